@@ -1,0 +1,37 @@
+#include "editbuffer.h"
+
+#include <algorithm>
+
+void EditBuffer::SetText(const QString &text)
+{
+    m_text = text;
+    m_selStart = 0;
+    m_selLength = 0;
+}
+
+void EditBuffer::SetSelStart(int position)
+{
+    if (position < 0)
+        return;
+    m_selStart = std::min(position, length());
+    m_selLength = 0;
+}
+
+void EditBuffer::SetSelLength(int selectionLength)
+{
+    if (selectionLength < 0)
+        return;
+    m_selLength = std::min(selectionLength, length() - m_selStart);
+}
+
+void EditBuffer::ReplaceSelection(const QString &replacement)
+{
+    m_text.replace(m_selStart, m_selLength, replacement);
+    m_selStart += int(replacement.size());
+    m_selLength = 0;
+}
+
+QString EditBuffer::SelectedText() const
+{
+    return m_text.mid(m_selStart, m_selLength);
+}

@@ -1,0 +1,74 @@
+#include "numbertext.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class TestNumberText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leadingValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("lone minus") << "-" << 0.0;
+        QTest::newRow("lone point") << "." << 0.0;
+        QTest::newRow("plain") << "12" << 12.0;
+        QTest::newRow("blanks inside") << " 1 2" << 12.0;
+        QTest::newRow("tab and line feed") << "\t3\n4" << 34.0;
+        QTest::newRow("carriage return ends") << "3\r4" << 3.0;
+        QTest::newRow("plus sign") << "+7" << 7.0;
+        QTest::newRow("minus sign") << "-7.5" << -7.5;
+        QTest::newRow("sign after blanks") << "  -2" << -2.0;
+        QTest::newRow("second sign ends") << "--2" << 0.0;
+        QTest::newRow("sign after digit ends") << "5-2" << 5.0;
+        QTest::newRow("second point ends") << "1.2.3" << 1.2;
+        QTest::newRow("comma ends") << "1,5" << 1.0;
+        QTest::newRow("letter ends") << "7h30" << 7.0;
+        QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("leading zeros") << "05" << 5.0;
+        QTest::newRow("no exponent form") << "1E3" << 1.0;
+    }
+    void leadingValue()
+    {
+        QFETCH(QString, text);
+        QTEST(LeadingValue(text), "value");
+    }
+
+    void plainDigits_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("integer") << 7050.0 << "7050";
+        QTest::newRow("negative") << -90.0 << "-90";
+        QTest::newRow("fraction") << 2.75 << "2.75";
+        QTest::newRow("small fraction") << 0.00001 << "0.00001";
+        QTest::newRow("binary noise dropped") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("rounded to fifteen") << 1.23456789012345678 << "1.23456789012346";
+        QTest::newRow("exponent from 10^15") << 1e15 << "1E+15";
+        QTest::newRow("exponent with fraction") << 1.5e16 << "1.5E+16";
+        QTest::newRow("negative exponent form") << -2e20 << "-2E+20";
+        QTest::newRow("just below 10^15") << 999999999999999.0 << "999999999999999";
+    }
+    void plainDigits()
+    {
+        QFETCH(double, value);
+        QTEST(PlainDigits(value), "text");
+    }
+
+    void blankSigned()
+    {
+        QCOMPARE(BlankSignedDigits(9), QStringLiteral(" 9"));
+        QCOMPARE(BlankSignedDigits(0), QStringLiteral(" 0"));
+        QCOMPARE(BlankSignedDigits(-3), QStringLiteral("-3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"
