@@ -7,6 +7,7 @@ VEXARO_PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick poppler-utils
+  appstream desktop-file-utils dpkg-dev
 )
 
 vexaro_install_packages() {
