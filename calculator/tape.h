@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class CalculatorView;
+
+// The history tape: the line texts of the list, the selected line, and beside each line its value
+// (tapeWhole, tapeFrac, tapeSign), its kind (0 calculation, -1 title; kept in the shared list that
+// the report reads) and the form its value was computed in. It stores and moves lines and tells
+// the view about each change; what the lines say and when they change is the calculator's affair.
+//
+// The value arrays hold indices 0 to tapeCapacity; they grow by 100 entries when a new line would
+// reach the capacity, without any limit but memory. Entries past tapeLast may hold old values.
+
+// The form in which a line's value was computed; Unknown until an evaluation completes the line.
+enum class LineForm : char { Unknown, Hours, Decimal };
+
+class Tape
+{
+public:
+    Tape(QList<int> &tapeKind, CalculatorView &view);
+
+    int tapeLast() const { return int(m_lines.size()) - 1; }
+    int tapeCapacity() const { return m_capacity; }
+    int lineCount() const { return int(m_lines.size()); }
+    const QString &line(int index) const { return m_lines[index]; }
+    const QStringList &lines() const { return m_lines; }
+    int selected() const { return m_selected; }
+
+    double tapeWhole(int index) const { return m_whole[std::size_t(index)]; }
+    double tapeFrac(int index) const { return m_frac[std::size_t(index)]; }
+    bool tapeSign(int index) const { return m_sign[std::size_t(index)] != 0; }
+    int tapeKind(int index) const { return m_kind[index]; }
+    LineForm lineForm(int index) const { return m_form[std::size_t(index)]; }
+    bool isTitle(int index) const { return m_kind[index] != 0; }
+
+    // Empties the tape and creates the arrays anew with capacity 100, all zero.
+    void Clear();
+    // Raises the capacity by 100 when index reaches it.
+    void GrowFor(int index);
+
+    // Adds a line after the last one; its kind becomes `kind`, its numbers are left as they are.
+    void AppendLine(const QString &text, int kind);
+    // Inserts a line at index: the lines from index on move down one place with their entries.
+    void InsertLine(int index, const QString &text, int kind);
+    // Removes the line at index: the lines after it move up one place with their entries.
+    void RemoveLine(int index);
+    // Removes the last line's text only; the value arrays are not touched.
+    void DropLastLine();
+
+    void SetText(int index, const QString &text);
+    void AppendText(int index, const QString &text);
+    void SetNumbers(int index, double whole, double frac, bool sign, LineForm form);
+    void SetForm(int index, LineForm form);
+    void Select(int index);
+
+private:
+    void Resize(int capacity);
+    void MoveEntry(int from, int to);
+
+    QStringList m_lines;
+    QList<int> &m_kind;
+    std::vector<double> m_whole;
+    std::vector<double> m_frac;
+    std::vector<char> m_sign;
+    std::vector<LineForm> m_form;
+    int m_capacity = 0;
+    int m_selected = -1;
+    CalculatorView &m_view;
+};
