@@ -6,11 +6,11 @@
 // One control of a dialog as its design table draws it. Positions and sizes are in twips
 // (1/1440 inch), relative to the frame that holds the control or to the window's client area.
 // The tables are data; DialogBuilder turns them into widgets.
-enum class ControlKind { Frame, Label, Field, Button };
+enum class DialogControlKind { Frame, Label, Field, Button };
 
-struct ControlDesign
+struct DialogControl
 {
-    ControlKind kind;
+    DialogControlKind kind;
     const char16_t *name;    // the designer's name: "Frame2", "Text1", "Command1"
     const char16_t *parent;  // the name of the holding frame; empty for the window itself
     const char16_t *caption; // caption of a frame, label or button; initial text of a field
