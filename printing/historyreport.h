@@ -1,0 +1,47 @@
+#pragma once
+
+#include "printsurface.h"
+#include "progressbar.h"
+#include "reporttape.h"
+#include "tapecells.h"
+
+#include <QString>
+
+class Clock;
+
+// Prints the whole tape as a framed table on portrait pages: a header with the print date and the
+// page number on every page, titles centred in 12 points above a rule, operation lines in five
+// aligned cells, 30 operation lines a page. It draws through the page primitives only and knows
+// nothing of the printer behind the surface.
+//
+// Page grid: the header on row 1, the frame from the rule of row 3 to the rule of row 64 between
+// columns 9 and 72, tape lines from row 5 on, two rows each (a title with its rule three).
+class HistoryReport
+{
+public:
+    HistoryReport(PrintSurface &printer, const ReportTape &tape, ProgressBar &progress, const Clock &clock);
+
+    // The whole run. An empty tape prints nothing: the document is only ended.
+    void PrintReport();
+
+    int pageNo() const { return m_pageNo; }
+
+private:
+    void PrintPageHeader();
+    void PrintTapeLine(int i);
+    void PrintTitleLine(int i);
+    void PrintOperationLine();
+    void DrawPageFrame();
+    void DrawTitleRule();
+    void StartNextPage();
+
+    PrintSurface &m_printer;
+    const ReportTape &m_tape;
+    ProgressBar &m_progress;
+    const Clock &m_clock;
+
+    int m_pageNo = 0;
+    int m_row = 0;
+    int m_lastIndex = -1;
+    QString m_lineText;
+};

@@ -1,0 +1,91 @@
+#include "printoptions.h"
+
+#include "handover.h"
+#include "historyreport.h"
+
+PrintOptions::PrintOptions(PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
+                           ProgressBar &progress, HandOver &handOver)
+    : m_printer(printer), m_tape(tape), m_clock(clock), m_progress(progress), m_handOver(handOver)
+{
+}
+
+void PrintOptions::load()
+{
+    // Only a button closes the window; until one does, no print has been confirmed.
+    m_handOver.dialogOk = false;
+    m_progress.setVisible(false);
+    refreshPrinterLine();
+    refreshFontLine();
+    notify();
+}
+
+void PrintOptions::choosePrinter()
+{
+    m_printer.surface().endDocument();
+    m_printer.showBusyCursor(true);
+    m_printer.runPrinterDialog();
+    m_printer.surface().endDocument();
+    refreshPrinterLine();
+    notify();
+    m_printer.showBusyCursor(false);
+}
+
+void PrintOptions::chooseFont()
+{
+    static const QString arial = QStringLiteral("Arial");
+    m_printer.surface().endDocument();
+    m_printer.showBusyCursor(true);
+    // A cancelled dialog still holds the font it opened with.
+    m_printer.surface().setFontName(m_printer.runFontDialog(arial).value_or(arial));
+    m_printer.surface().endDocument();
+    refreshFontLine();
+    notify();
+    m_printer.showBusyCursor(false);
+}
+
+void PrintOptions::print()
+{
+    if (m_printer.printsToPdf()) {
+        const QString path = m_printer.askPdfPath(m_printer.pdfPath());
+        if (path.isEmpty())
+            return;   // no file chosen: nothing printed, the window stays open
+        m_printer.setPdfPath(path);
+        refreshPrinterLine();
+    }
+    m_printer.setPortraitSingleSided();
+    m_buttonsEnabled = false;
+    m_progress.setVisible(true);
+    notify();
+    HistoryReport(m_printer.surface(), m_tape, m_progress, m_clock).PrintReport();
+    m_handOver.dialogOk = true;
+    m_finished = true;
+    notify();
+}
+
+void PrintOptions::cancel()
+{
+    m_handOver.dialogOk = false;
+    m_finished = true;
+    notify();
+}
+
+void PrintOptions::refreshPrinterLine()
+{
+    if (m_printer.printsToPdf()) {
+        m_printerLine = QStringLiteral("Fichier PDF sur ") + m_printer.pdfPath();
+        return;
+    }
+    const QString port = m_printer.portName();
+    m_printerLine = port.isEmpty() ? m_printer.deviceName() : m_printer.deviceName() + QStringLiteral(" sur ") + port;
+}
+
+void PrintOptions::refreshFontLine()
+{
+    m_fontLine = QStringLiteral("Police : ") + m_printer.surface().fontName();
+}
+
+void PrintOptions::notify()
+{
+    if (changed)
+        changed();
+}
