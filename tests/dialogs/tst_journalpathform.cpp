@@ -1,0 +1,199 @@
+#include "journalpathform.h"
+
+#include "fakes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct ScriptedFileChooser : FileChooser
+{
+    QString answer;
+    QStringList calls;  // "start folder|filter" of each opening
+
+    QString chooseFile(const QString &startFolder, const QString &filter) override
+    {
+        calls.append(startFolder + u'|' + filter);
+        return answer;
+    }
+};
+
+QStringList Texts(const QList<QPair<QString, QString>> &boxes, const QString &expectedTitle)
+{
+    QStringList texts;
+    for (const auto &[title, text] : boxes) {
+        if (title != expectedTitle)
+            texts.append(QStringLiteral("wrong title: ") + title);
+        texts.append(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+// Every path goes through a temporary home folder; a leading "~" in a row stands for it, and
+// relative paths are read from it too.
+class TestJournalPathForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QString m_previousCurrent;
+    HandOver m_handOver;
+    ScriptedMessageBoxes m_boxes;
+    ScriptedFileChooser m_chooser;
+
+    QString inHome(QString text) const
+    {
+        return text.replace(u'~', m_home.path());
+    }
+    QStringList inHome(const QStringList &texts) const
+    {
+        QStringList result;
+        for (const QString &text : texts)
+            result.append(inHome(text));
+        return result;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_home.isValid());
+        m_previousCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_home.path()));
+        m_handOver = HandOver();
+        m_boxes = ScriptedMessageBoxes();
+        m_chooser = ScriptedFileChooser();
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(m_previousCurrent);
+        QDir(m_home.path()).removeRecursively();
+        QDir().mkpath(m_home.path());
+    }
+
+    void loadProposesTheDefaultPath()
+    {
+        m_handOver.journalPath = QStringLiteral("/stored/by/an/earlier/run.txt");
+        JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
+        form.Load();
+        const QString expected = m_home.path() + QStringLiteral("/Dezozodevo-Vexaro/log.txt");
+        QCOMPARE(m_handOver.journalPath, expected);
+        QCOMPARE(form.text1(), expected);
+    }
+
+    void ok_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("folders");  // created before the click
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("createdFolder");
+
+        const QString notValid = QStringLiteral("chemin non valide");
+        const QString notText = QStringLiteral("le fichier doit être un .TXT ou .txt !");
+        const QString askDefault = QStringLiteral("dossier ~/Dezozodevo-Vexaro inexistant ! Le créer ?");
+        const QString defaultPath = QStringLiteral("~/Dezozodevo-Vexaro/log.txt");
+
+        QTest::newRow("default path, folder there") << defaultPath << QStringList{"Dezozodevo-Vexaro"}
+            << QList<bool>{} << true << QStringList{} << QStringList{} << "";
+        QTest::newRow("default path, Oui creates its folder") << defaultPath << QStringList{}
+            << QList<bool>{true} << true << QStringList{} << QStringList{askDefault} << "Dezozodevo-Vexaro";
+        QTest::newRow("default path, Non keeps the window open") << defaultPath << QStringList{}
+            << QList<bool>{false} << false << QStringList{} << QStringList{askDefault} << "";
+        QTest::newRow(".TXT") << "~/LOG.TXT" << QStringList{}
+            << QList<bool>{} << true << QStringList{} << QStringList{} << "";
+        QTest::newRow(".Txt") << "~/Semaine.Txt" << QStringList{}
+            << QList<bool>{} << true << QStringList{} << QStringList{} << "";
+        QTest::newRow(".doc") << "~/log.doc" << QStringList{}
+            << QList<bool>{} << false << QStringList{notText} << QStringList{} << "";
+        QTest::newRow(".doc refused before its folder is looked at") << "~/absent/log.doc" << QStringList{}
+            << QList<bool>{} << false << QStringList{notText} << QStringList{} << "";
+        QTest::newRow("7 characters, folder there") << "ab/c.tx" << QStringList{"ab"}
+            << QList<bool>{} << false << QStringList{notValid} << QStringList{} << "";
+        QTest::newRow("7 characters, missing folder still offered") << "ab/c.tx" << QStringList{}
+            << QList<bool>{true} << false << QStringList{notValid}
+            << QStringList{"dossier ab inexistant ! Le créer ?"} << "ab";
+        QTest::newRow("folder part empty: the root") << "/log.txt" << QStringList{}
+            << QList<bool>{} << true << QStringList{} << QStringList{} << "";
+        QTest::newRow("no separator") << "journal.txt" << QStringList{}
+            << QList<bool>{} << false << QStringList{notValid} << QStringList{} << "";
+        QTest::newRow("short, no separator: one message") << "a.txt" << QStringList{}
+            << QList<bool>{} << false << QStringList{notValid} << QStringList{} << "";
+        QTest::newRow("parent of the folder missing") << "~/a/b/log.txt" << QStringList{}
+            << QList<bool>{} << false << QStringList{notValid} << QStringList{} << "";
+        QTest::newRow("short, parent missing: one message") << "q/r/a.t" << QStringList{}
+            << QList<bool>{} << false << QStringList{notValid} << QStringList{} << "";
+        QTest::newRow("folder that cannot be created") << "/proc/vexaro-journal/log.txt" << QStringList{}
+            << QList<bool>{true} << false << QStringList{notValid}
+            << QStringList{"dossier /proc/vexaro-journal inexistant ! Le créer ?"} << "";
+    }
+    void ok()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, folders);
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, createdFolder);
+
+        for (const QString &folder : folders)
+            QVERIFY(QDir(m_home.path()).mkpath(folder));
+        m_boxes.answers = answers;
+        JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
+        form.Load();
+        const QString defaultPath = m_handOver.journalPath;
+        form.setText1(inHome(path));
+
+        QCOMPARE(form.OkClick(), accepted);
+        QCOMPARE(Texts(m_boxes.messages, applicationTitle), inHome(messages));
+        QCOMPARE(Texts(m_boxes.questions, applicationTitle), inHome(questions));
+        QCOMPARE(m_handOver.dialogOk, accepted);
+        QCOMPARE(m_handOver.journalPath, accepted ? inHome(path) : defaultPath);
+        QCOMPARE(form.text1(), inHome(path));
+        if (!createdFolder.isEmpty())
+            QVERIFY(QFileInfo(m_home.filePath(createdFolder)).isDir());
+        if (createdFolder.isEmpty() && folders.isEmpty())
+            QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    void annulerLeavesTheDefaultPath()
+    {
+        m_handOver.dialogOk = true;
+        JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
+        form.Load();
+        form.setText1(QStringLiteral("~/typed but cancelled.txt"));
+        form.AnnulerClick();
+        QCOMPARE(m_handOver.dialogOk, false);
+        QCOMPARE(m_handOver.journalPath, JournalPathForm::DefaultJournalPath(m_home.path()));
+        QVERIFY(m_boxes.messages.isEmpty() && m_boxes.questions.isEmpty());
+    }
+
+    void chercher_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("text1");
+        QTest::newRow("a file chosen") << "/srv/notes/heures.txt" << "/srv/notes/heures.txt";
+        QTest::newRow("dialog cancelled") << "" << "~/Dezozodevo-Vexaro/log.txt";
+    }
+    void chercher()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, text1);
+        m_chooser.answer = chosen;
+        JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
+        form.Load();
+        form.ChercherClick();
+        QCOMPARE(m_chooser.calls, QStringList{m_home.path() + QStringLiteral("|*.txt")});
+        QCOMPARE(form.text1(), inHome(text1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalPathForm)
+#include "tst_journalpathform.moc"
