@@ -1,0 +1,49 @@
+#pragma once
+
+#include "clock.h"
+#include "handover.h"
+#include "journalpathprompt.h"
+#include "journalsink.h"
+#include "messageboxes.h"
+
+#include <QFile>
+
+// The journal file behind the "Journal" box: a header line each time the user switches it on,
+// then the tape lines appended in batches (at each Clear and at the close), each batch flushed to
+// the disk. It keeps the box's state for the window to show; it neither owns the tape nor draws.
+//
+// 14 December 2025 at 09:05, then the tape line "2h30 + 1h45 = 4h15", give the bytes
+//   "14/12/2025  9h5" CR LF "2h30 + 1h45 = 4h15" CR CR LF
+class Journal : public JournalSink
+{
+public:
+    Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalPathPrompt &prompt);
+
+    // At start-up, with journalPath read from the settings: reopens that file without a header.
+    void OpenJournal();
+    // A click of the user on the box, with the box's new state. Changes made by the program
+    // (check1Ticked() shown by the window) must not come back here.
+    void Check1Click(bool ticked);
+    // At the close: writes the lines and closes the file while the journal is on, else forgets
+    // the path. Returns the path to remember for the next run, empty when the journal was off.
+    QString Unload(const QStringList &lines);
+
+    bool check1Ticked() const { return m_check1; }
+    bool journalOn() const override { return m_journalOn; }
+    bool appendLines(const QStringList &lines) override;
+
+private:
+    bool openFile();
+    bool WriteJournalHeader();
+    static QByteArray JournalLine(const QString &text);
+    bool writeToDisk(const QByteArray &bytes);
+    void switchOff();
+
+    HandOver &m_handOver;
+    Clock &m_clock;
+    MessageBoxes &m_boxes;
+    JournalPathPrompt &m_prompt;
+    QFile m_file;
+    bool m_journalOn = false;
+    bool m_check1 = false;
+};

@@ -1,0 +1,257 @@
+#include "journal.h"
+
+#include "fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Stands for the journal path window: confirms or cancels with a path chosen by the test.
+struct ScriptedJournalPathPrompt : JournalPathPrompt
+{
+    HandOver &handOver;
+    QString path;
+    bool confirm = true;
+    int runs = 0;
+
+    explicit ScriptedJournalPathPrompt(HandOver &h) : handOver(h) {}
+    void runJournalPathDialog() override
+    {
+        ++runs;
+        handOver.journalPath = path;
+        handOver.dialogOk = confirm;
+    }
+};
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+const QString cannotWrite = QStringLiteral("La calculette ne peut écrire dans le fichier ");
+const QString cannotOpen = QStringLiteral("La calculette ne peut ouvrir le fichier ");
+
+} // namespace
+
+// Each test is one run (or a few runs) of the program, with its journal in a temporary folder
+// and the clock at 14 December 2025, 09:05.
+class TestJournal : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    HandOver m_handOver;
+    FixedClock m_clock;
+    ScriptedMessageBoxes m_boxes;
+
+    QString path(const QString &name = QStringLiteral("log.txt")) const { return m_folder.filePath(name); }
+
+    // Ticks the box and confirms the path in the window.
+    void switchOn(Journal &journal, ScriptedJournalPathPrompt &prompt, const QString &file)
+    {
+        prompt.path = file;
+        journal.Check1Click(true);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        m_handOver = HandOver();
+        m_clock = FixedClock();
+        m_boxes = ScriptedMessageBoxes();
+    }
+    void cleanup()
+    {
+        QDir(m_folder.path()).removeRecursively();
+        QDir().mkpath(m_folder.path());
+    }
+
+    void headerLine_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("hour and minutes of one digit") << QDateTime(QDate(2025, 12, 14), QTime(9, 5))
+                                                       << QByteArray("14/12/2025  9h5\r\n");
+        QTest::newRow("two digits each") << QDateTime(QDate(2025, 12, 14), QTime(14, 30))
+                                         << QByteArray("14/12/2025  14h30\r\n");
+        QTest::newRow("midnight, day and month padded") << QDateTime(QDate(2026, 1, 2), QTime(0, 0))
+                                                        << QByteArray("02/01/2026  0h0\r\n");
+    }
+    void headerLine()
+    {
+        QFETCH(QDateTime, now);
+        m_clock.value = now;
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path());
+        QVERIFY(journal.journalOn());
+        QVERIFY(journal.check1Ticked());
+        QTEST(FileBytes(path()), "header");
+    }
+
+    void runWritesHeaderThenEveryBatch()
+    {
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path());
+        QVERIFY(journal.appendLines({"2h30 + 1h45 = 4h15", "-2h30 x 3 = -7h30"}));
+        QCOMPARE(journal.Unload({"Déjeuner", "1h00 + [8h00=>17h30=9h30] = 10h30"}), path());
+
+        QCOMPARE(FileBytes(path()), QByteArray("14/12/2025  9h5\r\n"
+                                               "2h30 + 1h45 = 4h15\r\r\n"
+                                               "-2h30 x 3 = -7h30\r\r\n"
+                                               "D\xc3\xa9jeuner\r\r\n"
+                                               "1h00 + [8h00=>17h30=9h30] = 10h30\r\r\n"));
+        QVERIFY(!journal.journalOn());
+        QVERIFY(m_boxes.messages.isEmpty());
+    }
+
+    void existingContentStays()
+    {
+        QFile old(path());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier run\r\r\n");
+        old.close();
+
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path());
+        QVERIFY(journal.appendLines({"1 + 1 = 2"}));
+        QCOMPARE(FileBytes(path()), QByteArray("earlier run\r\r\n14/12/2025  9h5\r\n1 + 1 = 2\r\r\n"));
+    }
+
+    void nextRunReopensWithoutHeader()
+    {
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        QString stored;
+        {
+            Journal first(m_handOver, m_clock, m_boxes, prompt);
+            switchOn(first, prompt, path());
+            stored = first.Unload({"1h00 + 1h00 = 2h00"});
+        }
+        HandOver nextRun;
+        nextRun.journalPath = stored;
+        ScriptedJournalPathPrompt nextPrompt(nextRun);
+        Journal second(nextRun, m_clock, m_boxes, nextPrompt);
+        second.OpenJournal();
+        QVERIFY(second.journalOn());
+        QVERIFY(second.check1Ticked());
+        QCOMPARE(nextPrompt.runs, 0);
+        QCOMPARE(second.Unload({"3h00 - 1h00 = 2h00"}), path());
+        QCOMPARE(FileBytes(path()),
+                 QByteArray("14/12/2025  9h5\r\n1h00 + 1h00 = 2h00\r\r\n3h00 - 1h00 = 2h00\r\r\n"));
+    }
+
+    void untickingWritesNothingAndForgetsThePath()
+    {
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path());
+        journal.Check1Click(false);
+        QVERIFY(!journal.journalOn());
+        QVERIFY(!journal.check1Ticked());
+        QCOMPARE(journal.Unload({"2h30 + 1h45 = 4h15"}), QString());
+        QCOMPARE(m_handOver.journalPath, QString());
+        QCOMPARE(FileBytes(path()), QByteArray("14/12/2025  9h5\r\n"));
+    }
+
+    void tickingAgainAsksAgainAndWritesANewHeader()
+    {
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path());
+        journal.Check1Click(false);
+        m_clock.value.setTime(QTime(14, 30));
+        switchOn(journal, prompt, path());
+        QCOMPARE(prompt.runs, 2);
+        QCOMPARE(FileBytes(path()), QByteArray("14/12/2025  9h5\r\n14/12/2025  14h30\r\n"));
+    }
+
+    void cancelledWindowLeavesTheBoxUnticked()
+    {
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        prompt.confirm = false;
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path());
+        QVERIFY(!journal.journalOn());
+        QVERIFY(!journal.check1Ticked());
+        QVERIFY(!QFile::exists(path()));
+        QVERIFY(m_boxes.messages.isEmpty());
+        QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
+    }
+
+    void fileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << "absent/log.txt";
+        QTest::newRow("a folder") << "folder.txt";
+        QTest::newRow("writes fail") << "full.txt";
+    }
+    void fileThatCannotBeOpened()
+    {
+        QFETCH(QString, name);
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("this system has no /dev/full");
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("folder.txt")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("full.txt"))));
+
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path(name));
+        QVERIFY(!journal.journalOn());
+        QVERIFY(!journal.check1Ticked());
+        QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + path(name)}}));
+        QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
+    }
+
+    void deletedJournalFileTurnsTheJournalOff()
+    {
+        m_handOver.journalPath = path(QStringLiteral("deleted.txt"));
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        {
+            Journal journal(m_handOver, m_clock, m_boxes, prompt);
+            journal.OpenJournal();
+            QVERIFY(!journal.journalOn());
+            QVERIFY(!journal.check1Ticked());
+            QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
+        }
+        QVERIFY(m_boxes.messages.isEmpty());
+        QVERIFY(!QFile::exists(path(QStringLiteral("deleted.txt"))));
+
+        // The run after it starts without a stored path.
+        Journal next(m_handOver, m_clock, m_boxes, prompt);
+        next.OpenJournal();
+        QVERIFY(!next.journalOn());
+        QCOMPARE(prompt.runs, 0);
+    }
+
+    void failingWritesAreReportedAndKeepTheLines()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("this system has no /dev/full");
+        const QString full = path(QStringLiteral("full.txt"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), full));
+        m_handOver.journalPath = full;
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        journal.OpenJournal();
+        QVERIFY(journal.journalOn());
+
+        QVERIFY(!journal.appendLines({"2h30 + 1h45 = 4h15"}));
+        QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotWrite + full}}));
+        QVERIFY(journal.journalOn());
+
+        QCOMPARE(journal.Unload({"2h30 + 1h45 = 4h15"}), full);
+        QCOMPARE(m_boxes.messages.size(), 2);
+        QCOMPARE(m_boxes.messages.last().second, cannotWrite + full);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "tst_journal.moc"
