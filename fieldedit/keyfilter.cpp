@@ -1,0 +1,102 @@
+#include "keyfilter.h"
+
+#include "beeper.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsSeparator(QChar ch)
+{
+    return ch == u'h' || ch == u'.';
+}
+
+bool IsDigit(char32_t code)
+{
+    return code >= U'0' && code <= U'9';
+}
+
+// The first digit of each part of "dd/mm/yyyy" is limited: day 0-3, month 0-1, year 1-2.
+bool DateAccepts(char32_t code, int position)
+{
+    if (!IsDigit(code))
+        return false;
+    switch (position) {
+    case 0: return code <= U'3';
+    case 3: return code <= U'1';
+    case 6: return code == U'1' || code == U'2';
+    default: return true;
+    }
+}
+
+bool NumberAccepts(char32_t code)
+{
+    return IsDigit(code) || code == U'+' || code == U'-' || code == U'.' || code == U'h' || code == U'H';
+}
+
+// The filtered character, or 0 when the kind refuses the code.
+char32_t Filtered(char32_t code, QStringView kind, int position)
+{
+    if (kind == u"m")
+        return code;
+    if (kind == u"M")
+        return QChar::toUpper(code);
+    if (kind == u"D")
+        return DateAccepts(code, position) ? code : 0;
+    if (kind == u"n")
+        return code <= U'9' ? code : 0;
+    if (!NumberAccepts(code))
+        return 0;
+    const bool hourLetter = code == U'h' || code == U'H';
+    if (kind == u"H")
+        return hourLetter || code == U'.' ? U'h' : code;
+    return hourLetter ? 0 : code;
+}
+
+} // namespace
+
+QString FilterKey(int keyCode, QStringView kind, int position, Beeper &beeper)
+{
+    if (keyCode < 32 || (keyCode >= 127 && keyCode <= 159))
+        return {};
+    const char32_t character = Filtered(char32_t(keyCode), kind, position);
+    if (character == 0) {
+        beeper.beep();
+        return {};
+    }
+    return QString::fromUcs4(&character, 1);
+}
+
+QString DeleteCharAt(const QString &text, int position, int fractionWidth)
+{
+    if (position < 0 || position >= text.size())
+        return text;
+    const QString before = text.left(position);
+    const QChar removed = text.at(position);
+    QString after = text.mid(position + 1);
+    if (fractionWidth > 0) {
+        if (IsSeparator(removed))
+            after.clear();
+        else if (before.endsWith(u'h') && after > u"5")
+            after.clear(); // the first minutes digit must not exceed 5
+    }
+    return before + after;
+}
+
+QString WholePart(const QString &text)
+{
+    return text.left(std::find_if(text.begin(), text.end(), IsSeparator) - text.begin());
+}
+
+int WholeLength(const QString &text)
+{
+    return int(WholePart(text).size());
+}
+
+int FractionLength(const QString &text)
+{
+    const qsizetype separator = WholeLength(text);
+    if (separator == text.size())
+        return 0;
+    return int(std::count_if(text.begin() + separator + 1, text.end(), [](QChar ch) { return !IsSeparator(ch); }));
+}

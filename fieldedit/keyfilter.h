@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class Beeper;
+
+// The character filter of the dialogs' fields and the functions that take a number text apart at
+// its separator ("h" between hours and minutes, "." before decimals; "/" of a date is not one).
+
+// The character that a typed character code yields in a field of the given kind, or an empty text
+// when the kind refuses it. A refused printable character beeps once; codes that are not
+// characters (below 32, 127 to 159) give an empty text silently. Kinds: "m" any printable
+// character, "M" the same in upper case, "n" codes 32 to 57, "D" digits of a date (the first digit
+// of day, month and year limited by `position`), "N" and any other letter digits and "+-.",
+// "H" the same plus "h" ("." and "H" become "h").
+QString FilterKey(int keyCode, QStringView kind, int position, Beeper &beeper);
+
+// The text without its character at `position`. With a fraction (`fractionWidth` above 0),
+// removing the separator removes the fraction too, and a removal that would bring a digit above 5
+// right after the "h" removes the rest as well: ("7h37", 2) gives "7h".
+QString DeleteCharAt(const QString &text, int position, int fractionWidth);
+
+// The characters before the first "h" or "."; the whole text without one.
+QString WholePart(const QString &text);
+int WholeLength(const QString &text);
+
+// The characters after the first "h" or "." that are not themselves "h" or "."; 0 without one.
+int FractionLength(const QString &text);

@@ -1,0 +1,88 @@
+#include "timetext.h"
+
+#include "numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool IsMinutesSeparator(QChar ch)
+{
+    return ch == u'h' || ch == u'H';
+}
+
+bool IsHundredthsSeparator(QChar ch)
+{
+    return ch == u'.' || ch == u',';
+}
+
+// The unrounded value of a time text without its sign.
+double UnsignedMinutes(const QString &text)
+{
+    const auto separator = std::find_if(text.begin(), text.end(), [](QChar ch) {
+        return IsMinutesSeparator(ch) || IsHundredthsSeparator(ch);
+    });
+    if (separator == text.end())
+        return LeadingValue(text) * 60;
+
+    const qsizetype at = separator - text.begin();
+    const QString whole = at == 0 ? QStringLiteral("0") : text.left(at);
+    QString fraction = text.mid(at + 1, 2);
+    if (fraction.size() == 1)
+        fraction += u'0'; // a single digit after the separator is a tens digit
+    const double hoursInMinutes = LeadingValue(whole) * 60;
+    if (IsMinutesSeparator(*separator))
+        return LeadingValue(fraction) + hoursInMinutes;
+    return std::floor(LeadingValue(fraction) * 3 / 5) + hoursInMinutes;
+}
+
+int SaturatedInt(double value)
+{
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return int(std::clamp(value, lowest, highest));
+}
+
+} // namespace
+
+int TimeTextToMinutes(const QString &text)
+{
+    const bool negative = text.startsWith(u'-');
+    const QString unsignedText = negative ? text.mid(1) : text;
+    if (unsignedText.isEmpty())
+        return 0;
+    // Halves go to the even neighbour; nearbyint follows the default rounding mode, which is that.
+    const double rounded = std::nearbyint(UnsignedMinutes(unsignedText));
+    return SaturatedInt(negative ? -rounded : rounded);
+}
+
+QString MinutesToTimeText(double minutes)
+{
+    double m = std::floor(minutes);
+    const bool negative = m < 0;
+    m = std::fabs(m);
+    double hours = std::floor(m / 60);
+    double rest = m - 60 * hours;
+    if (rest >= 60) {
+        rest = 0;
+        hours += 1;
+    }
+    const QString hoursText = QString::number(hours, 'f', 0);
+    return (negative ? QStringLiteral("-") : QString()) + hoursText + u'h' + PadNumber(qint64(rest), 2);
+}
+
+QString PadNumber(qint64 value, int width)
+{
+    const QString digits = QString::number(value);
+    const int size = std::max(width, 0);
+    if (digits.size() > size)
+        return QString(size, u'#');
+    return QString(size - digits.size(), u'0') + digits;
+}
+
+QString DateText(const QDate &date)
+{
+    return PadNumber(date.day(), 2) + u'/' + PadNumber(date.month(), 2) + u'/' + PadNumber(date.year(), 4);
+}
