@@ -1,0 +1,465 @@
+#include "fieldinputcontroller.h"
+
+#include "beeper.h"
+#include "clock.h"
+#include "editfield.h"
+#include "focustarget.h"
+#include "keyfilter.h"
+#include "timetext.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+enum KeyCode {
+    Backspace = 8,
+    Enter = 13,
+    Escape = 27,
+    PageUp = 33,
+    PageDown = 34,
+    End = 35,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    Insert = 45,
+    Delete = 46,
+};
+
+bool IsSeparator(QChar ch)
+{
+    return ch == u'h' || ch == u'.';
+}
+
+bool IsStepOverSeparator(QChar ch)
+{
+    return IsSeparator(ch) || ch == u'/';
+}
+
+bool IsSeparatorText(const QString &text)
+{
+    return text == u"h" || text == u".";
+}
+
+// The character at a position, or a null character past the end.
+QChar CharAt(const QString &text, int position)
+{
+    return position >= 0 && position < text.size() ? text.at(position) : QChar();
+}
+
+void GiveFocus(FocusTarget *target)
+{
+    if (target && target->isVisible() && target->isEnabled())
+        target->takeFocus();
+}
+
+// A "0" that leads the number (past a "-") and is not followed by a separator.
+bool HasRedundantZero(const QString &text, int signLength)
+{
+    return CharAt(text, signLength) == u'0' && !IsSeparator(CharAt(text, signLength + 1));
+}
+
+} // namespace
+
+// The working values of one call.
+struct FieldInputController::Call
+{
+    EditField &field;
+    FocusTarget *previous;
+    FocusTarget *next;
+    QStringView kind;
+    bool keyDown;      // false: a KeyPress, or a Click handled as one
+    int k;             // the key code; 0 once a step has turned the key into no key
+    int maxLength;
+    int fractionWidth; // the separator and the fraction digits
+    bool edited = false;
+    // The text and caret before a separator was added by itself, to undo it when the edit is refused.
+    std::optional<std::pair<QString, int>> beforeSeparatorAdded;
+
+    bool isDate() const { return kind == u"D"; }
+    bool numberKind() const { return kind == u"N" || kind == u"H"; }
+    // Number fields are tidied: a number with decimals, or hours and minutes.
+    bool numberField() const { return (kind == u"N" && fractionWidth > 0) || kind == u"H"; }
+    QChar separator() const { return kind == u"N" ? u'.' : u'h'; }
+    int wholeWidth() const { return maxLength - fractionWidth; }
+    bool tall() const { return !numberKind() && field.heightTwips() > 500; }
+};
+
+int FieldInputController::HandleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next,
+                                           QStringView kind, QStringView event, int keyCode,
+                                           int maxLength, int fractionWidth)
+{
+    Call call{field, previous, next, kind, event == u"KD", keyCode, maxLength, fractionWidth, false, {}};
+    if (kind == u"H") {
+        call.fractionWidth = 3;
+        call.maxLength = std::max(maxLength, 5);
+    } else if (kind == u"D") {
+        call.maxLength = 13;
+        call.fractionWidth = 3;
+    }
+
+    if (event == u"KD" || event == u"KP") {
+        // In a multi-line field these keys move between lines.
+        const bool lineKey = keyCode == Enter || (call.keyDown && (keyCode == Up || keyCode == Down));
+        if (lineKey && call.tall())
+            return keyCode;
+        if (FocusKey(call) == Flow::Return)
+            return 0;
+    } else if (event == u"GF") {
+        GotFocus(call);
+        return 0;
+    } else if (event == u"CK") {
+        call.k = 0;
+        call.edited = true;
+        if (field.selLength() > 0)
+            return 0; // a selection made with the mouse stays
+    } else {
+        return 0;
+    }
+
+    if (PrepareKey(call) == Flow::Return)
+        return 0;
+    if ((call.keyDown ? KeyDown(call) : KeyPress(call)) == Flow::Return)
+        return 0;
+    TidyUp(call);
+    OverwriteSelection(call);
+    return 0;
+}
+
+void FieldInputController::GotFocus(Call &call)
+{
+    EditField &field = call.field;
+    if (call.numberField()) {
+        QString text = field.text();
+        if (text.startsWith(u'+'))
+            text.remove(0, 1);
+        const int sign = text.startsWith(u'-') ? 1 : 0;
+        if (IsSeparator(CharAt(text, sign)))
+            text.insert(sign, u'0');
+        if (text != field.text())
+            field.SetText(text);
+    }
+    m_savedText = field.text();
+    m_insertMode = false;
+    field.SetSelStart(0);
+    field.SetSelLength(call.isDate() ? 1 : int(field.text().size()));
+}
+
+FieldInputController::Flow FieldInputController::FocusKey(Call &call)
+{
+    const bool keyPress = !call.keyDown;
+    if ((keyPress && call.k == Enter) || (call.keyDown && (call.k == PageDown || call.k == Down))) {
+        GiveFocus(call.next);
+        return Flow::Return;
+    }
+    if (call.keyDown && (call.k == PageUp || call.k == Up)) {
+        GiveFocus(call.previous);
+        return Flow::Return;
+    }
+    if (keyPress && call.k == Escape) {
+        // Goes on as a refused key, which beeps.
+        call.field.SetText(m_savedText);
+        call.field.SetSelStart(0);
+        call.k = 0;
+    }
+    return Flow::Continue;
+}
+
+FieldInputController::Flow FieldInputController::PrepareKey(Call &call)
+{
+    EditField &field = call.field;
+    if (call.maxLength < 2) {
+        m_insertMode = false;
+        if (field.selLength() == 0)
+            field.SetSelLength(1);
+    }
+    if (call.isDate()) {
+        m_insertMode = false;
+        if (field.text().size() < 10) {
+            field.SetText(DateText(m_clock.now().date()));
+            field.SetSelStart(0);
+            field.SetSelLength(1);
+            m_beeper.beep();
+            return Flow::Return;
+        }
+        const int caret = field.selStart();
+        if (caret == 2 || caret == 5 || caret == 10) {
+            field.SetSelStart(caret == 10 ? 9 : caret + 1);
+            call.k = 0;
+        }
+        if (field.selLength() != 1)
+            field.SetSelLength(1);
+    }
+    if (field.selLength() == field.text().size())
+        m_insertMode = false;
+    return Flow::Continue;
+}
+
+FieldInputController::Flow FieldInputController::KeyDown(Call &call)
+{
+    EditField &field = call.field;
+    const int caret = field.selStart();
+    const int length = int(field.text().size());
+    switch (call.k) {
+    case End:
+        call.edited = true;
+        field.SetSelStart(call.isDate() ? 9 : length);
+        break;
+    case Home:
+        call.edited = true;
+        field.SetSelStart(0);
+        break;
+    case Left:
+        if (caret > 0) {
+            field.SetSelStart(caret - 1);
+            StepOffSeparator(call, -1);
+            call.edited = true;
+        }
+        break;
+    case Right:
+        if (caret < (call.isDate() ? length - 1 : length)) {
+            call.edited = true;
+            field.SetSelStart(caret + 1);
+            StepOffSeparator(call, +1);
+        }
+        break;
+    case Insert:
+        if (!call.isDate())
+            ToggleInsert(call);
+        return Flow::Return;
+    case Delete:
+        if (!call.isDate())
+            DeleteAtCaret(call);
+        break;
+    default:
+        break;
+    }
+    return Flow::Continue;
+}
+
+// In overwrite mode the caret never rests on a separator of a field with a fraction.
+void FieldInputController::StepOffSeparator(Call &call, int direction)
+{
+    EditField &field = call.field;
+    const int caret = field.selStart();
+    if (m_insertMode || call.fractionWidth <= 0 || !IsStepOverSeparator(CharAt(field.text(), caret)))
+        return;
+    if (direction < 0)
+        field.SetSelStart(caret == 0 ? 1 : caret - 1);
+    else
+        field.SetSelStart(caret + 1);
+}
+
+void FieldInputController::ToggleInsert(Call &call)
+{
+    if (call.maxLength < 2) {
+        m_insertMode = false;
+        return;
+    }
+    m_insertMode = !m_insertMode;
+    call.field.SetSelLength(m_insertMode ? 0 : 1);
+}
+
+void FieldInputController::DeleteAtCaret(Call &call)
+{
+    EditField &field = call.field;
+    call.edited = true;
+    const int caret = field.selStart();
+    if (caret >= field.text().size())
+        return;
+    const int count = std::max(field.selLength(), 1);
+    for (int i = 0; i < count; ++i) {
+        field.SetText(DeleteCharAt(field.text(), caret, call.fractionWidth));
+        field.SetSelStart(caret);
+    }
+}
+
+FieldInputController::Flow FieldInputController::KeyPress(Call &call)
+{
+    EditField &field = call.field;
+    if (call.k == Backspace && !call.isDate()) {
+        const int caret = field.selStart();
+        if (caret > 0) {
+            call.edited = true;
+            field.SetText(DeleteCharAt(field.text(), caret - 1, call.fractionWidth));
+            field.SetSelStart(caret - 1);
+        }
+        return Flow::Continue;
+    }
+
+    QString typed = FilterKey(call.k, call.kind, field.selStart(), m_beeper);
+    int p = field.selStart();
+    if (typed.isEmpty()) {
+        // A printable character that the filter refused has beeped once already: it beeps twice.
+        call.k = 0;
+        m_beeper.beep();
+        return Flow::Continue;
+    }
+    call.edited = true;
+
+    if (field.selLength() >= field.text().size()) {
+        // The whole text is selected (an empty field counts): the character replaces it.
+        if (call.numberKind() && typed == u"0")
+            typed.clear(); // a number never begins with a typed zero
+        if (call.numberKind())
+            return ApplyNumberEdit(call, typed, typed.isEmpty() ? 0 : 1);
+        field.SetText(typed);
+        field.SetSelStart(1);
+        return Flow::Continue;
+    }
+    if (field.selLength() == 0 && MakeRoom(call, typed, p) == Flow::Return)
+        return Flow::Return;
+    return call.numberKind() ? TypeIntoNumber(call, typed, p) : TypeIntoText(call, typed, p);
+}
+
+// With no selection: refuses a character that the field has no room for, and adds the separator by
+// itself when the whole part has just been filled. `typed` and `p` follow what it did.
+FieldInputController::Flow FieldInputController::MakeRoom(Call &call, QString &typed, int &p)
+{
+    EditField &field = call.field;
+    const QString text = field.text();
+    if (text.size() >= call.maxLength) {
+        m_beeper.beep();
+        return Flow::Return;
+    }
+    if (call.fractionWidth <= 0)
+        return Flow::Continue;
+
+    const int wholeLength = WholeLength(text);
+    const int fractionLength = FractionLength(text);
+    const int wholeWidth = call.wholeWidth();
+    const int caret = field.selStart();
+    const bool fractionFull = fractionLength >= call.fractionWidth - 1;
+    if (wholeLength >= wholeWidth) {
+        if (caret < wholeWidth) {
+            if (IsSeparatorText(typed))
+                return Flow::Continue;
+            m_beeper.beep();
+            return Flow::Return;
+        }
+        if (caret == text.size() && text.size() == wholeWidth) {
+            call.beforeSeparatorAdded = {text, caret};
+            field.SetText(text + call.separator());
+            if (IsSeparatorText(typed))
+                typed.clear();
+            field.SetSelStart(int(field.text().size()));
+            ++p;
+        }
+        if (p >= wholeWidth && fractionFull) {
+            m_beeper.beep();
+            return Flow::Return;
+        }
+    } else if (caret > wholeLength && fractionFull) {
+        m_beeper.beep();
+        return Flow::Return;
+    }
+    return Flow::Continue;
+}
+
+FieldInputController::Flow FieldInputController::TypeIntoText(Call &call, const QString &typed, int p)
+{
+    EditField &field = call.field;
+    const QString text = field.text();
+    const int caret = field.selStart();
+    field.SetText(text.left(caret) + typed + text.mid(caret + field.selLength()));
+    // In a date the caret jumps over the "/".
+    field.SetSelStart(call.isDate() && (p == 1 || p == 4) ? p + 2 : p + 1);
+    return Flow::Continue;
+}
+
+FieldInputController::Flow FieldInputController::TypeIntoNumber(Call &call, const QString &typed, int p)
+{
+    EditField &field = call.field;
+    const QString text = field.text();
+    const int caret = field.selStart();
+    const int selection = field.selLength();
+    const QString replaced = text.left(caret) + typed + text.mid(caret + selection);
+
+    if (typed == u"-" || typed == u"+") {
+        if (typed == u"+" && text.startsWith(u'-'))
+            return ApplyNumberEdit(call, text.mid(1), 0);
+        if (typed == u"-" && !text.startsWith(u'-'))
+            return ApplyNumberEdit(call, u'-' + text, 0);
+        field.SetSelStart(0);
+        return Flow::Continue;
+    }
+    if (typed == u"0" && caret == 0) {
+        // The "0" itself is not written: in overwrite mode it only removes the first character.
+        if (m_insertMode || IsSeparator(CharAt(text, 0)))
+            return Flow::Continue;
+        return ApplyNumberEdit(call, text.mid(1), 0);
+    }
+    if (call.fractionWidth <= 0)
+        return ApplyNumberEdit(call, replaced, p + 1);
+    if (typed == call.separator()) {
+        if (!m_insertMode && CharAt(text, caret) == call.separator()) {
+            field.SetSelStart(caret + 1);
+            return Flow::Continue;
+        }
+        // Typing the separator cuts off everything after it.
+        const QString cut = WholePart(text.left(caret)) + typed;
+        return ApplyNumberEdit(call, cut, int(cut.size()));
+    }
+    if (call.kind == u"H" && p > 0 && CharAt(text, caret - 1) == u'h' && typed > u"5")
+        return Flow::Continue; // minutes start with 0 to 5; dropped without a beep
+    if (selection > 0 && IsSeparator(CharAt(text, caret))) {
+        // The digit takes the separator's place and the fraction goes, unless the whole part is full.
+        if (WholeLength(text) < call.wholeWidth())
+            return ApplyNumberEdit(call, text.left(caret) + typed, p + 1);
+        field.SetSelStart(p + 1);
+        return Flow::Continue;
+    }
+    return ApplyNumberEdit(call, replaced, p + 1);
+}
+
+// Writes a number field's new text and caret, unless the text would break the field's limits: then
+// the key is refused with a beep and the field keeps what it had before this key.
+FieldInputController::Flow FieldInputController::ApplyNumberEdit(Call &call, const QString &text, int caret)
+{
+    EditField &field = call.field;
+    const bool tooLong = text.size() > call.maxLength;
+    const bool wholeTooLong = call.fractionWidth > 0 && WholeLength(text) > call.wholeWidth();
+    if (tooLong || wholeTooLong) {
+        if (call.beforeSeparatorAdded) {
+            field.SetText(call.beforeSeparatorAdded->first);
+            field.SetSelStart(call.beforeSeparatorAdded->second);
+        }
+        m_beeper.beep();
+        return Flow::Return;
+    }
+    if (text != field.text())
+        field.SetText(text);
+    field.SetSelStart(caret);
+    return Flow::Continue;
+}
+
+void FieldInputController::TidyUp(Call &call)
+{
+    if (call.maxLength < 2 || call.isDate())
+        m_insertMode = false;
+    if (!call.numberField())
+        return;
+
+    EditField &field = call.field;
+    int q = field.selStart();
+    if (field.text().startsWith(u'+'))
+        field.SetText(field.text().mid(1));
+    const int sign = field.text().startsWith(u'-') ? 1 : 0;
+    while (HasRedundantZero(field.text(), sign)) {
+        field.SetText(field.text().remove(sign, 1));
+        q = std::max(q - 1, 0);
+        field.SetSelStart(q);
+    }
+    if (IsSeparator(CharAt(field.text(), sign))) {
+        field.SetText(field.text().insert(sign, u'0'));
+        field.SetSelStart(q + 1);
+    }
+}
+
+void FieldInputController::OverwriteSelection(Call &call)
+{
+    if (call.k == 0 || call.edited)
+        call.field.SetSelLength(m_insertMode ? 0 : 1);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class Beeper;
+class Clock;
+class EditField;
+class FocusTarget;
+
+// Does all the typing in the dialogs' text fields. Each controlled field hands it its Click ("CK"),
+// GotFocus ("GF"), KeyDown ("KD", with the key code) and KeyPress ("KP", with the character code);
+// it edits the field's text, caret and selection itself, moves the focus on Enter, Up, Down,
+// Page Up and Page Down, restores the text on Escape and beeps at refused keys. It returns the code
+// to hand back to the field: 0 whenever the field's own handling must not run.
+//
+// Typing overwrites by default (the character right of the caret stays selected); Insert switches
+// to inserting. Kinds: "m" and "M" (text, "M" in upper case), "n" (codes 32 to 57), "N" (number,
+// with decimals when fractionWidth is above 0), "H" (hours and minutes: at most two hour digits,
+// "h", two minute digits, the first below 6) and "D" (a full date "dd/mm/yyyy" typed over).
+// Number fields keep their text tidy and never exceed their limits: an edit that would leave more
+// than maxLength characters, or more whole-part characters than maxLength - fractionWidth, is
+// refused with a beep. It knows nothing of what the text means to the dialog.
+//
+// One controller serves every field of the program: the text a field had when it got the focus
+// (restored by Escape) and the insert mode are kept here between calls.
+class FieldInputController
+{
+public:
+    FieldInputController(Beeper &beeper, Clock &clock) : m_beeper(beeper), m_clock(clock) {}
+
+    // previous and next may be null.
+    int HandleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next, QStringView kind,
+                         QStringView event, int keyCode, int maxLength, int fractionWidth);
+
+    const QString &savedText() const { return m_savedText; }
+    bool insertMode() const { return m_insertMode; }
+
+private:
+    struct Call;
+    enum class Flow { Continue, Return };
+
+    void GotFocus(Call &call);
+    Flow FocusKey(Call &call);
+    Flow PrepareKey(Call &call);
+    Flow KeyDown(Call &call);
+    void ToggleInsert(Call &call);
+    void DeleteAtCaret(Call &call);
+    void StepOffSeparator(Call &call, int direction);
+    Flow KeyPress(Call &call);
+    Flow MakeRoom(Call &call, QString &typed, int &p);
+    Flow TypeIntoText(Call &call, const QString &typed, int p);
+    Flow TypeIntoNumber(Call &call, const QString &typed, int p);
+    Flow ApplyNumberEdit(Call &call, const QString &text, int caret);
+    void TidyUp(Call &call);
+    void OverwriteSelection(Call &call);
+
+    Beeper &m_beeper;
+    Clock &m_clock;
+    QString m_savedText;
+    bool m_insertMode = false;
+};
