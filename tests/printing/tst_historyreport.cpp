@@ -1,0 +1,307 @@
+#include "fakes.h"
+#include "historyreport.h"
+#include "printingfakes.h"
+
+#include <QLineF>
+#include <QTest>
+
+namespace {
+
+// A clock whose date moves on by one day at each reading.
+struct SteppingClock : Clock
+{
+    mutable int readings = 0;
+    QDateTime now() const override { return QDateTime(QDate(2025, 12, 14).addDays(readings++), QTime(9, 5)); }
+};
+
+struct Run
+{
+    RecordingSurface surface;
+    RecordingProgress progress;
+    FixedClock clock;
+    int pages = 0;
+
+    explicit Run(const ReportTape &tape)
+    {
+        HistoryReport report(surface, tape, progress, clock);
+        report.PrintReport();
+        pages = report.pageNo();
+    }
+};
+
+QStringList Operations(int count, int first = 1)
+{
+    QStringList lines;
+    for (int i = first; i < first + count; ++i)
+        lines.append(QStringLiteral("%1h00 + 1h00 = %2h00").arg(i).arg(i + 1));
+    return lines;
+}
+
+double TextTop(int row) { return 242.0 * (row - 1) + 100; }
+double RuleY(int row) { return 242.0 * (row - 1) + 220; }
+
+// The first text of the page whose content is `text`, or a null page when there is none.
+DrawnText Find(const RecordingSurface &surface, int page, const QString &text)
+{
+    for (const DrawnText &t : surface.textsOfPage(page)) {
+        if (t.text == text)
+            return t;
+    }
+    return DrawnText{0, 0, 0, {}, 0, false, {}};
+}
+
+QList<QLineF> Lines(const QList<DrawnLine> &lines)
+{
+    QList<QLineF> result;
+    for (const DrawnLine &l : lines)
+        result.append(QLineF(l.x1, l.y1, l.x2, l.y2));
+    return result;
+}
+
+const QList<QLineF> frame{QLineF(1234, 704, 10306, 704), QLineF(1234, 704, 1234, 15466),
+                          QLineF(10306, 704, 10306, 15466), QLineF(1234, 15466, 10306, 15466)};
+
+QLineF TitleRule(int row) { return QLineF(1234, RuleY(row), 10306, RuleY(row)); }
+
+} // namespace
+
+class TestHistoryReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void headerAndFrame()
+    {
+        Run run(ListTape(Operations(1)));
+        const QList<DrawnText> texts = run.surface.textsOfPage(1);
+        QCOMPARE(texts.size(), 7);
+        QCOMPARE(texts[0].text, QStringLiteral("  impression du 14/12/2025"));
+        QCOMPARE(QPointF(texts[0].x, texts[0].y), QPointF(10, 100));
+        QCOMPARE(texts[1].text, QStringLiteral("PAGE :  1"));
+        QCOMPARE(QPointF(texts[1].x, texts[1].y), QPointF(9946, 100));
+        for (const DrawnText &t : texts) {
+            QCOMPARE(t.size, 10.0);
+            QVERIFY(t.bold);
+        }
+        QCOMPARE(Lines(run.surface.lines), frame);
+        for (const DrawnLine &l : run.surface.lines) {
+            QCOMPARE(l.width, 2);
+            QCOMPARE(l.colour, 0u);
+        }
+        QCOMPARE(run.surface.setUps, 1);
+        QCOMPARE(run.pages, 1);
+    }
+
+    void cellsStandInTheirColumns_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QList<double>>("lefts");
+        // Right edges: cell 1 at 3158, cell 3 at 6758, cell 5 at 10070; 115 units a character.
+        QTest::newRow("addition") << "12h30 + 1h15 = 13h45" << QStringList{"12h30 ", "+", " 1h15 ", "=", " 13h45"}
+                                  << QList<double>{2468, 3610, 6068, 7210, 9380};
+        QTest::newRow("negative numbers") << "-8h00 + -2h00 = -10h00"
+                                          << QStringList{"-8h00 ", "+", " -2h00 ", "=", " -10h00"}
+                                          << QList<double>{2468, 3610, 5953, 7210, 9265};
+        QTest::newRow("fifteen-character result") << "1 / 3 = 0.33333333333"
+                                                  << QStringList{"1 ", "/", " 3 ", "=", " 0.33333333333"}
+                                                  << QList<double>{2928, 3610, 6413, 7210, 8460};
+        QTest::newRow("pending line") << "2h30 x " << QStringList{"2h30 ", "x", " ", "", ""}
+                                      << QList<double>{2583, 3610, 6643, 7210, 10070};
+    }
+    void cellsStandInTheirColumns()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, cells);
+        QFETCH(QList<double>, lefts);
+        Run run(ListTape({line}));
+        const QList<DrawnText> texts = run.surface.textsOfPage(1).mid(2);
+        QCOMPARE(texts.size(), 5);
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(texts[c].text, cells[c]);
+            QCOMPARE(texts[c].x, lefts[c]);
+            QCOMPARE(texts[c].y, TextTop(5));
+        }
+        // The result starts right of the end of "=".
+        QVERIFY(texts[4].x > texts[3].x + run.surface.textWidth(texts[3].text));
+    }
+
+    void titlesAndTheirRules()
+    {
+        const ListTape tape({"#Semaine 1", "1h00 + 2h00 = 3h00", "#Semaine 2", "4h00 + 1h00 = 5h00"});
+        Run run(tape);
+        const DrawnText first = Find(run.surface, 1, "Semaine 1");
+        QCOMPARE(first.y, TextTop(5));
+        QCOMPARE(first.size, 12.0);
+        QVERIFY(first.bold);
+        QCOMPARE(first.x, 5149.0);   // 5770, midway between the rules of columns 10 and 71, less 1242 / 2
+        QCOMPARE(Find(run.surface, 1, "=").y, TextTop(7));
+        QCOMPARE(Find(run.surface, 1, "Semaine 2").y, TextTop(10));
+        QCOMPARE(Find(run.surface, 1, " 5h00").y, TextTop(12));
+        QCOMPARE(Find(run.surface, 1, " 5h00").size, 10.0);
+        // No rule above the first line of the tape; one above the second title.
+        QCOMPARE(Lines(run.surface.lines), QList<QLineF>{TitleRule(9)} + frame);
+    }
+
+    void operationLinesFillPages_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("30 lines, one page") << 30 << 1;
+        QTest::newRow("31 lines, two pages") << 31 << 2;
+        QTest::newRow("61 lines, three pages") << 61 << 3;
+    }
+    void operationLinesFillPages()
+    {
+        QFETCH(int, count);
+        QFETCH(int, pages);
+        Run run(ListTape(Operations(count)));
+        QCOMPARE(run.pages, pages);
+        QCOMPARE(run.surface.page, pages);
+        for (int p = 1; p <= pages; ++p) {
+            QCOMPARE(Find(run.surface, p, QStringLiteral("PAGE :  %1").arg(p)).y, 100.0);
+            QCOMPARE(Lines(run.surface.linesOfPage(p)), frame);
+            const int linesOnPage = std::min(30, count - 30 * (p - 1));
+            // Five cells a line, besides the header's two texts; line k on row 5 + 2k.
+            const QList<DrawnText> texts = run.surface.textsOfPage(p);
+            QCOMPARE(texts.size(), 2 + 5 * linesOnPage);
+            QCOMPARE(texts[2].y, TextTop(5));
+            QCOMPARE(texts.last().y, TextTop(5 + 2 * (linesOnPage - 1)));
+        }
+        QCOMPARE(Find(run.surface, 1, " 31h00").y, TextTop(63));
+        QCOMPARE(run.surface.endedDocuments, 2);   // before the set-up and at the end
+    }
+
+    void titleNearTheBottom_data()
+    {
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<QLineF>>("rulesOfPage1");
+        // 27 lines end on row 58: the title still fits, with its rule on row 59.
+        QTest::newRow("row 58: same page") << 27 << 1 << 60 << QList<QLineF>{TitleRule(59)};
+        // 28 lines end on row 60, past row 59: new page, title on its row 5 without a rule.
+        QTest::newRow("row 60: new page") << 28 << 2 << 5 << QList<QLineF>{};
+    }
+    void titleNearTheBottom()
+    {
+        QFETCH(int, linesBefore);
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(QList<QLineF>, rulesOfPage1);
+        ListTape tape(Operations(linesBefore));
+        tape.append("#Fin de semaine");
+        tape.append("-1h00 + 1h00 = 0h00");
+        Run run(tape);
+        const DrawnText title = Find(run.surface, page, "Fin de semaine");
+        QCOMPARE(title.page, page);
+        QCOMPARE(title.y, TextTop(row));
+        QCOMPARE(Find(run.surface, page, " 0h00").y, TextTop(row + 2));
+        QCOMPARE(Lines(run.surface.linesOfPage(1)), rulesOfPage1 + frame);
+        QCOMPARE(Lines(run.surface.linesOfPage(page)).size(), page == 1 ? 5 : 4);
+    }
+
+    void noTextTouchesARuleOrAnotherText()
+    {
+        // Titles and operation lines mixed so that titles fall at every parity of rows.
+        ListTape tape;
+        for (int i = 0; i < 70; ++i) {
+            if (i % 7 == 3)
+                tape.append(QStringLiteral("#Titre %1").arg(i));
+            tape.append(QStringLiteral("-%1h00 - -1234567890h00 = 1234567890h00").arg(i));
+        }
+        Run run(tape);
+        for (int p = 1; p <= run.pages; ++p) {
+            const QList<DrawnText> texts = run.surface.textsOfPage(p);
+            for (const DrawnText &t : texts) {
+                // Text about twice its point size tall in page units; 200 units at 10 points.
+                const double height = 20 * t.size;
+                const double right = t.x + run.surface.CharWidth(t.size) * t.text.size();
+                for (const DrawnLine &l : run.surface.linesOfPage(p)) {
+                    if (l.y1 == l.y2)
+                        QVERIFY2(l.y1 <= t.y || l.y1 >= t.y + height, qPrintable(t.text));
+                    else
+                        QVERIFY2(l.x1 <= t.x || l.x1 >= right || t.y < 700, qPrintable(t.text));
+                }
+                for (const DrawnText &o : texts) {
+                    if (&o == &t || o.y != t.y || o.x <= t.x)
+                        continue;
+                    QVERIFY2(o.x >= right, qPrintable(t.text + " / " + o.text));
+                }
+            }
+        }
+    }
+
+    void emptyTapePrintsNothing()
+    {
+        Run run{ListTape()};
+        QVERIFY(run.surface.texts.isEmpty());
+        QVERIFY(run.surface.lines.isEmpty());
+        QCOMPARE(run.surface.setUps, 0);
+        QCOMPARE(run.surface.endedDocuments, 1);
+        QCOMPARE(run.pages, 0);
+    }
+
+    void progressEndsComplete_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("one line") << 1 << 1;
+        QTest::newRow("two lines") << 2 << 1;
+        QTest::newRow("forty lines") << 40 << 39;
+    }
+    void progressEndsComplete()
+    {
+        QFETCH(int, count);
+        QFETCH(int, maximum);
+        Run run(ListTape(Operations(count)));
+        QVERIFY(run.progress.visible);
+        QCOMPARE(run.progress.minimum, 0);
+        QCOMPARE(run.progress.maximum, maximum);
+        QCOMPARE(run.progress.values.first(), 0);
+        QCOMPARE(run.progress.value, maximum);
+        QVERIFY(std::is_sorted(run.progress.values.begin(), run.progress.values.end()));
+    }
+
+    void dateReadAtEachPageHeader()
+    {
+        RecordingSurface surface;
+        RecordingProgress progress;
+        SteppingClock clock;
+        const ListTape tape(Operations(31));
+        HistoryReport(surface, tape, progress, clock).PrintReport();
+        QCOMPARE(surface.textsOfPage(1).first().text, QStringLiteral("  impression du 14/12/2025"));
+        QCOMPARE(surface.textsOfPage(2).first().text, QStringLiteral("  impression du 15/12/2025"));
+    }
+
+    void wideTitleIsNotCut()
+    {
+        const QString title(100, u'T');
+        Run run(ListTape({"#" + title}));
+        const DrawnText t = Find(run.surface, 1, title);
+        QCOMPARE(t.x, -1130.0);   // 5770 − 13800 / 2
+    }
+
+    void fontName_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("none reported") << "" << "Arial";
+        QTest::newRow("chosen font kept") << "DejaVu Serif" << "DejaVu Serif";
+    }
+    void fontName()
+    {
+        QFETCH(QString, before);
+        RecordingSurface surface;
+        surface.setFontName(before);
+        RecordingProgress progress;
+        FixedClock clock;
+        const ListTape tape(Operations(1));
+        HistoryReport(surface, tape, progress, clock).PrintReport();
+        for (const DrawnText &t : surface.texts)
+            QTEST(t.font, "used");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistoryReport)
+#include "tst_historyreport.moc"
