@@ -1,0 +1,47 @@
+#include "calculatorcontext.h"
+
+#include "calculatorview.h"
+#include "handover.h"
+
+CalculatorContext::CalculatorContext(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal,
+                                     CalculatorDialogs &dialogs, CalculatorView &view)
+    : handOver(handOver), boxes(boxes), journal(journal), dialogs(dialogs), view(view),
+      tape(handOver.tapeKind, view)
+{
+}
+
+void CalculatorContext::RefreshDisplay()
+{
+    operand.RefreshDisplay();
+    ShowOperand();
+    FocusDisplay();
+}
+
+void CalculatorContext::ResetOperand()
+{
+    op.opPending = false;
+    handOver.durPending = false;
+    operand.ResetOperand();
+    ShowOperand();
+    FocusDisplay();
+}
+
+void CalculatorContext::ShowOperand()
+{
+    view.displayChanged();
+    view.signChanged();
+    view.labelChanged();
+    view.durationButtonChanged();
+}
+
+void CalculatorContext::FocusDisplay()
+{
+    if (shown)
+        view.focusDisplay();
+}
+
+void CalculatorContext::EnableDuration(bool enabled)
+{
+    operand.Command5Enabled = enabled;
+    view.durationButtonChanged();
+}

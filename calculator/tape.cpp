@@ -1,0 +1,132 @@
+#include "tape.h"
+
+#include "calculatorview.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int growthStep = 100;
+}
+
+Tape::Tape(QList<int> &tapeKind, CalculatorView &view) : m_kind(tapeKind), m_view(view)
+{
+    Resize(growthStep);
+}
+
+void Tape::Clear()
+{
+    m_lines.clear();
+    m_kind.clear();
+    m_whole.clear();
+    m_frac.clear();
+    m_sign.clear();
+    m_form.clear();
+    Resize(growthStep);
+    m_selected = -1;
+    m_view.tapeReset();
+}
+
+void Tape::GrowFor(int index)
+{
+    if (index >= m_capacity)
+        Resize(m_capacity + growthStep);
+}
+
+void Tape::Resize(int capacity)
+{
+    const auto entries = std::size_t(capacity) + 1;
+    m_capacity = capacity;
+    m_kind.resize(qsizetype(entries));
+    m_whole.resize(entries);
+    m_frac.resize(entries);
+    m_sign.resize(entries);
+    m_form.resize(entries);
+}
+
+void Tape::AppendLine(const QString &text, int kind)
+{
+    const int index = lineCount();
+    while (index > m_capacity)
+        Resize(m_capacity + growthStep);
+    m_lines.append(text);
+    m_kind[index] = kind;
+    m_view.tapeLineInserted(index);
+}
+
+void Tape::InsertLine(int index, const QString &text, int kind)
+{
+    const int last = lineCount();
+    GrowFor(last);
+    for (int from = last - 1; from >= index; --from)
+        MoveEntry(from, from + 1);
+    m_lines.insert(index, text);
+    m_kind[index] = kind;
+    m_view.tapeLineInserted(index);
+    // The selection stays on the line it was on.
+    Select(m_selected >= index ? m_selected + 1 : m_selected);
+}
+
+void Tape::RemoveLine(int index)
+{
+    const int last = tapeLast();
+    // Moving the entries up is a block copy, so removing line 0 of a long tape stays cheap.
+    std::copy(m_whole.begin() + index + 1, m_whole.begin() + last + 1, m_whole.begin() + index);
+    std::copy(m_frac.begin() + index + 1, m_frac.begin() + last + 1, m_frac.begin() + index);
+    std::copy(m_sign.begin() + index + 1, m_sign.begin() + last + 1, m_sign.begin() + index);
+    std::copy(m_form.begin() + index + 1, m_form.begin() + last + 1, m_form.begin() + index);
+    std::copy(m_kind.begin() + index + 1, m_kind.begin() + last + 1, m_kind.begin() + index);
+    m_lines.removeAt(index);
+    m_view.tapeLineRemoved(index);
+    // The selection stays on index i, now the next line, or goes when the last line went.
+    int selected = m_selected > index ? m_selected - 1 : m_selected;
+    Select(selected > tapeLast() ? -1 : selected);
+}
+
+void Tape::DropLastLine()
+{
+    const int last = tapeLast();
+    m_lines.removeLast();
+    m_view.tapeLineRemoved(last);
+    Select(m_selected == last ? -1 : m_selected);
+}
+
+void Tape::MoveEntry(int from, int to)
+{
+    m_whole[std::size_t(to)] = m_whole[std::size_t(from)];
+    m_frac[std::size_t(to)] = m_frac[std::size_t(from)];
+    m_sign[std::size_t(to)] = m_sign[std::size_t(from)];
+    m_form[std::size_t(to)] = m_form[std::size_t(from)];
+    m_kind[to] = m_kind[from];
+}
+
+void Tape::SetText(int index, const QString &text)
+{
+    m_lines[index] = text;
+    m_view.tapeLineChanged(index);
+}
+
+void Tape::AppendText(int index, const QString &text)
+{
+    m_lines[index] += text;
+    m_view.tapeLineChanged(index);
+}
+
+void Tape::SetNumbers(int index, double whole, double frac, bool sign, LineForm form)
+{
+    m_whole[std::size_t(index)] = whole;
+    m_frac[std::size_t(index)] = frac;
+    m_sign[std::size_t(index)] = sign ? 1 : 0;
+    m_form[std::size_t(index)] = form;
+}
+
+void Tape::SetForm(int index, LineForm form)
+{
+    m_form[std::size_t(index)] = form;
+}
+
+void Tape::Select(int index)
+{
+    // Told even when unchanged: a list view may have moved its own selection with the rows.
+    m_selected = index;
+    m_view.tapeSelectionChanged(index);
+}
