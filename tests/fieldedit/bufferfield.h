@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editbuffer.h"
+#include "editfield.h"
+#include "focustarget.h"
+
+// A dialog field without a window: an edit buffer with a height.
+struct BufferField : EditField
+{
+    EditBuffer buffer;
+    int height = 285;
+
+    QString text() const override { return buffer.text(); }
+    int selStart() const override { return buffer.selStart(); }
+    int selLength() const override { return buffer.selLength(); }
+    void SetText(const QString &text) override { buffer.SetText(text); }
+    void SetSelStart(int position) override { buffer.SetSelStart(position); }
+    void SetSelLength(int length) override { buffer.SetSelLength(length); }
+    int heightTwips() const override { return height; }
+};
+
+// A control that counts the times it took the focus.
+struct CountingFocus : FocusTarget
+{
+    bool visible = true;
+    bool enabled = true;
+    int focused = 0;
+
+    bool isVisible() const override { return visible; }
+    bool isEnabled() const override { return enabled; }
+    void takeFocus() override { ++focused; }
+};

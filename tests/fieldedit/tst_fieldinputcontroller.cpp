@@ -1,0 +1,322 @@
+#include "fieldinputcontroller.h"
+
+#include "bufferfield.h"
+#include "fakes.h"
+
+#include <QHash>
+#include <QTest>
+
+namespace {
+
+// A field with its neighbours, typed into the way a dialog's field hands its events over.
+struct Rig
+{
+    CountingBeeper beeper;
+    FixedClock clock; // 14/12/2025
+    FieldInputController controller{beeper, clock};
+    BufferField field;
+    CountingFocus previous;
+    CountingFocus next;
+    QString kind = QStringLiteral("H");
+    int maxLength = 5;
+    int fractionWidth = 3;
+
+    int send(const QString &event, int code)
+    {
+        return controller.HandleFieldEvent(field, &previous, &next, kind, event, code, maxLength,
+                                           fractionWidth);
+    }
+
+    // Keys separated by blanks: "GF" and "CK" are events, "<Left>" and the like named keys, any
+    // other single character a typed character (its key-down, then its key-press).
+    void type(const QString &keys)
+    {
+        static const QHash<QString, std::pair<int, int>> named = {
+            {"<BS>", {8, 8}},      {"<Enter>", {13, 13}}, {"<Esc>", {27, 27}}, {"<Space>", {32, 32}},
+            {"<PgUp>", {33, -1}},  {"<PgDn>", {34, -1}},  {"<End>", {35, -1}}, {"<Home>", {36, -1}},
+            {"<Left>", {37, -1}},  {"<Up>", {38, -1}},    {"<Right>", {39, -1}}, {"<Down>", {40, -1}},
+            {"<Ins>", {45, -1}},   {"<Del>", {46, -1}},
+        };
+        for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
+            if (key == u"GF" || key == u"CK") {
+                send(key, 0);
+                continue;
+            }
+            const auto [down, press] = named.contains(key) ? named.value(key) : typedKey(key);
+            if (down)
+                send(QStringLiteral("KD"), down);
+            if (press >= 0)
+                send(QStringLiteral("KP"), press);
+        }
+    }
+
+    static std::pair<int, int> typedKey(const QString &key)
+    {
+        const int code = int(key.toUcs4().front());
+        const QChar upper = QChar(code).toUpper();
+        static const QHash<int, int> punctuation = {{'-', 189}, {'.', 190}, {'+', 187}, {',', 188}, {'/', 191}};
+        int down = 0;
+        if ((code >= '0' && code <= '9') || (upper >= u'A' && upper <= u'Z'))
+            down = upper.unicode();
+        else
+            down = punctuation.value(code, 0);
+        return {down, code};
+    }
+
+    QString focusMoved() const
+    {
+        if (previous.focused && next.focused)
+            return QStringLiteral("both");
+        return previous.focused ? QStringLiteral("previous") : next.focused ? QStringLiteral("next") : QString();
+    }
+};
+
+} // namespace
+
+class TestFieldInputController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<int>("fractionWidth");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selection");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expectedText");
+        QTest::addColumn<int>("expectedCaret");
+        QTest::addColumn<int>("expectedSelection");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("focus");
+
+        auto hours = [](const char *name, const QString &text, int caret, int selection, const QString &keys,
+                        const QString &expected, int expectedCaret, int expectedSelection, int beeps,
+                        const QString &focus = {}) {
+            QTest::newRow(name) << "H" << 5 << 3 << text << caret << selection << keys << expected
+                                << expectedCaret << expectedSelection << beeps << focus;
+        };
+        hours("focus selects the whole text", "0h00", 0, 0, "GF", "0h00", 0, 4, 0);
+        hours("first digit replaces the text", "0h00", 0, 0, "GF 7", "7", 1, 0, 0);
+        hours("second digit", "0h00", 0, 0, "GF 7 3", "73", 2, 0, 0);
+        hours("h added when the hours are full", "0h00", 0, 0, "GF 7 3 3", "73h3", 4, 0, 0);
+        hours("minutes completed", "0h00", 0, 0, "GF 7 3 3 0", "73h30", 5, 0, 0);
+        hours("full field beeps", "0h00", 0, 0, "GF 7 3 3 0 1", "73h30", 5, 0, 1);
+        hours("first minutes digit above 5 dropped silently", "7h", 2, 0, "9", "7h", 2, 0, 0);
+        hours("first minutes digit up to 5", "7h", 2, 0, "9 4", "7h4", 3, 0, 0);
+        hours("h over h steps over it", "12h30", 2, 1, "h", "12h30", 3, 1, 0);
+        hours("point over h steps over it", "12h30", 2, 1, ".", "12h30", 3, 1, 0);
+        hours("insert mode: separator in a full field beeps", "12h30", 2, 0, "<Ins> h", "12h30", 2, 0, 1);
+        hours("insert mode: separator cuts the minutes", "12h3", 2, 0, "<Ins> h", "12h", 3, 0, 0);
+        hours("digit over selected h drops the minutes", "1h30", 1, 1, "5", "15", 2, 0, 0);
+        hours("digit over selected h with full hours", "12h30", 2, 1, "5", "12h30", 3, 1, 0);
+        hours("minus in front", "7h30", 0, 1, "-", "-7h30", 0, 1, 0);
+        hours("second minus changes nothing", "7h30", 0, 1, "- -", "-7h30", 0, 1, 0);
+        hours("plus removes the minus", "7h30", 0, 1, "- +", "7h30", 0, 1, 0);
+        hours("minus on a short number", "7", 1, 0, "-", "-7", 0, 1, 0);
+        hours("zero at the start removes the first digit", "12h30", 0, 1, "0", "2h30", 0, 1, 0);
+        hours("zero at the start in insert mode", "1h30", 0, 0, "<Ins> 0", "1h30", 0, 0, 0);
+        hours("zero before h gets its zero back", "5h", 0, 1, "0", "0h", 1, 1, 0);
+        hours("whole text selected, zero empties it", "12h30", 0, 5, "0", "", 0, 0, 0);
+        hours("whole text selected, h becomes 0h", "0h00", 0, 4, "h", "0h", 2, 0, 0);
+        hours("hours full: only the separator before them", "12", 0, 0, "3", "12", 0, 0, 1);
+        hours("minutes full", "7h30", 4, 0, "5", "7h30", 4, 0, 1);
+        hours("insert mode: a second hour digit", "7h30", 0, 0, "<Ins> 1", "17h30", 1, 0, 0);
+        hours("refused letter beeps twice", "7h30", 0, 1, "x", "7h30", 0, 1, 2);
+        hours("Backspace after h takes the minutes", "7h30", 2, 1, "<BS>", "7", 1, 0, 0);
+        hours("Backspace to a lone zero empties", "10", 1, 0, "<BS>", "", 0, 0, 0);
+        hours("Backspace at the start", "7h30", 0, 1, "<BS>", "7h30", 0, 1, 0);
+        hours("Delete the first minutes digit", "7h35", 2, 1, "<Del>", "7h5", 2, 1, 0);
+        hours("Delete the separator takes the minutes", "7h35", 1, 1, "<Del>", "7", 1, 0, 0);
+        hours("Delete two selected characters", "12h30", 0, 2, "<Del>", "0h30", 1, 1, 0);
+        hours("Escape restores the text", "8h00", 0, 0, "GF 9 <Esc>", "8h00", 0, 1, 1);
+        hours("click without selection", "7h30", 1, 0, "CK", "7h30", 1, 1, 1);
+        hours("click keeps the mouse's selection", "7h30", 1, 2, "CK", "7h30", 1, 2, 0);
+        hours("Left steps off h", "12h30", 3, 1, "<Left>", "12h30", 1, 1, 0);
+        hours("Left at the start", "12h30", 0, 1, "<Left>", "12h30", 0, 1, 0);
+        hours("insert mode: Left rests on h", "12h3", 3, 0, "<Ins> <Left>", "12h3", 2, 0, 0);
+        hours("Right steps over h", "12h30", 1, 1, "<Right>", "12h30", 3, 1, 0);
+        hours("Right at the end", "7h30", 4, 0, "<Right>", "7h30", 4, 0, 0);
+        hours("Home", "12h30", 3, 1, "<Home>", "12h30", 0, 1, 0);
+        hours("End", "12h30", 0, 1, "<End>", "12h30", 5, 0, 0);
+        hours("Insert clears the selection", "12h30", 1, 1, "<Ins>", "12h30", 1, 0, 0);
+        hours("Insert twice selects again", "12h30", 1, 1, "<Ins> <Ins>", "12h30", 1, 1, 0);
+        hours("focus completes a leading separator", "h30", 0, 0, "GF", "0h30", 0, 4, 0);
+        hours("focus keeps the minus first", "-h30", 0, 0, "GF", "-0h30", 0, 5, 0);
+        hours("focus drops a plus", "+5", 0, 0, "GF", "5", 0, 1, 0);
+        hours("Enter moves on", "7h30", 0, 1, "<Enter>", "7h30", 0, 1, 0, "next");
+        hours("Down moves on", "7h30", 0, 1, "<Down>", "7h30", 0, 1, 0, "next");
+        hours("Page Down moves on", "7h30", 0, 1, "<PgDn>", "7h30", 0, 1, 0, "next");
+        hours("Up moves back", "7h30", 0, 1, "<Up>", "7h30", 0, 1, 0, "previous");
+        hours("Page Up moves back", "7h30", 0, 1, "<PgUp>", "7h30", 0, 1, 0, "previous");
+        // The number limits hold whatever the edit.
+        hours("insert before h into full hours", "12h", 3, 0, "<Ins> <Left> 3", "12h", 2, 0, 1);
+        hours("minus on a full field", "24h01", 0, 1, "-", "24h01", 0, 1, 1);
+        hours("minus on full hours", "12", 0, 1, "-", "12", 0, 1, 1);
+        hours("digit over a selection holding h", "12h30", 1, 2, "5", "12h30", 1, 2, 1);
+        hours("minus after full hours takes no h", "73", 2, 0, "-", "73", 2, 0, 1);
+
+        auto row = [](const char *name, const char *kind, int maxLength, int fractionWidth, const QString &text,
+                      int caret, int selection, const QString &keys, const QString &expected, int expectedCaret,
+                      int expectedSelection, int beeps, const QString &focus = {}) {
+            QTest::newRow(name) << kind << maxLength << fractionWidth << text << caret << selection << keys
+                                << expected << expectedCaret << expectedSelection << beeps << focus;
+        };
+        row("N: point added when the whole part is full", "N", 6, 3, "12", 2, 0, "3 4", "123.4", 5, 0, 0);
+        row("N: point in insert mode cuts the decimals", "N", 6, 3, "12.34", 1, 0, "<Ins> .", "1.", 2, 0, 0);
+        row("N: first decimal above 5 is kept", "N", 6, 3, "1.", 2, 0, "9", "1.9", 3, 0, 0);
+        row("N without decimals: point is a character", "N", 4, 0, "12", 2, 0, ".", "12.", 3, 0, 0);
+        row("N without decimals: no tidying", "N", 4, 0, "5", 0, 1, "0", "", 0, 0, 0);
+        row("N: minus beyond the length", "N", 2, 0, "99", 0, 1, "- 9", "99", 1, 1, 1);
+        row("D: short text becomes today", "D", 10, 0, "", 0, 0, "CK", "14/12/2025", 0, 1, 1);
+        row("D: digit, caret jumps the slash", "D", 10, 0, "14/12/2025", 1, 1, "2", "12/12/2025", 3, 1, 0);
+        row("D: caret on a slash moves right", "D", 10, 0, "14/12/2025", 2, 1, "0", "14/02/2025", 4, 1, 0);
+        row("D: refused day digit beeps twice", "D", 10, 0, "14/12/2025", 0, 1, "4", "14/12/2025", 0, 1, 2);
+        row("D: Backspace beeps", "D", 10, 0, "14/12/2025", 4, 1, "<BS>", "14/12/2025", 4, 1, 1);
+        row("D: End goes to the last digit", "D", 10, 0, "14/12/2025", 0, 1, "<End>", "14/12/2025", 9, 1, 0);
+        row("D: Right stops at the last digit", "D", 10, 0, "14/12/2025", 9, 1, "<Right>", "14/12/2025", 9, 1, 0);
+        row("D: Insert keeps overwriting", "D", 10, 0, "14/12/2025", 0, 1, "<Ins> 2", "24/12/2025", 1, 1, 0);
+        row("D: Delete does nothing", "D", 10, 0, "14/12/2025", 3, 1, "<Del>", "14/12/2025", 3, 1, 0);
+        row("m: 31st character beeps", "m", 30, 0, QString(30, u'a'), 30, 0, "x", QString(30, u'a'), 30, 0, 1);
+        row("m: overwriting at the limit", "m", 30, 0, QString(30, u'a'), 3, 1, "x",
+            QStringLiteral("aaaxaaaaaaaaaaaaaaaaaaaaaaaaaa"), 4, 1, 0);
+        row("m: a character replaces the whole text", "m", 30, 0, "Semaine 12", 0, 10, "x", "x", 1, 0, 0);
+        row("m: insert mode", "m", 30, 0, "abcd", 1, 0, "<Ins> x", "axbcd", 2, 0, 0);
+        row("m: overwrite mode", "m", 30, 0, "abcd", 1, 1, "x", "axcd", 2, 1, 0);
+        row("m: accented letter", "m", 30, 0, "", 0, 0, QStringLiteral("é"), QStringLiteral("é"), 1, 0, 0);
+        row("m: blank", "m", 30, 0, "ab", 2, 0, "<Space>", "ab ", 3, 0, 0);
+        row("m: focus resets insert mode", "m", 30, 0, "abcd", 1, 0, "<Ins> GF <Home> x", "xbcd", 1, 1, 0);
+        row("m: length 1 never inserts", "m", 1, 0, "a", 0, 0, "<Ins> b", "b", 1, 0, 0);
+        row("m: Delete two selected", "m", 30, 0, "abcd", 1, 2, "<Del>", "ad", 1, 1, 0);
+        row("m: Backspace", "m", 30, 0, "abcd", 2, 1, "<BS>", "acd", 1, 1, 0);
+        row("m: Escape without focus empties", "m", 30, 0, "abcd", 2, 1, "<Esc>", "", 0, 0, 1);
+        row("m: Enter moves on", "m", 30, 0, "abc", 1, 1, "<Enter>", "abc", 1, 1, 0, "next");
+        row("M: upper case", "M", 10, 0, "", 0, 0, "a", "A", 1, 0, 0);
+        row("n: letter beeps twice", "n", 10, 0, "", 0, 0, "a", "", 0, 0, 2);
+        row("n: minus is a character", "n", 10, 0, "12", 2, 0, "-", "12-", 3, 0, 0);
+    }
+    void typing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, maxLength);
+        QFETCH(int, fractionWidth);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, selection);
+        QFETCH(QString, keys);
+
+        Rig rig;
+        rig.kind = kind;
+        rig.maxLength = maxLength;
+        rig.fractionWidth = fractionWidth;
+        rig.field.buffer.SetText(text);
+        rig.field.buffer.SetSelStart(caret);
+        rig.field.buffer.SetSelLength(selection);
+        rig.type(keys);
+
+        QTEST(rig.field.text(), "expectedText");
+        QTEST(rig.field.selStart(), "expectedCaret");
+        QTEST(rig.field.selLength(), "expectedSelection");
+        QTEST(rig.beeper.beeps, "beeps");
+        QTEST(rig.focusMoved(), "focus");
+    }
+
+    // The field's own handling runs only for the keys that move between the lines of a tall field.
+    void returnedCode_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("focused");
+        QTest::newRow("tall: Enter down") << "m" << 600 << "KD" << 13 << 13 << 0;
+        QTest::newRow("tall: Enter press") << "m" << 600 << "KP" << 13 << 13 << 0;
+        QTest::newRow("tall: Up") << "m" << 600 << "KD" << 38 << 38 << 0;
+        QTest::newRow("tall: Down") << "m" << 600 << "KD" << 40 << 40 << 0;
+        QTest::newRow("tall: Page Down moves on") << "m" << 600 << "KD" << 34 << 0 << 1;
+        QTest::newRow("tall: ampersand is typed") << "m" << 600 << "KP" << 38 << 0 << 0;
+        QTest::newRow("tall number field: Enter") << "H" << 600 << "KP" << 13 << 0 << 1;
+        QTest::newRow("500 twips is not tall") << "m" << 500 << "KP" << 13 << 0 << 1;
+        QTest::newRow("letter") << "m" << 285 << "KP" << 97 << 0 << 0;
+        QTest::newRow("arrow") << "m" << 285 << "KD" << 37 << 0 << 0;
+        QTest::newRow("click") << "m" << 600 << "CK" << 0 << 0 << 0;
+        QTest::newRow("unknown event") << "m" << 285 << "XX" << 13 << 0 << 0;
+    }
+    void returnedCode()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, height);
+        QFETCH(QString, event);
+        QFETCH(int, code);
+        Rig rig;
+        rig.kind = kind;
+        rig.field.height = height;
+        rig.field.buffer.SetText(QStringLiteral("abc"));
+        QTEST(rig.send(event, code), "result");
+        QTEST(rig.next.focused + rig.previous.focused, "focused");
+    }
+
+    void focusGoesOnlyToAControlThatCanTakeIt_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("focused");
+        QTest::newRow("visible and enabled") << true << true << 1;
+        QTest::newRow("hidden") << false << true << 0;
+        QTest::newRow("disabled") << true << false << 0;
+    }
+    void focusGoesOnlyToAControlThatCanTakeIt()
+    {
+        QFETCH(bool, visible);
+        QFETCH(bool, enabled);
+        Rig rig;
+        rig.next.visible = visible;
+        rig.next.enabled = enabled;
+        rig.field.buffer.SetText(QStringLiteral("7h30"));
+        rig.type(QStringLiteral("<Enter>"));
+        QTEST(rig.next.focused, "focused");
+        QCOMPARE(rig.field.text(), QStringLiteral("7h30"));
+        QCOMPARE(rig.beeper.beeps, 0);
+    }
+
+    void focusKeysWithoutNeighbours()
+    {
+        Rig rig;
+        rig.field.buffer.SetText(QStringLiteral("7h30"));
+        for (const int key : {33, 34, 38, 40})
+            QCOMPARE(rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, u"H", u"KD", key, 5, 3), 0);
+        QCOMPARE(rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, u"H", u"KP", 13, 5, 3), 0);
+        QCOMPARE(rig.field.text(), QStringLiteral("7h30"));
+        QCOMPARE(rig.beeper.beeps, 0);
+    }
+
+    // Escape restores what the field held when it got the focus, after the focus step's tidying.
+    void escapeRestoresTheTidiedText()
+    {
+        Rig rig;
+        rig.field.buffer.SetText(QStringLiteral("+h5"));
+        rig.type(QStringLiteral("GF 1 2 <Esc>"));
+        QCOMPARE(rig.controller.savedText(), QStringLiteral("0h5"));
+        QCOMPARE(rig.field.text(), QStringLiteral("0h5"));
+    }
+
+    // One controller serves every field: each field's focus step takes over the saved text.
+    void savedTextFollowsTheFocus()
+    {
+        Rig rig;
+        BufferField other;
+        other.buffer.SetText(QStringLiteral("9h15"));
+        rig.field.buffer.SetText(QStringLiteral("8h00"));
+        rig.type(QStringLiteral("GF 1"));
+        rig.controller.HandleFieldEvent(other, nullptr, nullptr, u"H", u"GF", 0, 5, 3);
+        rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, u"H", u"KP", 27, 5, 3);
+        QCOMPARE(rig.field.text(), QStringLiteral("9h15"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFieldInputController)
+#include "tst_fieldinputcontroller.moc"
