@@ -1,0 +1,98 @@
+#include "systemprinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+namespace {
+
+QString DefaultPdfPath()
+{
+    return QDir::home().filePath(QStringLiteral("historique-calcul.pdf"));
+}
+
+} // namespace
+
+SystemPrinter::SystemPrinter()
+{
+    m_fixedPdfPath = qEnvironmentVariable("VEXARO_PDF_OUTPUT");
+    if (!m_fixedPdfPath.isEmpty()) {
+        setPdfPath(m_fixedPdfPath);
+    } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        setPdfPath(DefaultPdfPath());
+    }
+    m_surface.setFontName(QStringLiteral("Arial"));
+}
+
+bool SystemPrinter::printsToPdf() const
+{
+    return m_printer.outputFormat() == QPrinter::PdfFormat;
+}
+
+QString SystemPrinter::deviceName() const
+{
+    return m_printer.printerName();
+}
+
+QString SystemPrinter::portName() const
+{
+    return QPrinterInfo::printerInfo(m_printer.printerName()).location();
+}
+
+QString SystemPrinter::pdfPath() const
+{
+    return m_printer.outputFileName();
+}
+
+void SystemPrinter::setPdfPath(const QString &path)
+{
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setOutputFileName(path);
+}
+
+void SystemPrinter::setPortraitSingleSided()
+{
+    m_printer.setPageOrientation(QPageLayout::Portrait);
+    m_printer.setDuplex(QPrinter::DuplexNone);
+}
+
+void SystemPrinter::showBusyCursor(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void SystemPrinter::runPrinterDialog()
+{
+    QPrintDialog dialog(&m_printer, QApplication::activeWindow());
+    dialog.exec();
+}
+
+std::optional<QString> SystemPrinter::runFontDialog(const QString &selected)
+{
+    bool ok = false;
+    // Qt lists the desktop's fonts; the scalable ones are those a printer can render.
+    const QFont font = QFontDialog::getFont(&ok, QFont(selected), QApplication::activeWindow(),
+                                            QStringLiteral("Police"), QFontDialog::ScalableFonts);
+    if (!ok)
+        return std::nullopt;
+    return font.family();
+}
+
+QString SystemPrinter::askPdfPath(const QString &proposed)
+{
+    if (!m_fixedPdfPath.isEmpty())
+        return m_fixedPdfPath;
+    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                                QStringLiteral("Imprimer dans un fichier PDF"), proposed,
+                                                QStringLiteral("Fichiers PDF (*.pdf)"));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    return path;
+}

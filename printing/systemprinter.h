@@ -1,0 +1,32 @@
+#pragma once
+
+#include "paintersurface.h"
+#include "printeraccess.h"
+
+#include <QPrinter>
+
+// The desktop's printer: a high-resolution QPrinter with Qt's printer, font and file dialogs. When
+// no printer is installed, or when the environment variable VEXARO_PDF_OUTPUT names a file, the
+// report goes to a PDF file; with VEXARO_PDF_OUTPUT no file dialog opens. The font starts as Arial.
+class SystemPrinter : public PrinterAccess
+{
+public:
+    SystemPrinter();
+
+    bool printsToPdf() const override;
+    QString deviceName() const override;
+    QString portName() const override;
+    QString pdfPath() const override;
+    void setPdfPath(const QString &path) override;
+    void setPortraitSingleSided() override;
+    void showBusyCursor(bool busy) override;
+    void runPrinterDialog() override;
+    std::optional<QString> runFontDialog(const QString &selected) override;
+    QString askPdfPath(const QString &proposed) override;
+    PrintSurface &surface() override { return m_surface; }
+
+private:
+    QPrinter m_printer{QPrinter::HighResolution};
+    PainterSurface m_surface{m_printer};
+    QString m_fixedPdfPath;   // from VEXARO_PDF_OUTPUT
+};
