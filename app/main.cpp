@@ -1,5 +1,14 @@
+#include "desktoplocale.h"
+#include "dialoglauncher.h"
+#include "handover.h"
+#include "journal.h"
+#include "mainwindow.h"
+#include "qtdocumentopener.h"
+#include "qtmessageboxes.h"
+#include "qtsettingsstore.h"
+#include "systemclock.h"
+
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 
@@ -21,11 +30,21 @@ int main(int argc, char *argv[])
         std::fputs("dezozodevo : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
         return 1;
     }
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Dezozodevo Vexaro 4.1"));
-    // 6930 x 4230 twips at 15 twips a pixel.
-    window.resize(462, 282);
+    QApplication application(argc, argv);
+    const DesktopLocale locale(application);
+
+    HandOver handOver; // dialogOk starts false
+    QtMessageBoxes boxes;
+    SystemClock clock;
+    QtSettingsStore settings;
+    QtDocumentOpener opener;
+    DialogLauncher dialogs(handOver);
+    Journal journal(handOver, clock, boxes, dialogs);
+
+    MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener});
+    boxes.setParent(&window);
+    dialogs.setParent(&window);
+    window.load();
     window.show();
-    return app.exec();
+    return application.exec();
 }

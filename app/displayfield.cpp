@@ -1,0 +1,121 @@
+#include "displayfield.h"
+
+#include "calculator.h"
+#include "keystrokes.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// The shift state of a key-down: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
+        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// Keys that only move the caret or the selection, or copy it: the field's own handling of them
+// cannot change the display's text.
+bool MovesCaretOnly(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy);
+    }
+}
+
+} // namespace
+
+DisplayField::DisplayField(Calculator &calculator, QWidget *parent)
+    : QLineEdit(parent), m_calculator(calculator)
+{
+    // No paste, drop, input method or context menu: the display's text changes only through the
+    // calculator.
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void DisplayField::showState(const QString &text, int selStart, int selLength)
+{
+    if (QLineEdit::text() != text)
+        setText(text);
+    if (selLength > 0)
+        setSelection(selStart, selLength);
+    else
+        setCursorPosition(selStart);
+}
+
+int DisplayField::selectionStart() const
+{
+    return hasSelectedText() ? QLineEdit::selectionStart() : cursorPosition();
+}
+
+int DisplayField::selectionLength() const
+{
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+void DisplayField::keyPressEvent(QKeyEvent *event)
+{
+    const KeyStroke stroke = TranslateKey(event->key(), event->modifiers(), event->text());
+    event->accept();
+    bool unhandled = false;
+    if (stroke.keyDown != 0) {
+        int code = stroke.keyDown;
+        m_calculator.displayKeyDown(code, ShiftState(event->modifiers()));
+        unhandled = code != 0;
+    }
+    if (unhandled && MovesCaretOnly(event))
+        ownCaretMove(event);
+    if (stroke.keyPress != -1) {
+        int character = stroke.keyPress;
+        m_calculator.displayKeyPress(character);
+    }
+}
+
+void DisplayField::ownCaretMove(QKeyEvent *event)
+{
+    const QString before = text();
+    QLineEdit::keyPressEvent(event);
+    if (text() != before)
+        setText(before); // never expected; the display's text belongs to the calculator
+    m_calculator.moveDisplaySelection(selectionStart(), selectionLength());
+}
+
+void DisplayField::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept(); // no paste of the X11 selection
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void DisplayField::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_calculator.clickDisplay(selectionStart(), selectionLength());
+}
+
+void DisplayField::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->ignore();
+}

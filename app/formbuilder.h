@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controlspec.h"
+
+#include <QHash>
+#include <QList>
+
+class QFont;
+class QWidget;
+
+// Builds a window's controls from its layout table: one widget per row, parented to its container,
+// with its object name, caption, font, colours, alignment, border, tool tip and accessible name.
+// It places nothing; the window's layout places the controls. The text box and the list box are
+// made by the window (it owns their classes), the builder dresses them like the other controls.
+class FormBuilder
+{
+public:
+    explicit FormBuilder(QWidget *window) : m_window(window) {}
+
+    // Applies the window's own caption, font, background and object name.
+    void dressWindow(const WindowSpec &spec);
+    // Creates the control of this row, or dresses `made` when the window made it itself.
+    QWidget *build(const ControlSpec &spec, QWidget *made = nullptr);
+
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+
+    static QFont Font(const ControlFont &spec, const QFont &inherited);
+
+private:
+    QWidget *create(const ControlSpec &spec, QWidget *parent) const;
+
+    QWidget *m_window;
+    QHash<QString, QWidget *> m_controls;
+};

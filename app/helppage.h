@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// Where the help page is: on the help host when the settings name one, otherwise the French page
+// shipped with the program. It only finds the address; opening it is the desktop's job.
+class HelpPage
+{
+public:
+    // The page's path, on the host as beside the program.
+    static QString RelativePath() { return QStringLiteral("viderov-arezev-udirazu/redadozuz.htm"); }
+
+    // https://HOST/viderov-arezev-udirazu/redadozuz.htm with a host; without one, the first folder
+    // of shippedFolders that holds the page. An empty address when there is none.
+    static QUrl Address(const QString &host, const QStringList &shippedFolders);
+
+    // The folders where the program's own page may be: beside the program (the build tree) and the
+    // installed data folder.
+    static QStringList ShippedFolders(const QString &programFolder);
+};

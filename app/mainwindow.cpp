@@ -1,0 +1,287 @@
+#include "mainwindow.h"
+
+#include "aboutwindow.h"
+#include "buttoncommands.h"
+#include "calculator.h"
+#include "displayfield.h"
+#include "documentopener.h"
+#include "formbuilder.h"
+#include "helppage.h"
+#include "journal.h"
+#include "mainwindowlayout.h"
+#include "messageboxes.h"
+#include "signbox.h"
+#include "tapemodel.h"
+#include "tapeview.h"
+#include "twipscale.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace {
+
+// The window's outer size counts the client area plus this frame, whatever the real frame is, so
+// that the design client area of 6930 x 4230 twips is the reference outer size 7050 x 4635.
+constexpr double frameWidth = 120;
+constexpr double frameHeight = 405;
+
+const QColor negativeColour(128, 0, 0);
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_services(services),
+      m_startUp(services.settings),
+      m_calculator(std::make_unique<Calculator>(services.handOver, services.boxes, services.journal,
+                                                services.dialogs, *this)),
+      m_builder(std::make_unique<FormBuilder>(this))
+{
+    buildControls();
+    connectControls();
+    const TwipScale scale(logicalDpiX());
+    const WindowSpec window = MainWindowLayout::Window();
+    setMinimumSize(scale.toPixels(ProportionalLayout::minimumWidth - frameWidth),
+                   scale.toPixels(ProportionalLayout::minimumHeight - frameHeight));
+    resize(scale.toPixels(window.clientTwips.width()), scale.toPixels(window.clientTwips.height()));
+}
+
+MainWindow::~MainWindow()
+{
+    // The controls read the calculator until they go; they go first.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    delete m_tapeModel;
+}
+
+void MainWindow::buildControls()
+{
+    m_builder->dressWindow(MainWindowLayout::Window());
+    QList<QRect> design;
+    for (const ControlSpec &spec : MainWindowLayout::Controls()) {
+        QWidget *made = nullptr;
+        if (spec.name == QLatin1String("Text2"))
+            made = m_display = new DisplayField(*m_calculator);
+        else if (spec.name == QLatin1String("Text1"))
+            made = m_sign = new SignBox;
+        else if (spec.name == QLatin1String("List1"))
+            made = m_tape = new TapeView;
+        m_placed.append(m_builder->build(spec, made));
+        design.append(spec.twips);
+    }
+    m_layout = std::make_unique<ProportionalLayout>(design);
+    m_tapeModel = new TapeModel(*m_calculator, this);
+    m_tape->setModel(m_tapeModel);
+    m_decimalFrame = m_builder->control(QStringLiteral("Frame4"));
+    m_decimalHours = qobject_cast<QLabel *>(m_builder->control(QStringLiteral("Label1")));
+    m_duration = m_builder->control(QStringLiteral("Command5"));
+    m_hoursOption = qobject_cast<QRadioButton *>(m_builder->control(QStringLiteral("Option1_0")));
+    m_decimalOption = qobject_cast<QRadioButton *>(m_builder->control(QStringLiteral("Option1_1")));
+    m_journalBox = qobject_cast<QCheckBox *>(m_builder->control(QStringLiteral("Check1")));
+    setFocusProxy(m_display);
+}
+
+void MainWindow::connectControls()
+{
+    for (const ButtonCommand &command : CalculatorButtonCommands()) {
+        auto *button = qobject_cast<QPushButton *>(m_builder->control(command.button));
+        connect(button, &QPushButton::clicked, this, [this, run = command.run] { run(*m_calculator); });
+    }
+    const auto button = [this](const char *name) {
+        return qobject_cast<QPushButton *>(m_builder->control(QString::fromLatin1(name)));
+    };
+    connect(button("Command4"), &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(button("Command8"), &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(m_hoursOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(true); });
+    connect(m_decimalOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(false); });
+    connect(m_journalBox, &QCheckBox::clicked, this, &MainWindow::clickJournal);
+    connect(m_sign, &SignBox::textEdited, this, [this](const QString &text) { m_calculator->changeSignBox(text); });
+    connect(m_sign, &SignBox::doubleClicked, this, [this] { m_calculator->doubleClickSignBox(); });
+    connect(m_tape, &TapeView::lineClicked, this, [this](int row) { m_calculator->clickTapeLine(row); });
+    connect(m_tape, &TapeView::lineDoubleClicked, this, [this](int row) { m_calculator->doubleClickTapeLine(row); });
+}
+
+void MainWindow::load()
+{
+    m_services.handOver.titleAtSelection = false;
+    m_services.handOver.printedCount = 0;
+    {
+        const QSignalBlocker blocker(m_hoursOption);
+        m_hoursOption->setChecked(true);
+    }
+    m_calculator->start();
+
+    m_services.handOver.journalPath = m_startUp.journalPath();
+    if (!m_services.handOver.journalPath.isEmpty())
+        m_services.journal.OpenJournal();
+    m_journalBox->setChecked(m_services.journal.check1Ticked());
+
+    const StartUpSettings::Placement placement = m_startUp.restoredPlacement(frameInTwips(), screensInTwips());
+    setOuterSize(placement.size);
+    if (placement.position) {
+        const TwipScale scale(logicalDpiX());
+        move(scale.toPixels(placement.position->x()), scale.toPixels(placement.position->y()));
+    }
+    m_shown = true;
+    m_calculator->setShown(true);
+    layOut();
+}
+
+WindowFrame MainWindow::frameInTwips() const
+{
+    const TwipScale scale(logicalDpiX());
+    return WindowFrame{scale.toTwips(x()), scale.toTwips(y()), scale.toTwips(width()) + frameWidth,
+                       scale.toTwips(height()) + frameHeight};
+}
+
+void MainWindow::setOuterSize(const QSizeF &twips)
+{
+    const TwipScale scale(logicalDpiX());
+    resize(scale.toPixels(twips.width() - frameWidth), scale.toPixels(twips.height() - frameHeight));
+}
+
+QList<QRectF> MainWindow::screensInTwips() const
+{
+    const TwipScale scale(logicalDpiX());
+    QList<QRectF> screens;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        screens.append(QRectF(scale.toTwips(area.x()), scale.toTwips(area.y()), scale.toTwips(area.width()),
+                              scale.toTwips(area.height())));
+    }
+    return screens;
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isMinimized() || !m_shown)
+        return;
+    const WindowFrame frame = frameInTwips();
+    const QSizeF outer(frame.width, frame.height);
+    const QSizeF allowed = ProportionalLayout::ClampToMinimum(outer);
+    if (allowed != outer)
+        setOuterSize(allowed);
+    layOut();
+}
+
+void MainWindow::layOut()
+{
+    const WindowFrame frame = frameInTwips();
+    const QList<QRectF> places =
+        m_layout->place(ProportionalLayout::ClampToMinimum(QSizeF(frame.width, frame.height)));
+    const TwipScale scale(logicalDpiX());
+    for (qsizetype i = 0; i < m_placed.size(); ++i)
+        m_placed[i]->setGeometry(scale.toPixels(places[i]));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_services.boxes.askYesNo(applicationTitle, QStringLiteral("Fermer la calculette ?"))) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+}
+
+void MainWindow::unload()
+{
+    const QString keptPath = m_services.journal.Unload(m_calculator->tape().lines());
+    m_startUp.save(frameInTwips(), keptPath);
+}
+
+void MainWindow::switchMode(bool hours)
+{
+    m_calculator->clickMode(hours);
+}
+
+void MainWindow::clickJournal(bool ticked)
+{
+    m_services.journal.Check1Click(ticked);
+    m_journalBox->setChecked(m_services.journal.check1Ticked());
+    m_display->setFocus();
+}
+
+void MainWindow::showAbout()
+{
+    AboutWindow about(this);
+    about.exec();
+}
+
+void MainWindow::showHelp()
+{
+    const QUrl page = HelpPage::Address(m_startUp.helpHost(),
+                                       HelpPage::ShippedFolders(QCoreApplication::applicationDirPath()));
+    if (page.isValid())
+        m_services.opener.open(page);
+}
+
+void MainWindow::paintText(QWidget *field) const
+{
+    QPalette palette = field->palette();
+    const bool positive = m_calculator->colour() == TextColour::Positive;
+    palette.setColor(QPalette::Text, positive ? QApplication::palette().color(QPalette::WindowText) : negativeColour);
+    field->setPalette(palette);
+}
+
+void MainWindow::focusDisplay()
+{
+    m_display->setFocus();
+}
+
+void MainWindow::displayChanged()
+{
+    m_display->showState(m_calculator->displayText(), m_calculator->displaySelStart(),
+                         m_calculator->displaySelLength());
+    paintText(m_display);
+}
+
+void MainWindow::signChanged()
+{
+    m_sign->setText(m_calculator->signBoxText());
+    paintText(m_sign);
+}
+
+void MainWindow::labelChanged()
+{
+    m_decimalHours->setText(m_calculator->labelText());
+    m_decimalFrame->setVisible(m_calculator->labelVisible());
+    m_decimalHours->setVisible(m_calculator->labelVisible());
+}
+
+void MainWindow::durationButtonChanged()
+{
+    m_duration->setEnabled(m_calculator->durationEnabled());
+}
+
+void MainWindow::tapeLineInserted(int index)
+{
+    m_tapeModel->lineInserted(index);
+}
+
+void MainWindow::tapeLineRemoved(int index)
+{
+    m_tapeModel->lineRemoved(index);
+}
+
+void MainWindow::tapeLineChanged(int index)
+{
+    m_tapeModel->lineChanged(index);
+}
+
+void MainWindow::tapeReset()
+{
+    m_tapeModel->reset();
+}
+
+void MainWindow::tapeSelectionChanged(int index)
+{
+    m_tape->selectLine(index);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "calculatorview.h"
+#include "proportionallayout.h"
+#include "startupsettings.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class Calculator;
+class CalculatorDialogs;
+class DisplayField;
+class DocumentOpener;
+class FormBuilder;
+class Journal;
+class MessageBoxes;
+class SettingsStore;
+class SignBox;
+class TapeModel;
+class TapeView;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+struct HandOver;
+
+// What the main window reaches outside itself. main() builds these; they outlive the window.
+struct MainWindowServices
+{
+    HandOver &handOver;
+    MessageBoxes &boxes;
+    SettingsStore &settings;
+    Journal &journal;
+    CalculatorDialogs &dialogs;
+    DocumentOpener &opener;
+};
+
+// The main window "dezozodevo": builds its controls from the layout table, keeps them in
+// proportion to its size, restores and saves its geometry and the journal path, asks before
+// closing, and passes every click and key to the calculator, whose state it shows. What a key or
+// a click does is the calculator's decision.
+class MainWindow : public QWidget, public CalculatorView
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowServices services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The Load of the window: the calculator's start-up state, the journal reopened from the
+    // settings, the stored geometry. Runs once, before the window is first shown.
+    void load();
+
+    Calculator &calculator() { return *m_calculator; }
+
+    // The outer frame in twips: frame position, client size plus the design frame of 120 x 405.
+    WindowFrame frameInTwips() const;
+    // Sizes and places the window from an outer frame in twips.
+    void setOuterSize(const QSizeF &twips);
+
+    void focusDisplay() override;
+    void displayChanged() override;
+    void signChanged() override;
+    void labelChanged() override;
+    void durationButtonChanged() override;
+    void tapeLineInserted(int index) override;
+    void tapeLineRemoved(int index) override;
+    void tapeLineChanged(int index) override;
+    void tapeReset() override;
+    void tapeSelectionChanged(int index) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void layOut();
+    void unload();
+    void switchMode(bool hours);
+    void clickJournal(bool ticked);
+    void showAbout();
+    void showHelp();
+    void paintText(QWidget *field) const;
+    QList<QRectF> screensInTwips() const;
+
+    MainWindowServices m_services;
+    StartUpSettings m_startUp;
+    std::unique_ptr<Calculator> m_calculator;
+    std::unique_ptr<FormBuilder> m_builder;
+    std::unique_ptr<ProportionalLayout> m_layout;
+    QList<QWidget *> m_placed; // in the order of the layout table
+    DisplayField *m_display = nullptr;
+    SignBox *m_sign = nullptr;
+    TapeView *m_tape = nullptr;
+    TapeModel *m_tapeModel = nullptr;
+    QWidget *m_decimalFrame = nullptr;
+    QLabel *m_decimalHours = nullptr;
+    QWidget *m_duration = nullptr;
+    QRadioButton *m_hoursOption = nullptr;
+    QRadioButton *m_decimalOption = nullptr;
+    QCheckBox *m_journalBox = nullptr;
+    bool m_shown = false;
+};

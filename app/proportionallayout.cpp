@@ -1,0 +1,19 @@
+#include "proportionallayout.h"
+
+#include <algorithm>
+
+QSizeF ProportionalLayout::ClampToMinimum(const QSizeF &outer)
+{
+    return QSizeF(std::max(outer.width(), minimumWidth), std::max(outer.height(), minimumHeight));
+}
+
+QList<QRectF> ProportionalLayout::place(const QSizeF &outer) const
+{
+    const double kx = outer.width() / referenceWidth;
+    const double ky = outer.height() / referenceHeight;
+    QList<QRectF> placed;
+    placed.reserve(m_design.size());
+    for (const QRect &control : m_design)
+        placed.append(QRectF(control.left() * kx, control.top() * ky, control.width() * kx, control.height() * ky));
+    return placed;
+}

@@ -1,0 +1,8 @@
+#include "qtdocumentopener.h"
+
+#include <QDesktopServices>
+
+bool QtDocumentOpener::open(const QUrl &address)
+{
+    return address.isValid() && QDesktopServices::openUrl(address);
+}

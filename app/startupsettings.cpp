@@ -1,0 +1,88 @@
+#include "startupsettings.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+// Beyond this a stored coordinate cannot come from a real screen, and turning it into pixels
+// would overflow.
+constexpr double largestCoordinate = 10'000'000;
+
+bool OutsideEveryScreen(const QRectF &frame, const QList<QRectF> &screens)
+{
+    if (screens.isEmpty())
+        return false; // nothing to compare with: keep the stored position
+    for (const QRectF &screen : screens) {
+        if (frame.intersects(screen))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<double> StartUpSettings::ReadNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok)
+        value = QLocale(QLocale::French).toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > largestCoordinate)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> StartUpSettings::number(const QString &key) const
+{
+    const std::optional<QString> text = m_store.readText(key);
+    if (!text)
+        return std::nullopt;
+    return ReadNumber(*text);
+}
+
+StartUpSettings::Placement StartUpSettings::restoredPlacement(const WindowFrame &loaded,
+                                                              const QList<QRectF> &screens) const
+{
+    WindowFrame frame = loaded;
+    const std::optional<double> width = number(QStringLiteral("Width"));
+    const std::optional<double> height = number(QStringLiteral("Height"));
+    const std::optional<double> top = number(QStringLiteral("Top"));
+    const std::optional<double> left = number(QStringLiteral("Left"));
+    frame.width = width.value_or(frame.width);
+    frame.height = height.value_or(frame.height);
+    frame.top = top.value_or(frame.top);
+    frame.left = left.value_or(frame.left);
+
+    const bool positionStored = top || left;
+    const QRectF area(frame.left, frame.top, frame.width, frame.height);
+    if (frame.top < 0 || frame.left < 0 || (positionStored && OutsideEveryScreen(area, screens)))
+        return Placement{QSizeF(referenceWidth, referenceHeight), QPointF(0, 0)};
+
+    Placement placement{QSizeF(frame.width, frame.height), std::nullopt};
+    if (positionStored)
+        placement.position = QPointF(frame.left, frame.top);
+    return placement;
+}
+
+QString StartUpSettings::journalPath() const
+{
+    return m_store.readText(QStringLiteral("Log")).value_or(QString());
+}
+
+QString StartUpSettings::helpHost() const
+{
+    return m_store.readText(QStringLiteral("HelpHost")).value_or(QString()).trimmed();
+}
+
+void StartUpSettings::save(const WindowFrame &frame, const QString &journalPath)
+{
+    const auto text = [](double twips) { return QString::number(std::lround(twips)); };
+    m_store.writeText(QStringLiteral("Width"), text(frame.width));
+    m_store.writeText(QStringLiteral("Height"), text(frame.height));
+    m_store.writeText(QStringLiteral("Top"), text(frame.top));
+    m_store.writeText(QStringLiteral("Left"), text(frame.left));
+    m_store.writeText(QStringLiteral("Log"), journalPath);
+}
