@@ -1,0 +1,193 @@
+#pragma once
+
+#include "calculator.h"
+#include "calculatordialogs.h"
+#include "calculatorview.h"
+#include "fakes.h"
+#include "handover.h"
+#include "journalsink.h"
+
+#include <QStringList>
+#include <functional>
+
+// A calculator on scripted stand-ins for the window, the journal and the dialogs, driven by a
+// compact script: digits, h or . (separator), + - x / =, E (Esc), B (backspace button),
+// S (sign toggle), C (Clear), M (decimal mode), N (hours mode), < > (arrow keys), I (Insert key),
+// X (Delete key), K (Backspace key), T (insert a title), U ("Durée"), rN (click tape line N),
+// kN (double-click tape line N), @S,L (click the display leaving selection S, length L).
+// Blanks are ignored.
+
+struct RecordingView : CalculatorView
+{
+    QStringList calls;
+    int focusMoves = 0;
+
+    void focusDisplay() override { ++focusMoves; }
+    void displayChanged() override {}
+    void signChanged() override {}
+    void labelChanged() override {}
+    void durationButtonChanged() override {}
+    void tapeLineInserted(int index) override { calls << QStringLiteral("insert %1").arg(index); }
+    void tapeLineRemoved(int index) override { calls << QStringLiteral("remove %1").arg(index); }
+    void tapeLineChanged(int index) override { calls << QStringLiteral("change %1").arg(index); }
+    void tapeReset() override { calls << QStringLiteral("reset"); }
+    void tapeSelectionChanged(int index) override { calls << QStringLiteral("select %1").arg(index); }
+};
+
+struct FakeJournal : JournalSink
+{
+    bool on = false;
+    bool writes = true;
+    QStringList written;
+
+    bool journalOn() const override { return on; }
+    bool appendLines(const QStringList &lines) override
+    {
+        if (!writes)
+            return false;
+        written += lines;
+        return true;
+    }
+};
+
+// Each dialog run plays the next scripted action on the hand-over values.
+struct ScriptedDialogs : CalculatorDialogs
+{
+    HandOver &handOver;
+    QList<std::function<void(HandOver &)>> titleRuns;
+    QList<std::function<void(HandOver &)>> durationRuns;
+    QStringList titlesShown;   // titleText as each title dialog opened
+
+    explicit ScriptedDialogs(HandOver &h) : handOver(h) {}
+
+    void runTitleDialog() override
+    {
+        titlesShown << handOver.titleText;
+        if (!titleRuns.isEmpty())
+            titleRuns.takeFirst()(handOver);
+    }
+    void runDurationDialog() override
+    {
+        if (!durationRuns.isEmpty())
+            durationRuns.takeFirst()(handOver);
+    }
+
+    void confirmTitle(const QString &text)
+    {
+        titleRuns << [text](HandOver &h) {
+            h.titleText = text;
+            h.dialogOk = true;
+        };
+    }
+    void cancelTitle()
+    {
+        titleRuns << [](HandOver &h) { h.dialogOk = false; };
+    }
+    void confirmDuration(int hours, int minutes, const QString &label)
+    {
+        durationRuns << [=](HandOver &h) {
+            h.durHours = hours;
+            h.durMinutes = minutes;
+            h.durLabel = label;
+            h.durPending = true;
+            h.dialogOk = true;
+        };
+    }
+    void cancelDuration()
+    {
+        durationRuns << [](HandOver &h) { h.dialogOk = false; };
+    }
+};
+
+struct CalculatorRig
+{
+    HandOver handOver;
+    ScriptedMessageBoxes boxes;
+    FakeJournal journal;
+    ScriptedDialogs dialogs{handOver};
+    RecordingView view;
+    Calculator calc{handOver, boxes, journal, dialogs, view};
+
+    CalculatorRig()
+    {
+        calc.start();
+        calc.setShown(true);
+    }
+
+    const Operand &o() const { return calc.operand(); }
+    const Tape &tape() const { return calc.tape(); }
+
+    // The tape lines joined with " | ".
+    QString tapeText() const { return calc.tape().lines().join(QStringLiteral(" | ")); }
+    // The display with its selection in brackets: 7h[3]5, or a bar for a plain caret: 7h35|.
+    QString shownDisplay() const
+    {
+        QString text = calc.displayText();
+        const int start = calc.displaySelStart();
+        const int length = calc.displaySelLength();
+        if (length == 0)
+            return text.insert(start, u'|');
+        return text.insert(start + length, u']').insert(start, u'[');
+    }
+
+    void press(int keyCode)
+    {
+        calc.displayKeyDown(keyCode);
+    }
+    void type(int charCode)
+    {
+        calc.displayKeyPress(charCode);
+    }
+
+    void run(const QString &script);
+};
+
+inline int ReadNumber(const QString &script, int &i)
+{
+    int value = 0;
+    while (i + 1 < script.size() && script[i + 1].isDigit())
+        value = value * 10 + script[++i].digitValue();
+    return value;
+}
+
+inline void CalculatorRig::run(const QString &script)
+{
+    for (int i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (c.isDigit()) {
+            calc.clickDigit(c.digitValue());
+            continue;
+        }
+        switch (c.unicode()) {
+        case 'h': case '.': calc.clickSeparator(); break;
+        case '+': calc.clickOperator(Calculator::Operator::Plus); break;
+        case '-': calc.clickOperator(Calculator::Operator::Minus); break;
+        case 'x': calc.clickOperator(Calculator::Operator::Multiply); break;
+        case '/': calc.clickOperator(Calculator::Operator::Divide); break;
+        case '=': calc.clickEquals(); break;
+        case 'E': calc.clickEsc(); break;
+        case 'B': calc.EraseDigit(); break;
+        case 'S': calc.clickSignToggle(); break;
+        case 'C': calc.clickClear(); break;
+        case 'M': calc.clickMode(false); break;
+        case 'N': calc.clickMode(true); break;
+        case '<': press(37); break;
+        case '>': press(39); break;
+        case 'I': press(45); break;
+        case 'X': press(46); break;
+        case 'K': press(8); break;
+        case 'T': calc.clickInsertTitle(); break;
+        case 'U': calc.clickDuration(); break;
+        case 'r': calc.clickTapeLine(ReadNumber(script, i)); break;
+        case 'k': calc.doubleClickTapeLine(ReadNumber(script, i)); break;
+        case '@': {
+            const int start = ReadNumber(script, i);
+            ++i; // the comma
+            calc.clickDisplay(start, ReadNumber(script, i));
+            break;
+        }
+        case ' ': break;
+        default: qFatal("unknown script command %c", char(c.unicode()));
+        }
+    }
+}
