@@ -112,6 +112,8 @@ void Evaluation::Evaluate()
     Result result;
     const bool fits = o.operandHours ? WriteHoursResult(a, result) : WriteDecimalResult(a, result);
     if (!fits) {
+        // The over-long value stays on display, written in the result's form.
+        SetSeparator(result);
         Fail();
         return;
     }
