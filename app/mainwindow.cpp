@@ -131,6 +131,8 @@ void MainWindow::load()
     m_shown = true;
     m_calculator->setShown(true);
     layOut();
+    m_display->setFocus(); // the display is the first control the keyboard reaches
+
 }
 
 WindowFrame MainWindow::frameInTwips() const
