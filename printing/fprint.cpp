@@ -71,6 +71,12 @@ Fprint::Fprint(PrinterAccess &printer, const ReportTape &tape, const Clock &cloc
     setWindowTitle(QStringLiteral("Mise en forme pour impression"));
     setModal(true);
     Build();
+    if (owner) {
+        // Centred on the owner's window, whatever Qt's own placement would guess of the frames.
+        QRect area = geometry();
+        area.moveCenter(owner->window()->geometry().center());
+        setGeometry(area);
+    }
     m_options.changed = [this] { ShowState(); };
     m_options.load();
 }

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
@@ -77,9 +79,13 @@ void SystemPrinter::runPrinterDialog()
 std::optional<QString> SystemPrinter::runFontDialog(const QString &selected)
 {
     bool ok = false;
+    // Where the font is not installed, the dialog opens on the family that stands in for it.
+    QFont initial(selected);
+    if (!QFontDatabase::hasFamily(selected))
+        initial.setFamily(QFontInfo(initial).family());
     // Qt lists the desktop's fonts; the scalable ones are those a printer can render.
-    const QFont font = QFontDialog::getFont(&ok, QFont(selected), QApplication::activeWindow(),
-                                            QStringLiteral("Police"), QFontDialog::ScalableFonts);
+    const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), QStringLiteral("Police"),
+                                            QFontDialog::ScalableFonts);
     if (!ok)
         return std::nullopt;
     return font.family();
