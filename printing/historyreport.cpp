@@ -3,8 +3,7 @@
 #include "clock.h"
 #include "numbertext.h"
 #include "pageprimitives.h"
-
-#include <QDate>
+#include "timetext.h"
 
 #include <algorithm>
 
@@ -18,11 +17,6 @@ constexpr int firstLineRow = 4;           // the row before the first tape line 
 constexpr int lastTitleRow = 58;          // a title met on a later row starts a new page
 constexpr int lastOperationRow = 62;      // an operation line met on a later row starts a new page
 constexpr quint32 black = 0x000000;
-
-QString DateText(const QDate &date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
 
 } // namespace
 
