@@ -109,8 +109,6 @@ void MainWindow::connectControls()
 
 void MainWindow::load()
 {
-    m_services.handOver.titleAtSelection = false;
-    m_services.handOver.printedCount = 0;
     {
         const QSignalBlocker blocker(m_hoursOption);
         m_hoursOption->setChecked(true);

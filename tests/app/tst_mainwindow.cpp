@@ -1,0 +1,503 @@
+#include "mainwindowlayout.h"
+#include "twipscale.h"
+#include "windowfixture.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Types a key sequence into a widget: plain characters as themselves, "\n" Enter, "\x1b" Esc,
+// and named keys in angle brackets: <L> <R> <U> <Dn> left, right, up, down, <I> Insert,
+// <Del> Delete, <B> Backspace, <Home>, <End>.
+void Type(QWidget *widget, const QString &keys)
+{
+    static const QHash<QString, Qt::Key> named{
+        {"L", Qt::Key_Left}, {"R", Qt::Key_Right}, {"U", Qt::Key_Up}, {"Dn", Qt::Key_Down},
+        {"I", Qt::Key_Insert}, {"Del", Qt::Key_Delete}, {"B", Qt::Key_Backspace},
+        {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar c = keys[i];
+        if (c == QLatin1Char('<')) {
+            const qsizetype end = keys.indexOf(QLatin1Char('>'), i);
+            QTest::keyClick(widget, named.value(keys.mid(i + 1, end - i - 1)));
+            i = end;
+        } else if (c == QLatin1Char('\n')) {
+            QTest::keyClick(widget, Qt::Key_Return);
+        } else if (c == QLatin1Char('\x1b')) {
+            QTest::keyClick(widget, Qt::Key_Escape);
+        } else {
+            QTest::keyClick(widget, c.toLatin1());
+        }
+    }
+}
+
+// The display's selection as the field shows it: (start, length), the caret when nothing is selected.
+QPair<int, int> Selection(const QLineEdit *field)
+{
+    if (field->hasSelectedText())
+        return {field->selectionStart(), int(field->selectedText().size())};
+    return {field->cursorPosition(), 0};
+}
+
+// A point of the field where a click puts the caret at `position` (the middle of the span of
+// points that give that caret position).
+QPoint CaretPoint(QLineEdit *field, int position)
+{
+    const int y = field->height() / 2;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < field->width(); ++x) {
+        if (field->cursorPositionAt(QPoint(x, y)) == position) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    if (position == field->text().size())
+        last = qMin(last, first + 6); // just past the last character, not the far empty part
+    return QPoint((first + last) / 2, y);
+}
+
+void SwitchToDecimal(WindowFixture &f)
+{
+    QTest::mouseClick(f.control<QRadioButton>("Option1_1"), Qt::LeftButton);
+}
+
+QString TapeLine(WindowFixture &f, int row)
+{
+    const QAbstractItemModel *model = f.control<QListView>("List1")->model();
+    return model->data(model->index(row, 0)).toString();
+}
+
+int TapeRows(WindowFixture &f)
+{
+    return f.control<QListView>("List1")->model()->rowCount();
+}
+
+QString SettingsFile(const QTemporaryDir &folder)
+{
+    return folder.filePath(QStringLiteral("Vexcalc.conf"));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // Each test has its own settings file, never the user's.
+        m_config = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    }
+
+    void firstRunShowsTheDesignState()
+    {
+        WindowFixture f;
+        const WindowFrame frame = f.window.frameInTwips();
+        QCOMPARE(frame.width, 7050.0);
+        QCOMPARE(frame.height, 4635.0);
+        QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
+        QCOMPARE(Selection(f.display()), qMakePair(0, 1));
+        QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral(" +"));
+        QCOMPARE(f.control<QLabel>("Label1")->text(), QStringLiteral("0.00"));
+        QVERIFY(f.control<QRadioButton>("Option1_0")->isChecked());
+        QVERIFY(!f.control<QCheckBox>("Check1")->isChecked());
+        QVERIFY(f.control("Frame4")->isVisible());
+        QVERIFY(f.control("Command5")->isEnabled());
+        QCOMPARE(f.window.focusWidget(), f.display());
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Dezozodevo Vexaro 4.1"));
+        QVERIFY(!f.window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    void everyControlStandsWhereTheTablePutsIt()
+    {
+        WindowFixture f;
+        const TwipScale scale(f.window.logicalDpiX());
+        for (const ControlSpec &spec : MainWindowLayout::Controls()) {
+            QWidget *control = f.window.findChild<QWidget *>(spec.name);
+            QVERIFY2(control, qPrintable(spec.name));
+            QCOMPARE(control->geometry(), scale.toPixels(QRectF(spec.twips)));
+            const QString container = spec.container.isEmpty() ? QStringLiteral("dezozodevo") : spec.container;
+            QCOMPARE(control->parentWidget()->objectName(), container);
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(spec.name));
+        }
+    }
+
+    void typedCalculations_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("tape");
+        QTest::newRow("7h30+1h45=") << "7h30+1h45=" << "9h15" << "9.25" << "7h30 + 1h45 = 9h15";
+        QTest::newRow("colon, comma and Enter") << "7:30+1,45\n" << "9h15" << "9.25" << "7h30 + 1h45 = 9h15";
+        QTest::newRow("semicolon, H and *") << "2;30*3=" << "7h30" << "7.50" << "2h30 x 3 = 7h30";
+        QTest::newRow("x and X multiply") << "1H00x2X3=" << "6h00" << "6.00" << "2h00 x 3 = 6h00";
+        QTest::newRow("minus and divide") << "1h00-2h30=" << "1h30" << "1.50" << "1h00 - 2h30 = -1h30";
+        QTest::newRow("a letter changes nothing") << "7a+1=" << "8h00" << "8.00" << "7h00 + 1h00 = 8h00";
+        QTest::newRow("backspace") << "7h<B>+1=" << "8h00" << "8.00" << "7h00 + 1h00 = 8h00";
+    }
+    void typedCalculations()
+    {
+        WindowFixture f;
+        QFETCH(QString, keys);
+        Type(f.display(), keys);
+        QTEST(f.display()->text(), "display");
+        QTEST(f.control<QLabel>("Label1")->text(), "label");
+        QTEST(TapeLine(f, TapeRows(f) - 1), "tape");
+    }
+
+    void escapeDropsThePendingLine()
+    {
+        WindowFixture f;
+        Type(f.display(), QStringLiteral("7h30+1h45\x1b"));
+        QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
+        QCOMPARE(TapeRows(f), 0);
+    }
+
+    void keysMoveTheSelection_data()
+    {
+        QTest::addColumn<bool>("decimal");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::newRow("second minutes digit selected") << false << "7h35" << "7h35" << 3 << 1;
+        QTest::newRow("left walks one digit") << false << "7h35<L>" << "7h35" << 2 << 1;
+        QTest::newRow("left passes the separator") << false << "7h35<L><L>" << "7h35" << 0 << 1;
+        QTest::newRow("left stops on the first digit") << false << "7h35<L><L><L>" << "7h35" << 0 << 1;
+        QTest::newRow("right enters the minutes of 7h00") << false << "7<R>" << "7h00" << 2 << 1;
+        QTest::newRow("a minutes digit replaces the selected one") << false << "7<R>4" << "7h40" << 3 << 1;
+        QTest::newRow("7 refused as first minutes digit") << false << "7<R>7" << "7h00" << 2 << 1;
+        QTest::newRow("decimal: left from the end") << true << "12.5<L><L><L>" << "12.5" << 0 << 1;
+        QTest::newRow("decimal: right walks") << true << "12.5<L><L><L><R>" << "12.5" << 1 << 1;
+        QTest::newRow("decimal: right past the separator") << true << "12.5<L><L><L><R><R>" << "12.5" << 3 << 1;
+        QTest::newRow("decimal: right off the end") << true << "12.5<L><L><L><R><R><R>" << "12.5" << 4 << 0;
+        QTest::newRow("insert leaves a caret before the digit") << true << "12.5<L><L><I>" << "12.5" << 1 << 0;
+        QTest::newRow("then a digit is inserted") << true << "12.5<L><L><I>9" << "192.5" << 5 << 0;
+        QTest::newRow("insert on a minutes digit does nothing") << false << "7h35<I>" << "7h35" << 3 << 1;
+        QTest::newRow("up and down are consumed") << false << "7h35<U><Dn>" << "7h35" << 3 << 1;
+        QTest::newRow("home moves only the display's caret") << false << "7h35<Home>" << "7h35" << 0 << 0;
+        QTest::newRow("the parts kept their selection") << false << "7h35<Home>1" << "7h31" << 3 << 1;
+        QTest::newRow("end moves only the display's caret") << false << "7<End>" << "7h00" << 4 << 0;
+        QTest::newRow("backspace on 7h gives 7h00") << false << "7h<B>" << "7h00" << 1 << 0;
+    }
+    void keysMoveTheSelection()
+    {
+        WindowFixture f;
+        QFETCH(bool, decimal);
+        QFETCH(QString, keys);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        if (decimal)
+            SwitchToDecimal(f);
+        Type(f.display(), keys);
+        QTEST(f.display()->text(), "display");
+        QCOMPARE(Selection(f.display()), qMakePair(selStart, selLength));
+    }
+
+    void clicksSelectADigit_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("clickAt");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::newRow("click on a minutes digit") << "7h35" << 2 << 2 << 1;
+        QTest::newRow("click on the hours") << "17h35" << 0 << 0 << 1;
+        QTest::newRow("click before the h selects the first minutes digit") << "7h30" << 1 << 2 << 1;
+        QTest::newRow("click past the end selects the second minutes digit") << "7h35" << 4 << 3 << 1;
+        QTest::newRow("click past the end of one minutes digit") << "7h3" << 3 << 3 << 0;
+        QTest::newRow("minutes not entered: caret back after the hours") << "7" << 2 << 1 << 0;
+    }
+    void clicksSelectADigit()
+    {
+        WindowFixture f;
+        QFETCH(QString, keys);
+        QFETCH(int, clickAt);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        Type(f.display(), keys);
+        QTest::mouseClick(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), clickAt));
+        QCOMPARE(Selection(f.display()), qMakePair(selStart, selLength));
+    }
+
+    void clickedDigitIsOverwritten()
+    {
+        WindowFixture f;
+        Type(f.display(), QStringLiteral("17h35"));
+        QTest::mouseClick(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), 1));
+        Type(f.display(), QStringLiteral("2"));
+        QCOMPARE(f.display()->text(), QStringLiteral("12h35"));
+    }
+
+    void drags_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("thenType");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::newRow("two characters select everything") << 0 << 2 << "" << "7h30" << 0 << 4;
+        QTest::newRow("a digit then starts a new operand") << 0 << 2 << "5" << "5h00" << 1 << 0;
+        // The caret goes to the end of the entry, where the refresh selects the second minutes digit.
+        QTest::newRow("exactly the h") << 1 << 2 << "" << "7h30" << 3 << 1;
+    }
+    void drags()
+    {
+        WindowFixture f;
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, thenType);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        Type(f.display(), QStringLiteral("7h30"));
+        QTest::mousePress(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), from));
+        QTest::mouseMove(f.display(), CaretPoint(f.display(), to));
+        QTest::mouseRelease(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), to));
+        Type(f.display(), thenType);
+        QTEST(f.display()->text(), "display");
+        QCOMPARE(Selection(f.display()), qMakePair(selStart, selLength));
+    }
+
+    void errorLock_data()
+    {
+        QTest::addColumn<QString>("unlock");
+        QTest::newRow("Esc") << "\x1b";
+        QTest::newRow("C") << "C";
+        QTest::newRow("c") << "c";
+    }
+    void errorLock()
+    {
+        WindowFixture f;
+        QFETCH(QString, unlock);
+        SwitchToDecimal(f);
+        Type(f.display(), QStringLiteral("999999999999*10="));
+        const QString locked = f.display()->text();
+        QCOMPARE(locked, QStringLiteral("9999999999990"));
+        Type(f.display(), QStringLiteral("5<L><B><Del>+=.<R>"));
+        QCOMPARE(f.display()->text(), locked);
+        QTest::mouseClick(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), 2));
+        Type(f.display(), QStringLiteral("4"));
+        QCOMPARE(f.display()->text(), locked);
+
+        Type(f.display(), unlock);
+        QCOMPARE(f.display()->text(), QStringLiteral("0"));
+        Type(f.display(), QStringLiteral("4+1="));
+        QCOMPARE(f.display()->text(), QStringLiteral("5"));
+    }
+
+    void modeSwitch()
+    {
+        WindowFixture f;
+        SwitchToDecimal(f);
+        QVERIFY(!f.control("Frame4")->isVisible());
+        QVERIFY(!f.control("Command5")->isEnabled());
+        QCOMPARE(f.display()->text(), QStringLiteral("0"));
+        Type(f.display(), QStringLiteral("10/4="));
+        QCOMPARE(f.display()->text(), QStringLiteral("2.5"));
+
+        QTest::mouseClick(f.control<QRadioButton>("Option1_0"), Qt::LeftButton);
+        QVERIFY(f.control("Frame4")->isVisible());
+        QVERIFY(f.control("Command5")->isEnabled());
+        QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
+        QCOMPARE(TapeRows(f), 0);
+        QCOMPARE(f.window.focusWidget(), f.display());
+    }
+
+    void modeSwitchAnsweredNoKeepsTheTape()
+    {
+        WindowFixture f;
+        Type(f.display(), QStringLiteral("1+1=2+2="));
+        f.boxes.answers = {false};
+        SwitchToDecimal(f);
+        QCOMPARE(f.boxes.questions.size(), 1);
+        QCOMPARE(f.boxes.questions[0].second, QStringLiteral("Ok pour RAZ affichage ?"));
+        QCOMPARE(TapeRows(f), 2);
+        QCOMPARE(f.display()->text(), QStringLiteral("0"));
+    }
+
+    void durationKeyFollowsTheButton()
+    {
+        WindowFixture f;
+        Type(f.display(), QStringLiteral("d"));
+        QCOMPARE(f.dialogs.durationRuns, 1);
+        Type(f.display(), QStringLiteral("2*D"));
+        QCOMPARE(f.dialogs.durationRuns, 1);
+        SwitchToDecimal(f);
+        Type(f.display(), QStringLiteral("D"));
+        QCOMPARE(f.dialogs.durationRuns, 1);
+    }
+
+    void tapeClickRecallsAndDoubleClickDeletes()
+    {
+        WindowFixture f;
+        Type(f.display(), QStringLiteral("6h00+1h05=2+3="));
+        QCOMPARE(TapeRows(f), 2);
+        auto *tape = f.control<QListView>("List1");
+        const QPoint first = tape->visualRect(tape->model()->index(0, 0)).center();
+
+        QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(f.display()->text(), QStringLiteral("7h05"));
+
+        // A double click as the desktop delivers it: press, release, double click, release.
+        QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(tape->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseRelease(tape->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(f.boxes.questions.size(), 1);
+        QCOMPARE(f.boxes.questions[0], qMakePair(QStringLiteral("Dezozodevo Vexaro"), QStringLiteral("supprimer la ligne ?")));
+        QCOMPARE(TapeRows(f), 1);
+        QCOMPARE(TapeLine(f, 0), QStringLiteral("2h00 + 3h00 = 5h00"));
+        // The release that ends the double click recalls nothing from the line now under the mouse.
+        QCOMPARE(f.display()->text(), QStringLiteral("7h05"));
+    }
+
+    void signBoxDoubleClickTogglesTheSign()
+    {
+        WindowFixture f;
+        Type(f.display(), QStringLiteral("7"));
+        QTest::mouseDClick(f.control("Text1"), Qt::LeftButton);
+        QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral(" -"));
+        QCOMPARE(f.display()->palette().color(QPalette::Text), QColor(128, 0, 0));
+        QTest::mouseClick(f.control("Compm"), Qt::LeftButton);
+        QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral(" +"));
+        QCOMPARE(f.display()->palette().color(QPalette::Text), QApplication::palette().color(QPalette::WindowText));
+    }
+
+    void keypadButtons()
+    {
+        WindowFixture f;
+        for (const char *name : {"Com1", "Com2", "Comhp", "Com3", "Commul", "Com2", "Command1"})
+            QTest::mouseClick(f.control(name), Qt::LeftButton);
+        QCOMPARE(f.display()->text(), QStringLiteral("25h00")); // 12h30 x 2
+        QCOMPARE(f.window.focusWidget(), f.display());
+    }
+
+    void refusedCloseKeepsTheWindowAndItsState()
+    {
+        WindowFixture f;
+        Type(f.display(), QStringLiteral("7h30+1"));
+        f.boxes.answers = {false};
+        QVERIFY(!f.window.close());
+        QCOMPARE(f.boxes.questions.value(0), qMakePair(QStringLiteral("Dezozodevo Vexaro"),
+                                                       QStringLiteral("Fermer la calculette ?")));
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.display()->text(), QStringLiteral("1h00"));
+        QCOMPARE(TapeLine(f, 0), QStringLiteral("7h30 + "));
+        QVERIFY(!QFile::exists(SettingsFile(*m_config)));
+    }
+
+    void closeWritesTheFiveKeysAndTheNextRunRestoresThem()
+    {
+        {
+            WindowFixture f;
+            f.window.move(45, 30);
+            f.window.resize(592, 373); // outer 9000 x 6000 twips
+            QVERIFY(f.window.close());
+        }
+        QSettings stored(SettingsFile(*m_config), QSettings::IniFormat);
+        stored.beginGroup(QStringLiteral("StartUp"));
+        QCOMPARE(stored.childKeys().size(), 5);
+        QCOMPARE(stored.value("Width").toString(), QStringLiteral("9000"));
+        QCOMPARE(stored.value("Height").toString(), QStringLiteral("6000"));
+        QCOMPARE(stored.value("Left").toString(), QStringLiteral("675"));
+        QCOMPARE(stored.value("Top").toString(), QStringLiteral("450"));
+        QCOMPARE(stored.value("Log").toString(), QString());
+
+        WindowFixture next;
+        const WindowFrame frame = next.window.frameInTwips();
+        QCOMPARE(frame.width, 9000.0);
+        QCOMPARE(frame.height, 6000.0);
+        QCOMPARE(frame.left, 675.0);
+        QCOMPARE(frame.top, 450.0);
+        QVERIFY(!next.control<QCheckBox>("Check1")->isChecked());
+    }
+
+    void aPositionOffEveryScreenStartsAtTheOrigin()
+    {
+        {
+            QSettings stored(SettingsFile(*m_config), QSettings::IniFormat);
+            stored.setValue("StartUp/Left", "900000");
+            stored.setValue("StartUp/Top", "600000");
+            stored.setValue("StartUp/Width", "9000");
+        }
+        WindowFixture f;
+        const WindowFrame frame = f.window.frameInTwips();
+        QCOMPARE(QPointF(frame.left, frame.top), QPointF(0, 0));
+        QCOMPARE(QSizeF(frame.width, frame.height), QSizeF(7050, 4635));
+    }
+
+    void controlsKeepTheirProportions_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSizeF>("outer");
+        QTest::newRow("twice the design") << QSize(924, 564) << QSizeF(13980, 8865);
+        QTest::newRow("below the minimum") << QSize(40, 40) << QSizeF(3600, 2205);
+    }
+    void controlsKeepTheirProportions()
+    {
+        WindowFixture f;
+        QFETCH(QSize, client);
+        QFETCH(QSizeF, outer);
+        f.window.resize(client);
+        const WindowFrame frame = f.window.frameInTwips();
+        QCOMPARE(QSizeF(frame.width, frame.height), outer);
+        // The tape's frame is designed at 3180,780 3735 x 2655 of 7050 x 4635.
+        const double kx = outer.width() / 7050;
+        const double ky = outer.height() / 4635;
+        const TwipScale scale(f.window.logicalDpiX());
+        QCOMPARE(f.control("Frame8")->geometry(), scale.toPixels(QRectF(3180 * kx, 780 * ky, 3735 * kx, 2655 * ky)));
+        QCOMPARE(f.control("Com7")->font().pointSizeF(), 8.25);
+    }
+
+    void helpOpensThePageOfTheHost()
+    {
+        {
+            QSettings stored(SettingsFile(*m_config), QSettings::IniFormat);
+            stored.setValue("StartUp/HelpHost", "aide.example.org");
+        }
+        WindowFixture f;
+        QTest::mouseClick(f.control("Command8"), Qt::LeftButton);
+        QCOMPARE(f.opener.opened,
+                 QList<QUrl>{QUrl(QStringLiteral("https://aide.example.org/viderov-arezev-udirazu/redadozuz.htm"))});
+    }
+
+    void aboutWindowShowsNameVersionAndCloses()
+    {
+        WindowFixture f;
+        QStringList texts;
+        bool closeBox = true;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *about = QApplication::activeModalWidget();
+            QVERIFY(about);
+            closeBox = about->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            for (const QLabel *label : about->findChildren<QLabel *>())
+                texts.append(label->text());
+            QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Fermer")), Qt::LeftButton);
+        });
+        QTest::mouseClick(f.control("Command4"), Qt::LeftButton);
+        QCOMPARE(texts, (QStringList{"Dezozodevo Vexaro", "Version 4.1"}));
+        QVERIFY(!closeBox);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

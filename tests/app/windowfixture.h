@@ -1,0 +1,67 @@
+#pragma once
+
+#include "calculatordialogs.h"
+#include "documentopener.h"
+#include "fakes.h"
+#include "handover.h"
+#include "journal.h"
+#include "journalpathprompt.h"
+#include "mainwindow.h"
+#include "qtsettingsstore.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <QTest>
+#include <QUrl>
+
+// Dialogs that the test answers: every run is cancelled and counted.
+struct CancelledDialogs : CalculatorDialogs, JournalPathPrompt
+{
+    explicit CancelledDialogs(HandOver &handOver) : handOver(handOver) {}
+    void runTitleDialog() override { ++titleRuns; handOver.dialogOk = false; }
+    void runDurationDialog() override { ++durationRuns; handOver.dialogOk = false; }
+    void runJournalPathDialog() override { ++journalPathRuns; handOver.dialogOk = false; }
+
+    HandOver &handOver;
+    int titleRuns = 0;
+    int durationRuns = 0;
+    int journalPathRuns = 0;
+};
+
+struct RecordingOpener : DocumentOpener
+{
+    QList<QUrl> opened;
+    bool open(const QUrl &address) override
+    {
+        opened.append(address);
+        return true;
+    }
+};
+
+// A main window with the real settings store (pointed by the test at a scratch folder), the real
+// journal and scripted message boxes, loaded and shown offscreen.
+struct WindowFixture
+{
+    HandOver handOver;
+    ScriptedMessageBoxes boxes;
+    FixedClock clock;
+    QtSettingsStore settings;
+    CancelledDialogs dialogs{handOver};
+    RecordingOpener opener;
+    Journal journal{handOver, clock, boxes, dialogs};
+    MainWindow window{MainWindowServices{handOver, boxes, settings, journal, dialogs, opener}};
+
+    WindowFixture()
+    {
+        window.load();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the main window was not exposed");
+    }
+
+    template <typename T = QWidget> T *control(const char *name)
+    {
+        return window.findChild<T *>(QString::fromLatin1(name));
+    }
+    QLineEdit *display() { return control<QLineEdit>("Text2"); }
+};
