@@ -71,7 +71,7 @@ void BM_PrintReportToPdf(benchmark::State &state)
     state.counters["pages_per_s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
-BENCHMARK(BM_PrintReportToPdf)->Arg(30)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintReportToPdf)->Arg(30)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
