@@ -1,0 +1,194 @@
+#include "chemlogwindow.h"
+
+#include "fakes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+int Pixels(int twips, int dpi)
+{
+    return int(std::lround(twips * dpi / 1440.0));
+}
+
+// Runs steps one after the other inside the modal loops that the window and its file dialog open.
+void WhenModal(std::function<void(QWidget *)> step)
+{
+    QTimer::singleShot(0, [step] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        step(modal);
+    });
+}
+
+void Click(QWidget *window, const char *name)
+{
+    auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TypePath(QWidget *window, const QString &path)
+{
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClicks(field, path);
+}
+
+} // namespace
+
+class TestChemlogWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    HandOver m_handOver;
+    ScriptedMessageBoxes m_boxes;
+
+    QString defaultPath() const { return m_home.filePath(QStringLiteral("Dezozodevo-Vexaro/log.txt")); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Dezozodevo-Vexaro")));
+        m_handOver = HandOver();
+        m_boxes = ScriptedMessageBoxes();
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Frame1") << "Frame1" << "" << QRect(240, 360, 5595, 1395) << "Chemin" << true;
+        QTest::newRow("Text1") << "Text1" << "Frame1" << QRect(60, 540, 5415, 315) << "" << false;
+        QTest::newRow("Command3") << "Command3" << "Frame1" << QRect(4020, 960, 1455, 255) << "Chercher" << false;
+        QTest::newRow("Frame2") << "Frame2" << "" << QRect(900, 1800, 4275, 855) << "" << false;
+        QTest::newRow("Command1") << "Command1" << "Frame2" << QRect(480, 300, 1515, 315) << "Ok" << true;
+        QTest::newRow("Command2") << "Command2" << "Frame2" << QRect(2280, 300, 1695, 315) << "Annuler" << true;
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        QFETCH(bool, bold);
+
+        ChemlogWindow window(m_handOver, m_boxes, m_home.path());
+        auto *control = window.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), container);
+        const int x = window.logicalDpiX();
+        const int y = window.logicalDpiY();
+        QCOMPARE(control->geometry(), QRect(Pixels(twips.x(), x), Pixels(twips.y(), y),
+                                            Pixels(twips.width(), x), Pixels(twips.height(), y)));
+        if (auto *frame = qobject_cast<QGroupBox *>(control))
+            QCOMPARE(frame->title(), caption);
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            QCOMPARE(button->text(), caption);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->font().pointSizeF(), 8.25);
+    }
+
+    void windowWithoutCloseBox()
+    {
+        ChemlogWindow window(m_handOver, m_boxes, m_home.path());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fichier texte"));
+        QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(window.size(), QSize(Pixels(6165, window.logicalDpiX()), Pixels(2775, window.logicalDpiY())));
+        QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), defaultPath());
+    }
+
+    void okWithTypedPath()
+    {
+        const QString typed = m_home.filePath(QStringLiteral("Heures.TXT"));
+        WhenModal([typed](QWidget *window) {
+            TypePath(window, typed);
+            Click(window, "Command1");
+        });
+        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        QVERIFY(m_handOver.dialogOk);
+        QCOMPARE(m_handOver.journalPath, typed);
+    }
+
+    // A refused path, Escape and the close request all leave the window open; only "Annuler"
+    // closes it then.
+    void refusedPathKeepsTheWindowOpen()
+    {
+        m_handOver.dialogOk = true;
+        WhenModal([this](QWidget *window) {
+            TypePath(window, m_home.filePath(QStringLiteral("log.doc")));
+            Click(window, "Command1");
+            QTest::keyClick(window, Qt::Key_Escape);
+            window->close();
+            QVERIFY(window->isVisible());
+            Click(window, "Command2");
+        });
+        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        QCOMPARE(m_boxes.messages.size(), 1);
+        QCOMPARE(m_boxes.messages.first().second, QStringLiteral("le fichier doit être un .TXT ou .txt !"));
+        QVERIFY(!m_handOver.dialogOk);
+        QCOMPARE(m_handOver.journalPath, defaultPath());
+    }
+
+    void eachOpeningStartsFromTheDefaultPath()
+    {
+        WhenModal([this](QWidget *window) {
+            TypePath(window, m_home.filePath(QStringLiteral("autre.txt")));
+            Click(window, "Command2");
+        });
+        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        WhenModal([](QWidget *window) { Click(window, "Command1"); });
+        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        QVERIFY(m_handOver.dialogOk);
+        QCOMPARE(m_handOver.journalPath, defaultPath());
+    }
+
+    void chercherFillsThePathField()
+    {
+        const QString chosen = m_home.filePath(QStringLiteral("nouveau.txt"));
+        QString startFolder;
+        QStringList filters;
+        QString shown;
+        WhenModal([&](QWidget *window) {
+            WhenModal([&](QWidget *modal) {
+                auto *files = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(files);
+                startFolder = files->directory().absolutePath();
+                filters = files->nameFilters();
+                files->selectFile(chosen);
+                static_cast<QDialog *>(files)->accept();
+                WhenModal([&](QWidget *back) {
+                    shown = back->findChild<QLineEdit *>(QStringLiteral("Text1"))->text();
+                    Click(back, "Command1");
+                });
+            });
+            Click(window, "Command3");
+        });
+        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        QCOMPARE(startFolder, QDir(m_home.path()).absolutePath());
+        QCOMPARE(filters, QStringList{QStringLiteral("*.txt")});
+        QCOMPARE(shown, chosen);
+        QVERIFY(m_handOver.dialogOk);
+        QCOMPARE(m_handOver.journalPath, chosen);
+    }
+};
+
+QTEST_MAIN(TestChemlogWindow)
+#include "tst_chemlogwindow.moc"
