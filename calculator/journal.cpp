@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include "numbertext.h"
+#include "timetext.h"
 
 #include <QFileInfo>
 
@@ -14,7 +15,7 @@ namespace {
 // "dd/mm/yyyy  9h5": the hour with one leading blank, the minutes without a leading zero.
 QByteArray JournalHeader(const QDateTime &now)
 {
-    const QString text = now.date().toString(QStringLiteral("dd/MM/yyyy")) + u' '
+    const QString text = DateText(now.date()) + u' '
         + BlankSignedDigits(now.time().hour()) + u'h' + PlainDigits(now.time().minute())
         + QStringLiteral("\r\n");
     return text.toUtf8();
