@@ -1,0 +1,113 @@
+#include "controlledfield.h"
+
+#include "keystrokes.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+ControlledField::ControlledField(QWidget *parent) : QLineEdit(parent)
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+}
+
+int ControlledField::handle(QStringView event, int code)
+{
+    return m_handler ? m_handler(event, code) : code;
+}
+
+int ControlledField::selStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int ControlledField::selLength() const
+{
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+void ControlledField::SetText(const QString &text)
+{
+    // setText raises textChanged at once, as the dialogs' change rules expect.
+    setText(text);
+    setCursorPosition(0);
+}
+
+void ControlledField::SetSelStart(int position)
+{
+    if (position < 0)
+        return;
+    setCursorPosition(std::min(position, int(QLineEdit::text().size())));
+}
+
+void ControlledField::SetSelLength(int length)
+{
+    if (length < 0)
+        return;
+    const int start = selStart();
+    const int clamped = std::min(length, int(QLineEdit::text().size()) - start);
+    if (clamped == 0) {
+        setCursorPosition(start);
+        return;
+    }
+    // Selected backwards, so that the caret stays at the selection's start.
+    setSelection(start + clamped, -clamped);
+}
+
+int ControlledField::heightTwips() const
+{
+    return height() * 1440 / std::max(logicalDpiY(), 1);
+}
+
+void ControlledField::keyPressEvent(QKeyEvent *event)
+{
+    const KeyStroke stroke = TranslateKey(event->key(), event->modifiers(), event->text());
+    bool ownHandling = stroke.keyDown != 0 || stroke.keyPress >= 0;
+    // The key-press is delivered even when the key-down was consumed.
+    if (stroke.keyDown != 0 && handle(u"KD", stroke.keyDown) == 0)
+        ownHandling = false;
+    if (stroke.keyPress >= 0 && handle(u"KP", stroke.keyPress) == 0)
+        ownHandling = false;
+    if (ownHandling)
+        QLineEdit::keyPressEvent(event);
+    else
+        event->accept();
+}
+
+// Characters composed by an input method arrive as key-presses of their own.
+void ControlledField::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QList<uint> codes = event->commitString().toUcs4();
+    for (const uint code : codes)
+        handle(u"KP", int(code));
+    event->accept();
+}
+
+void ControlledField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    handle(u"GF", 0);
+}
+
+void ControlledField::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QLineEdit::mousePressEvent(event);
+    else
+        event->accept();
+}
+
+void ControlledField::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept(); // no paste of the selection clipboard
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+    handle(u"CK", 0);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "designeddialog.h"
+#include "dialogcontrols.h"
+#include "durationform.h"
+#include "durationrules.h"
+#include "widgetfocus.h"
+
+class ControlledField;
+class FieldInputController;
+class QLabel;
+class QPushButton;
+struct HandOver;
+
+// The duration window "Durée": a start and an end hour typed through the field input controller,
+// the duration so far and "Le lendemain" shown as they change, "Ok" handing the duration over and
+// "Annuler" leaving it. The arithmetic is DurationRules'; this class only wires the widgets to it.
+class DurationDialog : public DesignedDialog, public DurationForm
+{
+    Q_OBJECT
+
+public:
+    DurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+
+    QString startText() const override;
+    QString endText() const override;
+    void setStartText(const QString &text) override;
+    void setEndText(const QString &text) override;
+    void setDurationCaption(const QString &caption) override;
+    void setNextDayVisible(bool visible) override;
+
+    int StartFieldEvent(QStringView event, int code);
+    int EndFieldEvent(QStringView event, int code);
+
+private:
+    FieldInputController &m_controller;
+    DialogControls m_controls;
+    DurationRules m_rules;
+    ControlledField *m_start;
+    ControlledField *m_end;
+    QLabel *m_duration;
+    QLabel *m_nextDay;
+    WidgetFocus m_startFocus;
+    WidgetFocus m_endFocus;
+    WidgetFocus m_okFocus;
+    WidgetFocus m_cancelFocus;
+};
+
+// Builds the duration window, runs it modally over `owner` and destroys it; the results are then in
+// handOver (dialogOk, and after "Ok" durLabel, durHours, durMinutes, durPending).
+void RunDurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);

@@ -1,0 +1,32 @@
+#pragma once
+
+class DurationForm;
+struct HandOver;
+
+// The duration window's rules. While the user types it keeps the start within one day and the end
+// not below 0, and shows the duration from start to end with whether the end falls on the next day
+// (an end not after the start does; an end equal to the start makes a full day). At "Ok" it hands
+// the duration and its tape label over; at "Annuler" only the dialog flag. It does no typing: the
+// field input controller does that.
+class DurationRules
+{
+public:
+    DurationRules(DurationForm &form, HandOver &handOver) : m_form(form), m_handOver(handOver) {}
+
+    // The start field changed: "25h" or "24h3" become "24h00", a negative start "0h00".
+    void StartChanged();
+    // The end field changed: a negative end becomes "0h00"; an end beyond a day is used unchanged.
+    void EndChanged();
+    // Start 22h00, end 6h00: durLabel "[22h00=>6h00=8h00]", durHours 8, durMinutes 0, durPending.
+    // The end shown in the label is brought back into its own day: end 50h00 shows as 2h00.
+    void Ok();
+    // dialogOk false; the duration values are left as they were.
+    void Cancel();
+
+private:
+    int ClampedStart();
+    void ShowDuration(int start);
+
+    DurationForm &m_form;
+    HandOver &m_handOver;
+};

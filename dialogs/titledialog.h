@@ -1,0 +1,35 @@
+#pragma once
+
+#include "designeddialog.h"
+#include "dialogcontrols.h"
+#include "titlerules.h"
+#include "widgetfocus.h"
+
+class ControlledField;
+class FieldInputController;
+struct HandOver;
+
+// The title window "Titre / Commentaire": one field of up to 30 characters typed through the field
+// input controller, empty for a new title or holding the title being edited with the hint that
+// blanking it deletes it. "Ok" hands the text back in titleText; "Annuler" leaves it.
+class TitleDialog : public DesignedDialog
+{
+    Q_OBJECT
+
+public:
+    TitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+
+    int TitleFieldEvent(QStringView event, int code);
+
+private:
+    FieldInputController &m_controller;
+    DialogControls m_controls;
+    TitleRules m_rules;
+    ControlledField *m_title;
+    WidgetFocus m_okFocus;
+    WidgetFocus m_cancelFocus;
+};
+
+// Builds the title window, runs it modally over `owner` and destroys it; the results are then in
+// handOver (dialogOk, and after "Ok" titleText).
+void RunTitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);

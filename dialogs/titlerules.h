@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+struct HandOver;
+
+// The title window's rules: what it shows when it opens (empty for a new title; the title being
+// edited, with the hint that blanking it deletes it) and what it hands back. The text is handed back
+// exactly as typed, an empty text included.
+class TitleRules
+{
+public:
+    explicit TitleRules(HandOver &handOver) : m_handOver(handOver) {}
+
+    QString initialText() const;
+    bool deleteHintVisible() const;
+    void Ok(const QString &text);
+    void Cancel();
+
+private:
+    HandOver &m_handOver;
+};
