@@ -6,9 +6,12 @@
 #include "qtdocumentopener.h"
 #include "qtmessageboxes.h"
 #include "qtsettingsstore.h"
+#include "systemprinter.h"
 #include "systemclock.h"
 
 #include <QApplication>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -41,7 +44,14 @@ int main(int argc, char *argv[])
     DialogLauncher dialogs(handOver);
     Journal journal(handOver, clock, boxes, dialogs);
 
-    MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener});
+    std::unique_ptr<SystemPrinter> printer;
+    const auto systemPrinter = [&printer]() -> PrinterAccess & {
+        if (!printer)
+            printer = std::make_unique<SystemPrinter>();
+        return *printer;
+    };
+
+    MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock, systemPrinter});
     boxes.setParent(&window);
     dialogs.setParent(&window);
     window.load();

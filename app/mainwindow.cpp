@@ -3,6 +3,7 @@
 #include "aboutwindow.h"
 #include "buttoncommands.h"
 #include "calculator.h"
+#include "calculatorreporttape.h"
 #include "displayfield.h"
 #include "documentopener.h"
 #include "formbuilder.h"
@@ -10,6 +11,7 @@
 #include "journal.h"
 #include "mainwindowlayout.h"
 #include "messageboxes.h"
+#include "printtapelist.h"
 #include "signbox.h"
 #include "tapemodel.h"
 #include "tapeview.h"
@@ -98,6 +100,7 @@ void MainWindow::connectControls()
     };
     connect(button("Command4"), &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(button("Command8"), &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(button("Command7"), &QPushButton::clicked, this, &MainWindow::printTape);
     connect(m_hoursOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(true); });
     connect(m_decimalOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(false); });
     connect(m_journalBox, &QCheckBox::clicked, this, &MainWindow::clickJournal);
@@ -221,6 +224,13 @@ void MainWindow::showHelp()
                                        HelpPage::ShippedFolders(QCoreApplication::applicationDirPath()));
     if (page.isValid())
         m_services.opener.open(page);
+}
+
+void MainWindow::printTape()
+{
+    const CalculatorReportTape tape(*m_calculator);
+    PrintTapeList(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
+    m_display->setFocus();
 }
 
 void MainWindow::paintText(QWidget *field) const

@@ -6,15 +6,18 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Calculator;
 class CalculatorDialogs;
+class Clock;
 class DisplayField;
 class DocumentOpener;
 class FormBuilder;
 class Journal;
 class MessageBoxes;
+class PrinterAccess;
 class SettingsStore;
 class SignBox;
 class TapeModel;
@@ -33,6 +36,9 @@ struct MainWindowServices
     Journal &journal;
     CalculatorDialogs &dialogs;
     DocumentOpener &opener;
+    Clock &clock;
+    // The printer, made on the first print (finding the printers takes time) and kept for the next.
+    std::function<PrinterAccess &()> printer;
 };
 
 // The main window "dezozodevo": builds its controls from the layout table, keeps them in
@@ -82,6 +88,7 @@ private:
     void clickJournal(bool ticked);
     void showAbout();
     void showHelp();
+    void printTape();
     void paintText(QWidget *field) const;
     QList<QRectF> screensInTwips() const;
 

@@ -476,6 +476,34 @@ private slots:
                  QList<QUrl>{QUrl(QStringLiteral("https://aide.example.org/viderov-arezev-udirazu/redadozuz.htm"))});
     }
 
+    void printingTheListCountsItsLinesAsPrinted_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("printedCount");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("Imprimer") << "Imprimer" << 3 << true;
+        QTest::newRow("Annuler") << "Annuler" << 0 << false;
+    }
+    void printingTheListCountsItsLinesAsPrinted()
+    {
+        WindowFixture f;
+        QFETCH(QString, button);
+        Type(f.display(), QStringLiteral("1+1=2+2=3+3="));
+        QTimer::singleShot(0, this, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            for (QPushButton *push : window->findChildren<QPushButton *>()) {
+                if (push->text() == button)
+                    QTest::mouseClick(push, Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(f.control("Command7"), Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTEST(f.handOver.printedCount, "printedCount");
+        QTEST(!f.printer.recorder.texts.isEmpty(), "drawn");
+        QCOMPARE(f.window.focusWidget(), f.display());
+    }
+
     void aboutWindowShowsNameVersionAndCloses()
     {
         WindowFixture f;

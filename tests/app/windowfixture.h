@@ -7,6 +7,7 @@
 #include "journal.h"
 #include "journalpathprompt.h"
 #include "mainwindow.h"
+#include "printingfakes.h"
 #include "qtsettingsstore.h"
 
 #include <QLineEdit>
@@ -48,8 +49,10 @@ struct WindowFixture
     QtSettingsStore settings;
     CancelledDialogs dialogs{handOver};
     RecordingOpener opener;
+    ScriptedPrinter printer;
     Journal journal{handOver, clock, boxes, dialogs};
-    MainWindow window{MainWindowServices{handOver, boxes, settings, journal, dialogs, opener}};
+    MainWindow window{MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock,
+                                         [this]() -> PrinterAccess & { return printer; }}};
 
     WindowFixture()
     {
