@@ -26,17 +26,16 @@ HistoryReport::HistoryReport(PrintSurface &printer, const ReportTape &tape, Prog
 {
 }
 
-void HistoryReport::PrintReport()
+bool HistoryReport::PrintReport()
 {
-    if (m_tape.lineCount() <= 0) {
-        m_printer.endDocument();
-        return;
-    }
+    if (m_tape.lineCount() <= 0)
+        return m_printer.endDocument();
     m_pageNo = 0;
     m_printer.endDocument();
     if (m_printer.fontName().isEmpty())
         m_printer.setFontName(QStringLiteral("Arial"));
-    m_printer.applyPageSetUp();
+    if (!m_printer.applyPageSetUp())
+        return false;
     m_printer.setOutlineColour(black);
     m_printer.setFontSize(10);
     m_printer.setBold(true);
@@ -56,7 +55,7 @@ void HistoryReport::PrintReport()
     }
     m_progress.setValue(progressEnd);
     DrawPageFrame();
-    m_printer.endDocument();
+    return m_printer.endDocument();
 }
 
 void HistoryReport::PrintPageHeader()

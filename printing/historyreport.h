@@ -21,8 +21,9 @@ class HistoryReport
 public:
     HistoryReport(PrintSurface &printer, const ReportTape &tape, ProgressBar &progress, const Clock &clock);
 
-    // The whole run. An empty tape prints nothing: the document is only ended.
-    void PrintReport();
+    // The whole run. An empty tape prints nothing: the document is only ended. False when the
+    // document could not be started or completed.
+    bool PrintReport();
 
     int pageNo() const { return m_pageNo; }
 

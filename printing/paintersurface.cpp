@@ -24,7 +24,7 @@ PainterSurface::~PainterSurface()
     endDocument();
 }
 
-void PainterSurface::applyPageSetUp()
+bool PainterSurface::applyPageSetUp()
 {
     m_printer.setPageOrientation(QPageLayout::Portrait);
     m_printer.setDuplex(QPrinter::DuplexNone);
@@ -32,10 +32,11 @@ void PainterSurface::applyPageSetUp()
     m_printer.setFullPage(false);   // the origin is the printable area's top-left corner
     UpdateScale();
     if (!m_painter.isActive() && !m_painter.begin(&m_printer))
-        return;
+        return false;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBackground(Qt::white);
     m_font.reset();   // metrics now come from the device in use
+    return true;
 }
 
 void PainterSurface::newPage()
@@ -44,10 +45,9 @@ void PainterSurface::newPage()
         m_printer.newPage();
 }
 
-void PainterSurface::endDocument()
+bool PainterSurface::endDocument()
 {
-    if (m_painter.isActive())
-        m_painter.end();
+    return !m_painter.isActive() || m_painter.end();
 }
 
 void PainterSurface::writeText(const QString &text)

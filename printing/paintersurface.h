@@ -28,9 +28,9 @@ public:
     double textWidth(const QString &text) const override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawRectangle(double x1, double y1, double x2, double y2) override;
-    void applyPageSetUp() override;
+    bool applyPageSetUp() override;
     void newPage() override;
-    void endDocument() override;
+    bool endDocument() override;
 
 private:
     struct FontInUse

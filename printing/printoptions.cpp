@@ -2,10 +2,11 @@
 
 #include "handover.h"
 #include "historyreport.h"
+#include "messageboxes.h"
 
 PrintOptions::PrintOptions(PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                           ProgressBar &progress, HandOver &handOver)
-    : m_printer(printer), m_tape(tape), m_clock(clock), m_progress(progress), m_handOver(handOver)
+                           ProgressBar &progress, MessageBoxes &boxes, HandOver &handOver)
+    : m_printer(printer), m_tape(tape), m_clock(clock), m_progress(progress), m_boxes(boxes), m_handOver(handOver)
 {
 }
 
@@ -56,7 +57,10 @@ void PrintOptions::print()
     m_buttonsEnabled = false;
     m_progress.setVisible(true);
     notify();
-    HistoryReport(m_printer.surface(), m_tape, m_progress, m_clock).PrintReport();
+    if (!HistoryReport(m_printer.surface(), m_tape, m_progress, m_clock).PrintReport()) {
+        reportFailure();
+        return;
+    }
     m_handOver.dialogOk = true;
     m_finished = true;
     notify();
@@ -82,6 +86,18 @@ void PrintOptions::refreshPrinterLine()
 void PrintOptions::refreshFontLine()
 {
     m_fontLine = QStringLiteral("Police : ") + m_printer.surface().fontName();
+}
+
+void PrintOptions::reportFailure()
+{
+    // Confirming a print that did not happen would count the lines as printed.
+    m_progress.setVisible(false);
+    m_buttonsEnabled = true;
+    notify();
+    const QString text = m_printer.printsToPdf()
+        ? QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit.").arg(m_printer.pdfPath())
+        : QStringLiteral("L'impression sur %1 n'a pas pu se faire.").arg(m_printer.deviceName());
+    m_boxes.inform(applicationTitle, text);
 }
 
 void PrintOptions::notify()

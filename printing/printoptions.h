@@ -9,17 +9,19 @@
 #include <functional>
 
 class Clock;
+class MessageBoxes;
 struct HandOver;
 
 // What the print window shows and what its buttons do: the font and printer lines, the printer and
 // font dialogs, and the print run of the history report. The window only shows this state and
 // forwards its clicks; `changed` is called whenever the state changes, so that the window can
-// repaint at once (the run is long and happens inside the click).
+// repaint at once (the run is long and happens inside the click). A print that could not be made
+// is said so to the user and leaves the window open.
 class PrintOptions
 {
 public:
     PrintOptions(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, ProgressBar &progress,
-                 HandOver &handOver);
+                 MessageBoxes &boxes, HandOver &handOver);
 
     std::function<void()> changed;
 
@@ -39,12 +41,14 @@ public:
 private:
     void refreshPrinterLine();
     void refreshFontLine();
+    void reportFailure();
     void notify();
 
     PrinterAccess &m_printer;
     const ReportTape &m_tape;
     const Clock &m_clock;
     ProgressBar &m_progress;
+    MessageBoxes &m_boxes;
     HandOver &m_handOver;
 
     QString m_fontLine;

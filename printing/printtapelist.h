@@ -1,6 +1,7 @@
 #pragma once
 
 class Clock;
+class MessageBoxes;
 class PrinterAccess;
 class QWidget;
 class ReportTape;
@@ -10,4 +11,4 @@ struct HandOver;
 // tape's lines count as printed (printedCount), so that clearing the tape asks only about lines
 // added since.
 void PrintTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                   HandOver &handOver);
+                   MessageBoxes &boxes, HandOver &handOver);

@@ -53,6 +53,7 @@ struct RecordingSurface : PrintSurface
     QList<DrawnRectangle> rectangles;
     int setUps = 0;
     int endedDocuments = 0;
+    bool refuseDocument = false;   // the document cannot start
     int page = 0;   // 0 until the page set-up starts a document
 
     static double CharWidth(double points) { return 11.5 * points; }
@@ -70,13 +71,20 @@ struct RecordingSurface : PrintSurface
     {
         rectangles.append({x1, y1, x2, y2, outlineColour(), fillStyle(), fillColour(), transparentText()});
     }
-    void applyPageSetUp() override
+    bool applyPageSetUp() override
     {
         ++setUps;
+        if (refuseDocument)
+            return false;
         page = 1;
+        return true;
     }
     void newPage() override { ++page; }
-    void endDocument() override { ++endedDocuments; }
+    bool endDocument() override
+    {
+        ++endedDocuments;
+        return true;
+    }
 
     QList<DrawnText> textsOfPage(int p) const
     {

@@ -234,12 +234,30 @@ private slots:
 
     void emptyTapePrintsNothing()
     {
-        Run run{ListTape()};
+        RecordingSurface surface;
+        RecordingProgress progress;
+        FixedClock clock;
+        const ListTape empty;
+        QVERIFY(HistoryReport(surface, empty, progress, clock).PrintReport());
+        Run run(empty);
         QVERIFY(run.surface.texts.isEmpty());
         QVERIFY(run.surface.lines.isEmpty());
         QCOMPARE(run.surface.setUps, 0);
         QCOMPARE(run.surface.endedDocuments, 1);
         QCOMPARE(run.pages, 0);
+    }
+
+    void documentThatCannotStart()
+    {
+        RecordingSurface surface;
+        surface.refuseDocument = true;
+        RecordingProgress progress;
+        FixedClock clock;
+        const ListTape tape(Operations(3));
+        QVERIFY(!HistoryReport(surface, tape, progress, clock).PrintReport());
+        QVERIFY(surface.texts.isEmpty());
+        QVERIFY(surface.lines.isEmpty());
+        QVERIFY(progress.values.isEmpty());
     }
 
     void progressEndsComplete_data()

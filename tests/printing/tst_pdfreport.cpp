@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "handover.h"
 #include "printingfakes.h"
+#include "printoptions.h"
 #include "printtapelist.h"
 #include "systemprinter.h"
 
@@ -74,14 +75,38 @@ private slots:
         QCOMPARE(printer.pdfPath(), m_path);
         const ListTape tape = ThreePageTape();
         FixedClock clock;
+        ScriptedMessageBoxes boxes;
         HandOver handOver;
         ClickWhenShown("Command1");
-        PrintTapeList(nullptr, printer, tape, clock, handOver);
+        PrintTapeList(nullptr, printer, tape, clock, boxes, handOver);
+        QVERIFY(boxes.messages.isEmpty());
         QVERIFY(handOver.dialogOk);
         QCOMPARE(handOver.printedCount, 65);
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
+    }
+
+    void unwritableFileIsReported()
+    {
+        // The named file's folder does not exist: the document cannot start.
+        const QString absent = m_dir.filePath("absent/historique.pdf");
+        qputenv("VEXARO_PDF_OUTPUT", absent.toLocal8Bit());
+        SystemPrinter printer;
+        qputenv("VEXARO_PDF_OUTPUT", m_path.toLocal8Bit());
+        const ListTape tape({"1h00 + 1h00 = 2h00"});
+        FixedClock clock;
+        RecordingProgress progress;
+        ScriptedMessageBoxes boxes;
+        HandOver handOver;
+        PrintOptions options(printer, tape, clock, progress, boxes, handOver);
+        options.load();
+        options.print();
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.messages[0].second, "Le fichier PDF " + absent + " n'a pas pu être écrit.");
+        QVERIFY(!handOver.dialogOk);
+        QVERIFY(!options.finished());
+        QVERIFY(options.buttonsEnabled());
     }
 
     void pagesReadBack()

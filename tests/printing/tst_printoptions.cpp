@@ -13,8 +13,9 @@ struct Window
     ListTape tape{QStringList{"#Lundi", "7h30 + 1h15 = 8h45", "8h45 - 9h00 = -0h15"}};
     FixedClock clock;
     RecordingProgress progress;
+    ScriptedMessageBoxes boxes;
     HandOver handOver;
-    PrintOptions options{printer, tape, clock, progress, handOver};
+    PrintOptions options{printer, tape, clock, progress, boxes, handOver};
     int changes = 0;
 
     Window()
@@ -103,6 +104,7 @@ private slots:
         QVERIFY(!w.handOver.dialogOk);
         QVERIFY(w.printer.recorder.texts.isEmpty());
         QCOMPARE(w.printer.recorder.setUps, 0);
+        QVERIFY(w.boxes.messages.isEmpty());
     }
 
     void printRunsTheReport()
@@ -124,6 +126,31 @@ private slots:
         QCOMPARE(w.printer.calls, QStringList{"portrait"});
         QCOMPARE(w.printer.recorder.setUps, 1);
         QCOMPARE(w.printer.recorder.textsOfPage(1).at(2).text, QStringLiteral("Lundi"));
+    }
+
+    void failedPrintIsNotConfirmed_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("printer") << false << "L'impression sur Laser n'a pas pu se faire.";
+        QTest::newRow("PDF file") << true << "Le fichier PDF /tmp/historique.pdf n'a pas pu être écrit.";
+    }
+    void failedPrintIsNotConfirmed()
+    {
+        QFETCH(bool, pdf);
+        Window w;
+        w.printer.pdf = pdf;
+        w.printer.pdfAnswer = w.printer.path;
+        w.printer.recorder.refuseDocument = true;
+        w.options.load();
+        w.options.print();
+        QCOMPARE(w.boxes.messages.size(), 1);
+        QCOMPARE(w.boxes.messages[0].first, QStringLiteral("Dezozodevo Vexaro"));
+        QTEST(w.boxes.messages[0].second, "message");
+        QVERIFY(!w.handOver.dialogOk);
+        QVERIFY(!w.options.finished());
+        QVERIFY(w.options.buttonsEnabled());
+        QVERIFY(!w.progress.visible);
     }
 
     void printOfAnEmptyTapeIsStillConfirmed()
