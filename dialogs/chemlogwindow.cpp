@@ -1,118 +1,77 @@
 #include "chemlogwindow.h"
 
-#include "dialogcontrol.h"
-
 #include <QGroupBox>
-#include <QHash>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace {
 
-using enum DialogControlKind;
+constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
-constexpr int clientWidth = 6165;
-constexpr int clientHeight = 2775;
-
-// In the order of the tab key.
-const DialogControl chemlogControls[] = {
-    {Frame, u"Frame1", u"", u"Chemin", 240, 360, 5595, 1395, true},
-    {Field, u"Text1", u"Frame1", u"", 60, 540, 5415, 315},
-    {Button, u"Command3", u"Frame1", u"Chercher", 4020, 960, 1455, 255},
-    {Frame, u"Frame2", u"", u"", 900, 1800, 4275, 855},
-    {Button, u"Command1", u"Frame2", u"Ok", 480, 300, 1515, 315, true},
-    {Button, u"Command2", u"Frame2", u"Annuler", 2280, 300, 1695, 315, true},
+constexpr DialogControl design[] = {
+    {DialogControlKind::Frame, u"Frame1", u"", u"Chemin", 240, 360, 5595, 1395, true, 0, left},
+    {DialogControlKind::Button, u"Command3", u"Frame1", u"Chercher", 4020, 960, 1455, 255, false, 0, left},
+    {DialogControlKind::Frame, u"Frame2", u"", u"", 900, 1800, 4275, 855, false, 0, left},
+    {DialogControlKind::Button, u"Command1", u"Frame2", u"Ok", 480, 300, 1515, 315, true, 0, left},
+    {DialogControlKind::Button, u"Command2", u"Frame2", u"Annuler", 2280, 300, 1695, 315, true, 0, left},
 };
 
-// MS Sans Serif 8.25 where it is installed, the system's sans-serif font otherwise.
-QFont DesignFont(bool bold)
-{
-    QFont font(QStringList{QStringLiteral("MS Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);  // set even when false, so that a bold frame does not pass it on
-    return font;
-}
-
-int ToPixels(int twips, int logicalDpi)
-{
-    return int(std::lround(twips * double(logicalDpi) / 1440.0));
-}
-
-QWidget *NewControl(const DialogControl &control, QWidget *container)
-{
-    const QString caption = QString::fromUtf16(control.caption);
-    switch (control.kind) {
-    case Frame:
-        return new QGroupBox(caption, container);
-    case Field:
-        return new QLineEdit(caption, container);
-    case Button: {
-        auto *button = new QPushButton(caption, container);
-        button->setAutoDefault(false);  // Enter in the path field presses nothing
-        return button;
-    }
-    case Label:
-        return new QLabel(caption, container);
-    }
-    return nullptr;
-}
+// The path is typed as in any text field (paste, drag and drop, composed characters): it is not
+// one of the controlled fields of the design table.
+constexpr DialogControl pathField = {DialogControlKind::Field, u"Text1", u"Frame1", u"", 60, 540, 5415, 315};
 
 } // namespace
 
-ChemlogWindow::ChemlogWindow(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder,
-                             QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+ChemlogWindow::ChemlogWindow(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
+    : DesignedDialog(owner, QStringLiteral("Fichier texte"), 6165, 2775),
       m_chooser(this),
-      m_form(handOver, boxes, m_chooser, homeFolder)
+      m_form(handOver, boxes, m_chooser, homeFolder),
+      m_controls(this, design),
+      m_text1(newPathField())
 {
-    setWindowTitle(QStringLiteral("Fichier texte"));
-    build();
+    setObjectName(QStringLiteral("chemlog"));
     m_form.Load();
     m_text1->setText(m_form.text1());
-    connectButtons();
+    connectControls();
 }
 
-void ChemlogWindow::Run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *parent)
+void ChemlogWindow::Run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
 {
-    ChemlogWindow window(handOver, boxes, homeFolder, parent);
+    ChemlogWindow window(handOver, boxes, homeFolder, owner);
     window.exec();
 }
 
-void ChemlogWindow::build()
+QLineEdit *ChemlogWindow::newPathField()
 {
-    setFont(DesignFont(false));
-    setFixedSize(ToPixels(clientWidth, logicalDpiX()), ToPixels(clientHeight, logicalDpiY()));
-    QHash<QString, QWidget *> containers{{QString(), this}};
-    for (const DialogControl &control : chemlogControls) {
-        const QString name = QString::fromUtf16(control.name);
-        QWidget *widget = NewControl(control, containers.value(QString::fromUtf16(control.parent), this));
-        widget->setObjectName(name);
-        widget->setFont(DesignFont(control.bold));
-        widget->setGeometry(ToPixels(control.left, logicalDpiX()), ToPixels(control.top, logicalDpiY()),
-                            ToPixels(control.width, logicalDpiX()), ToPixels(control.height, logicalDpiY()));
-        containers.insert(name, widget);
-    }
-    m_text1 = findChild<QLineEdit *>(QStringLiteral("Text1"));
-    m_text1->setAccessibleName(QStringLiteral("Chemin du fichier journal"));
-    m_text1->setFocus();
+    auto *field = new QLineEdit(m_controls.frame(QString::fromUtf16(pathField.parent)));
+    field->setObjectName(QString::fromUtf16(pathField.name));
+    field->setAccessibleName(QStringLiteral("Chemin du fichier journal"));
+    QFont plain = font();
+    plain.setBold(false);  // the frame's bold caption is not passed on
+    field->setFont(plain);
+    field->setGeometry(TwipsToPixels(pathField.left, logicalDpiX()), TwipsToPixels(pathField.top, logicalDpiY()),
+                       TwipsToPixels(pathField.width, logicalDpiX()), TwipsToPixels(pathField.height, logicalDpiY()));
+    setTabOrder(field, m_controls.button(QStringLiteral("Command3")));
+    field->setFocus();
+    return field;
 }
 
-void ChemlogWindow::connectButtons()
+void ChemlogWindow::connectControls()
 {
+    // The window has no default button: Enter in the path field presses nothing.
+    for (const char16_t *name : {u"Command1", u"Command2", u"Command3"})
+        m_controls.button(QString::fromUtf16(name))->setAutoDefault(false);
+
     connect(m_text1, &QLineEdit::textChanged, this, [this](const QString &text) { m_form.setText1(text); });
-    connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] {
+    connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] {
         m_form.ChercherClick();
         m_text1->setText(m_form.text1());
     });
-    connect(findChild<QPushButton *>(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
+    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
         if (m_form.OkClick())
             done(Accepted);
     });
-    connect(findChild<QPushButton *>(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
+    connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
         m_form.AnnulerClick();
         done(Rejected);
     });

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -75,10 +76,10 @@ private slots:
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("Frame1") << "Frame1" << "" << QRect(240, 360, 5595, 1395) << "Chemin" << true;
+        QTest::newRow("Frame1") << "Frame1" << "chemlog" << QRect(240, 360, 5595, 1395) << "Chemin" << true;
         QTest::newRow("Text1") << "Text1" << "Frame1" << QRect(60, 540, 5415, 315) << "" << false;
         QTest::newRow("Command3") << "Command3" << "Frame1" << QRect(4020, 960, 1455, 255) << "Chercher" << false;
-        QTest::newRow("Frame2") << "Frame2" << "" << QRect(900, 1800, 4275, 855) << "" << false;
+        QTest::newRow("Frame2") << "Frame2" << "chemlog" << QRect(900, 1800, 4275, 855) << "" << false;
         QTest::newRow("Command1") << "Command1" << "Frame2" << QRect(480, 300, 1515, 315) << "Ok" << true;
         QTest::newRow("Command2") << "Command2" << "Frame2" << QRect(2280, 300, 1695, 315) << "Annuler" << true;
     }
@@ -113,6 +114,18 @@ private slots:
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(window.size(), QSize(Pixels(6165, window.logicalDpiX()), Pixels(2775, window.logicalDpiY())));
         QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), defaultPath());
+    }
+
+    // Characters composed with dead keys or an input method come as one event of their own.
+    void composedCharactersReachThePath()
+    {
+        ChemlogWindow window(m_handOver, m_boxes, m_home.path());
+        auto *field = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+        field->clear();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("été"));
+        QApplication::sendEvent(field, &composed);
+        QCOMPARE(field->text(), QStringLiteral("été"));
     }
 
     void okWithTypedPath()
