@@ -1,21 +1,14 @@
 #include "dialoglauncher.h"
 
-#include "handover.h"
-
-// The title, duration and journal path windows are not part of the program yet: each run ends as
-// if the user had cancelled it, which leaves the tape, the operand and the journal unchanged.
+#include "durationdialog.h"
+#include "titledialog.h"
 
 void DialogLauncher::runTitleDialog()
 {
-    m_handOver.dialogOk = false;
+    RunTitleDialog(m_handOver, m_controller, m_parent);
 }
 
 void DialogLauncher::runDurationDialog()
 {
-    m_handOver.dialogOk = false;
-}
-
-void DialogLauncher::runJournalPathDialog()
-{
-    m_handOver.dialogOk = false;
+    RunDurationDialog(m_handOver, m_controller, m_parent);
 }

@@ -1,8 +1,11 @@
+#include "chemlogprompt.h"
 #include "desktoplocale.h"
 #include "dialoglauncher.h"
+#include "fieldinputcontroller.h"
 #include "handover.h"
 #include "journal.h"
 #include "mainwindow.h"
+#include "qtbeeper.h"
 #include "qtdocumentopener.h"
 #include "qtmessageboxes.h"
 #include "qtsettingsstore.h"
@@ -38,11 +41,14 @@ int main(int argc, char *argv[])
 
     HandOver handOver; // dialogOk starts false
     QtMessageBoxes boxes;
+    QtBeeper beeper;
     SystemClock clock;
     QtSettingsStore settings;
     QtDocumentOpener opener;
-    DialogLauncher dialogs(handOver);
-    Journal journal(handOver, clock, boxes, dialogs);
+    FieldInputController fieldInput(beeper, clock);
+    DialogLauncher dialogs(handOver, fieldInput);
+    ChemlogPrompt journalPathPrompt(handOver, boxes);
+    Journal journal(handOver, clock, boxes, journalPathPrompt);
 
     std::unique_ptr<SystemPrinter> printer;
     const auto systemPrinter = [&printer]() -> PrinterAccess & {
@@ -54,6 +60,7 @@ int main(int argc, char *argv[])
     MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock, systemPrinter});
     boxes.setParent(&window);
     dialogs.setParent(&window);
+    journalPathPrompt.setParent(&window);
     window.load();
     window.show();
     return application.exec();
