@@ -63,10 +63,10 @@ QWidget *Create(const Control &control, QWidget *parent)
 
 } // namespace
 
-Fprint::Fprint(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, MessageBoxes &boxes,
-               HandOver &handOver, QWidget *owner)
+Fprint::Fprint(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, HandOver &handOver,
+               QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_options(printer, tape, clock, m_progress, boxes, handOver)
+      m_options(printer, tape, clock, m_progress, handOver)
 {
     setWindowTitle(QStringLiteral("Mise en forme pour impression"));
     setModal(true);

@@ -16,8 +16,8 @@ class Fprint : public QDialog
     Q_OBJECT
 
 public:
-    Fprint(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, MessageBoxes &boxes,
-           HandOver &handOver, QWidget *owner);
+    Fprint(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, HandOver &handOver,
+           QWidget *owner);
 
 protected:
     void reject() override;

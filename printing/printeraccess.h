@@ -31,6 +31,8 @@ public:
     virtual std::optional<QString> runFontDialog(const QString &selected) = 0;
     // Asks for the PDF file to print into, proposing `proposed`; empty when the user gave none.
     virtual QString askPdfPath(const QString &proposed) = 0;
+    // Tells the user that a print could not be made (a message box with the application's title).
+    virtual void showFailure(const QString &text) = 0;
 
     // The surface the report draws on; its font name is the printer's font.
     virtual PrintSurface &surface() = 0;

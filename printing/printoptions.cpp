@@ -2,11 +2,10 @@
 
 #include "handover.h"
 #include "historyreport.h"
-#include "messageboxes.h"
 
 PrintOptions::PrintOptions(PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                           ProgressBar &progress, MessageBoxes &boxes, HandOver &handOver)
-    : m_printer(printer), m_tape(tape), m_clock(clock), m_progress(progress), m_boxes(boxes), m_handOver(handOver)
+                           ProgressBar &progress, HandOver &handOver)
+    : m_printer(printer), m_tape(tape), m_clock(clock), m_progress(progress), m_handOver(handOver)
 {
 }
 
@@ -97,7 +96,7 @@ void PrintOptions::reportFailure()
     const QString text = m_printer.printsToPdf()
         ? QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit.").arg(m_printer.pdfPath())
         : QStringLiteral("L'impression sur %1 n'a pas pu se faire.").arg(m_printer.deviceName());
-    m_boxes.inform(applicationTitle, text);
+    m_printer.showFailure(text);
 }
 
 void PrintOptions::notify()

@@ -9,7 +9,6 @@
 #include <functional>
 
 class Clock;
-class MessageBoxes;
 struct HandOver;
 
 // What the print window shows and what its buttons do: the font and printer lines, the printer and
@@ -21,7 +20,7 @@ class PrintOptions
 {
 public:
     PrintOptions(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, ProgressBar &progress,
-                 MessageBoxes &boxes, HandOver &handOver);
+                 HandOver &handOver);
 
     std::function<void()> changed;
 
@@ -48,7 +47,6 @@ private:
     const ReportTape &m_tape;
     const Clock &m_clock;
     ProgressBar &m_progress;
-    MessageBoxes &m_boxes;
     HandOver &m_handOver;
 
     QString m_fontLine;

@@ -4,10 +4,10 @@
 #include "handover.h"
 
 void PrintTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                   MessageBoxes &boxes, HandOver &handOver)
+                   HandOver &handOver)
 {
     {
-        Fprint window(printer, tape, clock, boxes, handOver, owner);
+        Fprint window(printer, tape, clock, handOver, owner);
         window.exec();
     }
     if (handOver.dialogOk)

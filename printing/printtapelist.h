@@ -1,7 +1,6 @@
 #pragma once
 
 class Clock;
-class MessageBoxes;
 class PrinterAccess;
 class QWidget;
 class ReportTape;
@@ -11,4 +10,4 @@ struct HandOver;
 // tape's lines count as printed (printedCount), so that clearing the tape asks only about lines
 // added since.
 void PrintTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                   MessageBoxes &boxes, HandOver &handOver);
+                   HandOver &handOver);

@@ -1,5 +1,7 @@
 #include "systemprinter.h"
 
+#include "messageboxes.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -7,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
@@ -101,4 +104,9 @@ QString SystemPrinter::askPdfPath(const QString &proposed)
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     return path;
+}
+
+void SystemPrinter::showFailure(const QString &text)
+{
+    QMessageBox::warning(QApplication::activeWindow(), applicationTitle, text);
 }

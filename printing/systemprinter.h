@@ -23,6 +23,7 @@ public:
     void runPrinterDialog() override;
     std::optional<QString> runFontDialog(const QString &selected) override;
     QString askPdfPath(const QString &proposed) override;
+    void showFailure(const QString &text) override;
     PrintSurface &surface() override { return m_surface; }
 
 private:

@@ -160,6 +160,7 @@ struct ScriptedPrinter : PrinterAccess
     QString path = QStringLiteral("/tmp/historique.pdf");
     std::optional<QString> fontAnswer;   // nothing: the font dialog is cancelled
     QString pdfAnswer;                   // empty: the file dialog is cancelled
+    QStringList failures;                // messages shown
     QString nextDevice;                  // the printer chosen in the printer dialog, if any
     QStringList calls;
 
@@ -186,5 +187,6 @@ struct ScriptedPrinter : PrinterAccess
         calls.append(QStringLiteral("file dialog ") + proposed);
         return pdfAnswer;
     }
+    void showFailure(const QString &text) override { failures.append(text); }
     PrintSurface &surface() override { return recorder; }
 };

@@ -19,7 +19,6 @@ struct Desk
     ScriptedPrinter printer;
     ListTape tape{QStringList{"#Lundi", "7h30 + 1h15 = 8h45", "8h45 - 9h00 = -0h15", "2 x 3 = 6", "1 / 4 = 0.25"}};
     FixedClock clock;
-    ScriptedMessageBoxes boxes;
     HandOver handOver;
 };
 
@@ -52,7 +51,7 @@ private slots:
     {
         Desk desk;
         desk.printer.recorder.setFontName("Arial");
-        Fprint window(desk.printer, desk.tape, desk.clock, desk.boxes, desk.handOver, nullptr);
+        Fprint window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
         QCOMPARE(window.windowTitle(), QStringLiteral("Mise en forme pour impression"));
         const double dpi = window.logicalDpiX();
         QCOMPARE(window.size(), QSize(qRound(5115 * dpi / 1440), qRound(3135 * dpi / 1440)));
@@ -77,7 +76,7 @@ private slots:
     void onlyItsButtonsCloseIt()
     {
         Desk desk;
-        Fprint window(desk.printer, desk.tape, desk.clock, desk.boxes, desk.handOver, nullptr);
+        Fprint window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -93,7 +92,7 @@ private slots:
     {
         Desk desk;
         desk.printer.recorder.setFontName("DejaVu Serif");
-        Fprint window(desk.printer, desk.tape, desk.clock, desk.boxes, desk.handOver, nullptr);
+        Fprint window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
         Child<QPushButton>(window, "Command4")->click();
         QCOMPARE(Child<QLabel>(window, "Label3")->text(), QStringLiteral("Police : Arial"));
     }
@@ -101,7 +100,7 @@ private slots:
     void printDisablesTheButtons()
     {
         Desk desk;
-        Fprint window(desk.printer, desk.tape, desk.clock, desk.boxes, desk.handOver, nullptr);
+        Fprint window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Child<QPushButton>(window, "Command1")->click();
@@ -134,7 +133,7 @@ private slots:
         QPoint centre;
         QTimer::singleShot(0, [&centre] { centre = QApplication::activeModalWidget()->geometry().center(); });
         ClickWhenShown(button.constData());
-        PrintTapeList(&owner, desk.printer, desk.tape, desk.clock, desk.boxes, desk.handOver);
+        PrintTapeList(&owner, desk.printer, desk.tape, desk.clock, desk.handOver);
         QTEST(desk.handOver.dialogOk, "dialogOk");
         QTEST(desk.handOver.printedCount, "printedCount");
         QVERIFY((centre - owner.geometry().center()).manhattanLength() <= 2);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -75,11 +76,9 @@ private slots:
         QCOMPARE(printer.pdfPath(), m_path);
         const ListTape tape = ThreePageTape();
         FixedClock clock;
-        ScriptedMessageBoxes boxes;
         HandOver handOver;
         ClickWhenShown("Command1");
-        PrintTapeList(nullptr, printer, tape, clock, boxes, handOver);
-        QVERIFY(boxes.messages.isEmpty());
+        PrintTapeList(nullptr, printer, tape, clock, handOver);
         QVERIFY(handOver.dialogOk);
         QCOMPARE(handOver.printedCount, 65);
         QFile file(m_path);
@@ -97,13 +96,21 @@ private slots:
         const ListTape tape({"1h00 + 1h00 = 2h00"});
         FixedClock clock;
         RecordingProgress progress;
-        ScriptedMessageBoxes boxes;
         HandOver handOver;
-        PrintOptions options(printer, tape, clock, progress, boxes, handOver);
+        PrintOptions options(printer, tape, clock, progress, handOver);
         options.load();
+        QString title;
+        QString text;
+        QTimer::singleShot(0, [&title, &text] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
         options.print();
-        QCOMPARE(boxes.messages.size(), 1);
-        QCOMPARE(boxes.messages[0].second, "Le fichier PDF " + absent + " n'a pas pu être écrit.");
+        QCOMPARE(title, QStringLiteral("Dezozodevo Vexaro"));
+        QCOMPARE(text, "Le fichier PDF " + absent + " n'a pas pu être écrit.");
         QVERIFY(!handOver.dialogOk);
         QVERIFY(!options.finished());
         QVERIFY(options.buttonsEnabled());

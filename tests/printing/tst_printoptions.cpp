@@ -13,9 +13,8 @@ struct Window
     ListTape tape{QStringList{"#Lundi", "7h30 + 1h15 = 8h45", "8h45 - 9h00 = -0h15"}};
     FixedClock clock;
     RecordingProgress progress;
-    ScriptedMessageBoxes boxes;
     HandOver handOver;
-    PrintOptions options{printer, tape, clock, progress, boxes, handOver};
+    PrintOptions options{printer, tape, clock, progress, handOver};
     int changes = 0;
 
     Window()
@@ -104,7 +103,7 @@ private slots:
         QVERIFY(!w.handOver.dialogOk);
         QVERIFY(w.printer.recorder.texts.isEmpty());
         QCOMPARE(w.printer.recorder.setUps, 0);
-        QVERIFY(w.boxes.messages.isEmpty());
+        QVERIFY(w.printer.failures.isEmpty());
     }
 
     void printRunsTheReport()
@@ -144,9 +143,8 @@ private slots:
         w.printer.recorder.refuseDocument = true;
         w.options.load();
         w.options.print();
-        QCOMPARE(w.boxes.messages.size(), 1);
-        QCOMPARE(w.boxes.messages[0].first, QStringLiteral("Dezozodevo Vexaro"));
-        QTEST(w.boxes.messages[0].second, "message");
+        QCOMPARE(w.printer.failures.size(), 1);
+        QTEST(w.printer.failures[0], "message");
         QVERIFY(!w.handOver.dialogOk);
         QVERIFY(!w.options.finished());
         QVERIFY(w.options.buttonsEnabled());
