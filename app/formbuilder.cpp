@@ -1,10 +1,11 @@
 #include "formbuilder.h"
 
+#include "tapeview.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -75,7 +76,7 @@ QWidget *FormBuilder::create(const ControlSpec &spec, QWidget *parent) const
     }
     case ControlKind::OptionButton: return new QRadioButton(spec.caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(spec.caption, parent);
-    case ControlKind::ListBox: return new QListView(parent);
+    case ControlKind::ListBox: return new TapeView(parent);
     }
     return nullptr;
 }

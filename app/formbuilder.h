@@ -10,8 +10,8 @@ class QWidget;
 
 // Builds a window's controls from its layout table: one widget per row, parented to its container,
 // with its object name, caption, font, colours, alignment, border, tool tip and accessible name.
-// It places nothing; the window's layout places the controls. The text box and the list box are
-// made by the window (it owns their classes), the builder dresses them like the other controls.
+// It places nothing; the window's layout places the controls. A window may make a control of its
+// own class (a text box that talks to its calculator); the builder dresses it like the others.
 class FormBuilder
 {
 public:

@@ -72,12 +72,11 @@ void MainWindow::buildControls()
             made = m_display = new DisplayField(*m_calculator);
         else if (spec.name == QLatin1String("Text1"))
             made = m_sign = new SignBox;
-        else if (spec.name == QLatin1String("List1"))
-            made = m_tape = new TapeView;
         m_placed.append(m_builder->build(spec, made));
         design.append(spec.twips);
     }
     m_layout = std::make_unique<ProportionalLayout>(design);
+    m_tape = qobject_cast<TapeView *>(m_builder->control(QStringLiteral("List1")));
     m_tapeModel = new TapeModel(*m_calculator, this);
     m_tape->setModel(m_tapeModel);
     m_decimalFrame = m_builder->control(QStringLiteral("Frame4"));

@@ -1,15 +1,38 @@
 #include "tapeview.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TapeView::TapeView(QWidget *parent) : QListView(parent)
+TapeView::TapeView(QWidget *parent) : QTableView(parent)
 {
-    // Every line has the height of the first: a tape of 32,000 lines is not measured line by line.
-    setUniformItemSizes(true);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    // Every line has the same height: a tape of 32,000 lines is never measured line by line.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fitRowHeight();
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabKeyNavigation(false);
+}
+
+void TapeView::fitRowHeight()
+{
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+}
+
+void TapeView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitRowHeight();
 }
 
 void TapeView::selectLine(int row)
@@ -21,13 +44,13 @@ void TapeView::selectLine(int row)
         selectionModel()->clear();
         return;
     }
-    selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(line);
 }
 
 void TapeView::mousePressEvent(QMouseEvent *event)
 {
-    QListView::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     // A modal question opened by a double click may swallow the release that ends it.
     m_endingDoubleClick = false;
     m_pressedRow = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()).row() : -1;
@@ -35,7 +58,7 @@ void TapeView::mousePressEvent(QMouseEvent *event)
 
 void TapeView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QListView::mouseReleaseEvent(event);
+    QTableView::mouseReleaseEvent(event);
     if (m_endingDoubleClick) {
         m_endingDoubleClick = false;
         return;
@@ -48,7 +71,7 @@ void TapeView::mouseReleaseEvent(QMouseEvent *event)
 
 void TapeView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QListView::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
     m_endingDoubleClick = true;
@@ -60,7 +83,7 @@ void TapeView::mouseDoubleClickEvent(QMouseEvent *event)
 void TapeView::keyPressEvent(QKeyEvent *event)
 {
     const int before = currentIndex().row();
-    QListView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
     const int after = currentIndex().row();
     if (after >= 0 && after != before)
         emit lineClicked(after);

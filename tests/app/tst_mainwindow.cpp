@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -76,13 +76,13 @@ void SwitchToDecimal(WindowFixture &f)
 
 QString TapeLine(WindowFixture &f, int row)
 {
-    const QAbstractItemModel *model = f.control<QListView>("List1")->model();
+    const QAbstractItemModel *model = f.control<QAbstractItemView>("List1")->model();
     return model->data(model->index(row, 0)).toString();
 }
 
 int TapeRows(WindowFixture &f)
 {
-    return f.control<QListView>("List1")->model()->rowCount();
+    return f.control<QAbstractItemView>("List1")->model()->rowCount();
 }
 
 QString SettingsFile(const QTemporaryDir &folder)
@@ -348,7 +348,7 @@ private slots:
         WindowFixture f;
         Type(f.display(), QStringLiteral("6h00+1h05=2+3="));
         QCOMPARE(TapeRows(f), 2);
-        auto *tape = f.control<QListView>("List1");
+        auto *tape = f.control<QAbstractItemView>("List1");
         const QPoint first = tape->visualRect(tape->model()->index(0, 0)).center();
 
         QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, first);
