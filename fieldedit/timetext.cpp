@@ -60,15 +60,13 @@ int TimeTextToMinutes(const QString &text)
 
 QString MinutesToTimeText(double minutes)
 {
-    double m = std::floor(minutes);
+    // A value that is no number of minutes counts as none, as an unreadable time text does.
+    double m = std::isfinite(minutes) ? std::floor(minutes) : 0.0;
     const bool negative = m < 0;
     m = std::fabs(m);
-    double hours = std::floor(m / 60);
-    double rest = m - 60 * hours;
-    if (rest >= 60) {
-        rest = 0;
-        hours += 1;
-    }
+    // fmod is exact at any size, so the minutes stay 0 to 59 even where the hours are rounded.
+    const double rest = std::fmod(m, 60.0);
+    const double hours = (m - rest) / 60;
     const QString hoursText = QString::number(hours, 'f', 0);
     return (negative ? QStringLiteral("-") : QString()) + hoursText + u'h' + PadNumber(qint64(rest), 2);
 }

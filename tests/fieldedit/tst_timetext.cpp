@@ -1,5 +1,6 @@
 #include "timetext.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <limits>
@@ -64,6 +65,8 @@ private slots:
         QTest::newRow("negative fraction toward minus infinity") << -89.1 << "-1h30";
         QTest::newRow("lowest 32-bit") << double(std::numeric_limits<int>::min()) << "-35791394h08";
         QTest::newRow("hundred thousand hours") << 6000000.0 << "100000h00";
+        QTest::newRow("not a number counts as no minutes") << std::numeric_limits<double>::quiet_NaN() << "0h00";
+        QTest::newRow("infinity counts as no minutes") << std::numeric_limits<double>::infinity() << "0h00";
     }
     void minutesToTimeText()
     {
@@ -79,6 +82,21 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("%1 minutes went to %2 and came back as %3")
                                      .arg(minutes).arg(text).arg(TimeTextToMinutes(text))));
         }
+    }
+
+    // Past 2^53 minutes the hours are no longer exact, but the text keeps its two minute digits.
+    void hugeMinutesKeepTheirForm_data()
+    {
+        QTest::addColumn<double>("minutes");
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max();
+        QTest::newRow("lowest double") << std::numeric_limits<double>::lowest();
+    }
+    void hugeMinutesKeepTheirForm()
+    {
+        QFETCH(double, minutes);
+        const QString text = MinutesToTimeText(minutes);
+        QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+h[0-5][0-9]$")).match(text).hasMatch(), qPrintable(text));
     }
 
     void padNumber_data()
