@@ -28,7 +28,10 @@ void EntryCommands::EnterDigit()
     // operand can always follow a long result.
     if (ReplaceWholeOperand())
         return;
-    if (!o.freshEntry && o.Texte.length() + o.Textd.length() >= maxDigits)
+    // A digit that takes the place of no selected character adds one, in overtype too (after a
+    // click on the whole part and the separator, nothing is selected).
+    const bool replaces = o.freshEntry && (o.Texte.selLength() > 0 || o.Textd.selLength() > 0);
+    if (!replaces && o.Texte.length() + o.Textd.length() >= maxDigits)
         return;
     if (o.freshEntry)
         OvertypeDigit();
