@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the default and the sanitizer presets, and runs every test of both.
+# Installs what is missing, builds the default and the sanitizer presets, runs every test of both,
+# then runs each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -17,4 +18,8 @@ for preset in default sanitize; do
   vexaro_build "$preset"
   ctest --preset "$preset" -j2 || status=1
 done
+
+echo "== fuzz =="
+# Each fuzz target for 35 seconds on a copy of its seeds: under two minutes in all.
+scripts/fuzz.sh --scratch all 35 || status=1
 exit $status

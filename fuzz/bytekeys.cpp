@@ -1,0 +1,41 @@
+#include "bytekeys.h"
+
+namespace {
+
+struct NamedByte
+{
+    std::uint8_t byte;
+    Qt::Key key;
+    char16_t text;
+};
+
+constexpr NamedByte namedBytes[] = {
+    {8, Qt::Key_Backspace, u'\b'}, {9, Qt::Key_Tab, u'\t'},     {13, Qt::Key_Return, u'\r'},
+    {27, Qt::Key_Escape, 27},      {5, Qt::Key_End, 0},         {6, Qt::Key_Home, 0},
+    {14, Qt::Key_Left, 0},         {15, Qt::Key_Up, 0},         {16, Qt::Key_Right, 0},
+    {17, Qt::Key_Down, 0},         {18, Qt::Key_Insert, 0},     {19, Qt::Key_Delete, 0},
+    {25, Qt::Key_PageUp, 0},       {26, Qt::Key_PageDown, 0},   {127, Qt::Key_Delete, 127},
+};
+
+// Qt names a character key by its upper-case form where Latin-1 has one.
+int CharacterKey(std::uint8_t byte)
+{
+    if (byte >= 'a' && byte <= 'z')
+        return byte - 0x20;
+    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)
+        return byte - 0x20;
+    return byte;
+}
+
+} // namespace
+
+KeyStroke StrokeForByte(std::uint8_t byte)
+{
+    for (const NamedByte &named : namedBytes) {
+        if (named.byte == byte)
+            return TranslateKey(named.key, Qt::NoModifier, named.text ? QString(QChar(named.text)) : QString());
+    }
+    if (byte < 32)
+        return {};
+    return TranslateKey(CharacterKey(byte), Qt::NoModifier, QString(QChar(byte)));
+}

@@ -1,0 +1,289 @@
+// Fuzz target: the calculator of the main window, driven by every command and key a user has, with
+// the title and duration windows typed into and message boxes answered by the input itself.
+//
+// Input: one action per byte, most of them with the letters of the calculator tests' scripts:
+//   0-9 digit buttons; h . separator; + - x / operators; = equals; E Esc; B "<=" button;
+//   S sign button; C Clear; M decimal mode; N hours mode; T "insérer un titre"; U "Durée";
+//   < > I X K the display's Left, Right, Insert, Delete and Backspace key-downs;
+//   rN click on tape line N; kN double click on tape line N; @S,L click on the display leaving
+//   selection S, L; mS,L the display's own caret move to S, L (numbers may be negative);
+//   #N key-down N; $N key-press N; !N the toolkit's key N (Qt::Key), %N the same on the keypad,
+//   delivered as the display field delivers them;
+//   o n the next Yes/No question is answered "Oui" / "Non" (unanswered questions get "Oui");
+//   J journal on or off; F journal writes fail or succeed; P a print of the whole tape is confirmed;
+//   Gcc the user types the two characters cc into the sign box; g double click on the sign box;
+//   "keys" the next title window gets these keys, then "Ok" (or ` in place of the closing " for
+//   "Annuler"); [keys] the next duration window gets these keys in the start hour, ">" moving to
+//   the end hour, then "Ok" (or } in place of ] for "Annuler").
+// Every other byte does nothing. After each action every rule below is checked.
+#include "bytereader.h"
+#include "fuzzcheck.h"
+#include "mirrorview.h"
+#include "scripteddialogs.h"
+
+#include "calculator.h"
+#include "fakes.h"
+#include "handover.h"
+#include "journalsink.h"
+#include "keystrokes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int maxDigits = 12;
+
+struct FuzzJournal : JournalSink
+{
+    bool on = false;
+    bool writes = true;
+    bool journalOn() const override { return on; }
+    bool appendLines(const QStringList &) override { return writes; }
+};
+
+bool DigitsOnly(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool InsideText(const EditBuffer &b)
+{
+    return b.selStart() >= 0 && b.selStart() <= b.length() && b.selLength() >= 0
+        && b.selLength() <= b.length() - b.selStart();
+}
+
+// The text a toolkit key event carries for a key code.
+QString TextOfQtKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    default: break;
+    }
+    if (qtKey < 32 || qtKey > 0x10FFFF)
+        return {};
+    const char32_t code = char32_t(qtKey);
+    return QString::fromUcs4(&code, 1).toLower();
+}
+
+class CalculatorRun
+{
+public:
+    explicit CalculatorRun(ByteReader &in) : m_in(in)
+    {
+        m_view.attach(m_calc);
+        m_calc.start();
+        m_calc.setShown(true);
+        Check();
+    }
+
+    long long play()
+    {
+        long long actions = 0;
+        while (!m_in.atEnd()) {
+            if (Play(m_in.next())) {
+                ++actions;
+                Check();
+            }
+        }
+        return actions + m_dialogs.keysTyped();
+    }
+
+private:
+    // False when the byte is no action.
+    bool Play(std::uint8_t byte)
+    {
+        if (byte >= '0' && byte <= '9') {
+            m_calc.clickDigit(byte - '0');
+            return true;
+        }
+        switch (byte) {
+        case 'h': case '.': m_calc.clickSeparator(); break;
+        case '+': m_calc.clickOperator(Calculator::Operator::Plus); break;
+        case '-': m_calc.clickOperator(Calculator::Operator::Minus); break;
+        case 'x': m_calc.clickOperator(Calculator::Operator::Multiply); break;
+        case '/': m_calc.clickOperator(Calculator::Operator::Divide); break;
+        case '=': m_calc.clickEquals(); break;
+        case 'E': m_calc.clickEsc(); break;
+        case 'B': m_calc.EraseDigit(); break;
+        case 'S': m_calc.clickSignToggle(); break;
+        case 'C': m_calc.clickClear(); break;
+        case 'M': m_calc.clickMode(false); break;
+        case 'N': m_calc.clickMode(true); break;
+        case 'T': m_calc.clickInsertTitle(); break;
+        case 'U': m_calc.clickDuration(); break;
+        case '<': KeyDown(37); break;
+        case '>': KeyDown(39); break;
+        case 'I': KeyDown(45); break;
+        case 'X': KeyDown(46); break;
+        case 'K': KeyDown(8); break;
+        case 'r': m_calc.clickTapeLine(m_in.number()); break;
+        case 'k': m_calc.doubleClickTapeLine(m_in.number()); break;
+        case '@': {
+            const int start = m_in.number();
+            m_in.skip(',');
+            m_calc.clickDisplay(start, m_in.number());
+            break;
+        }
+        case 'm': {
+            const int start = m_in.number();
+            m_in.skip(',');
+            m_calc.moveDisplaySelection(start, m_in.number());
+            break;
+        }
+        case '#': KeyDown(m_in.number()); break;
+        case '$': {
+            int code = m_in.number();
+            m_calc.displayKeyPress(code);
+            break;
+        }
+        case '!': ToolkitKey(m_in.number(), Qt::NoModifier); break;
+        case '%': ToolkitKey(m_in.number(), Qt::KeypadModifier); break;
+        case 'o': m_boxes.answers.append(true); break;
+        case 'n': m_boxes.answers.append(false); break;
+        case 'J': m_journal.on = !m_journal.on; break;
+        case 'F': m_journal.writes = !m_journal.writes; break;
+        case 'P': m_handOver.printedCount = m_calc.tapeLineCount(); break;
+        case 'G': {
+            QString text;
+            text += QChar(m_in.next());
+            text += QChar(m_in.next());
+            m_calc.changeSignBox(text);
+            break;
+        }
+        case 'g': m_calc.doubleClickSignBox(); break;
+        case '"': m_dialogs.queueTitle(ReadScript('"', '`')); break;
+        case '[': m_dialogs.queueDuration(ReadScript(']', '}')); break;
+        default: return false;
+        }
+        return true;
+    }
+
+    ScriptedDialogs::Script ReadScript(std::uint8_t ok, std::uint8_t cancel)
+    {
+        ScriptedDialogs::Script script;
+        script.ok = true; // a script cut short by the end of the input closes with "Ok"
+        while (!m_in.atEnd()) {
+            const std::uint8_t byte = m_in.next();
+            if (byte == ok || byte == cancel) {
+                script.ok = byte == ok;
+                break;
+            }
+            script.keys.append(char(byte));
+        }
+        return script;
+    }
+
+    // A key-down; when the calculator leaves it, the display's own handling moves its caret.
+    void KeyDown(int code)
+    {
+        int left = code;
+        m_calc.displayKeyDown(left);
+        if (left != 0)
+            OwnCaretMove(left);
+    }
+
+    void ToolkitKey(int qtKey, Qt::KeyboardModifiers modifiers)
+    {
+        const KeyStroke stroke = TranslateKey(qtKey, modifiers, TextOfQtKey(qtKey));
+        if (stroke.keyDown != 0)
+            KeyDown(stroke.keyDown);
+        if (stroke.keyPress != -1) {
+            int character = stroke.keyPress;
+            m_calc.displayKeyPress(character);
+        }
+    }
+
+    // What a single-line field does with the caret keys: Page Up, Page Down, End, Home, Left, Up,
+    // Right, Down; every other key leaves the caret alone.
+    void OwnCaretMove(int code)
+    {
+        const int length = m_calc.displayText().size();
+        const int start = m_calc.displaySelStart();
+        const int end = start + m_calc.displaySelLength();
+        int caret = start;
+        switch (code) {
+        case 35: caret = length; break;
+        case 36: caret = 0; break;
+        case 37: caret = m_calc.displaySelLength() > 0 ? start : std::max(start - 1, 0); break;
+        case 39: caret = m_calc.displaySelLength() > 0 ? end : std::min(start + 1, length); break;
+        case 33: case 34: case 38: case 40: break;
+        default: return;
+        }
+        m_calc.moveDisplaySelection(caret, 0);
+    }
+
+    void Check() const
+    {
+        const Operand &o = m_calc.operand();
+        Require(o.Text2.text() == o.Texte.text() + o.Textv.text() + o.Textd.text(),
+                "the display shows the whole part, the separator and the fraction joined");
+        Require(InsideText(o.Texte) && InsideText(o.Textv) && InsideText(o.Textd) && InsideText(o.Text2),
+                "every selection lies inside its text");
+        Require(o.colour == (o.positive ? TextColour::Positive : TextColour::Negative),
+                "the display's colour follows the sign");
+        if (!o.inError) {
+            Require(o.Texte.length() + o.Textd.length() <= maxDigits,
+                    "outside the error state the operand has at most 12 digits");
+            Require(o.Texte.length() > 0 && DigitsOnly(o.Texte.text()) && DigitsOnly(o.Textd.text()),
+                    "outside the error state the whole part and the fraction are digits, the whole part never empty");
+            Require(o.Textv.text().isEmpty() || o.Textv.text() == u"h" || o.Textv.text() == u".",
+                    "the separator is h, a point or nothing");
+        }
+        CheckTape();
+    }
+
+    void CheckTape() const
+    {
+        const Tape &tape = m_calc.tape();
+        Require(tape.tapeLast() == tape.lineCount() - 1, "tapeLast is one less than the number of lines");
+        Require(tape.tapeCapacity() >= tape.tapeLast() && m_handOver.tapeKind.size() == tape.tapeCapacity() + 1,
+                "the tape arrays cover every line");
+        for (int i = 0; i <= tape.tapeLast(); ++i)
+            Require(tape.tapeKind(i) == 0 || tape.tapeKind(i) == -1, "a line is a calculation or a title");
+        Require(m_view.rows() == tape.lines(), "the list shows the tape's lines");
+        Require(m_view.selectedRow() == tape.selected(), "the list selects the tape's selected line");
+        if (m_calc.opPending() && !m_calc.inError()) {
+            const int last = tape.tapeLast();
+            Require(last >= 0 && !tape.isTitle(last)
+                        && tape.line(last).endsWith(u' ' + m_calc.pending().opSymbol + u' '),
+                    "the line of a pending operation is the last line, still open");
+        }
+    }
+
+    ByteReader &m_in;
+    HandOver m_handOver;
+    ScriptedMessageBoxes m_boxes;
+    FuzzJournal m_journal;
+    CountingBeeper m_beeper;
+    FixedClock m_clock;
+    FieldInputController m_controller{m_beeper, m_clock};
+    ScriptedDialogs m_dialogs{m_handOver, m_controller};
+    MirrorView m_view;
+    Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_view};
+};
+
+ActionTally &Tally()
+{
+    static ActionTally tally;
+    return tally;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    std::atexit([] { Tally().report(); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    ByteReader in(data, size);
+    CalculatorRun run(in);
+    Tally().add(run.play());
+    return 0;
+}

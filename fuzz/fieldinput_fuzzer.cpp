@@ -1,0 +1,258 @@
+// Fuzz target: the dialogs' field input controller, on one field of any kind, length and fraction
+// width, with every event a field hands it.
+//
+// Input: a header, then one event per byte.
+//   byte 0: the kind, one Latin-1 character ("H", "N", "m", "M", "n", "D" or any other);
+//   byte 1: maxLength + '0'; byte 2: fractionWidth + '0';
+//   byte 3: flags + '0': 1 tall field, 2 and 4 the owner's rewrite (2: a start hour kept within
+//           the day, 4: an end hour kept from going negative), 8 no previous control, 16 no next
+//           control, 32 neighbours hidden, 64 neighbours disabled;
+//   the field's text up to "|", then its caret + '0' and its selection length + '0'.
+// Events: 1 GotFocus; 2 Click; 3 Click after the mouse left selection (start, length as bytes);
+//   20 KeyDown with a 16-bit code; 21 KeyPress with a 24-bit code; 22 an unknown event name
+//   (2 bytes); 23 another field got the focus (length byte, then its text); 24 the owner set the
+//   text (length byte, then the text); every other byte is a key (bytekeys.h), delivered as the
+//   field delivers it: its KeyDown, then its KeyPress.
+#include "bytekeys.h"
+#include "bytereader.h"
+#include "fuzzcheck.h"
+
+#include "beeper.h"
+#include "clock.h"
+#include "editbuffer.h"
+#include "editfield.h"
+#include "fieldinputcontroller.h"
+#include "focustarget.h"
+#include "timetext.h"
+
+#include <algorithm>
+
+namespace {
+
+enum EventByte : std::uint8_t {
+    GotFocusByte = 1,
+    ClickByte = 2,
+    MouseSelectionByte = 3,
+    RawKeyDownByte = 20,
+    RawKeyPressByte = 21,
+    OddEventByte = 22,
+    OtherFieldByte = 23,
+    OwnerTextByte = 24,
+};
+
+enum Flag {
+    Tall = 1,
+    KeepsStartInDay = 2,
+    KeepsEndPositive = 4,
+    NoPrevious = 8,
+    NoNext = 16,
+    NeighboursHidden = 32,
+    NeighboursDisabled = 64,
+};
+
+struct SilentBeeper : Beeper
+{
+    void beep() override {}
+};
+
+struct FixedClock : Clock
+{
+    QDateTime now() const override { return QDateTime(QDate(2025, 12, 14), QTime(9, 5)); }
+};
+
+struct Neighbour : FocusTarget
+{
+    bool visible = true;
+    bool enabled = true;
+    bool isVisible() const override { return visible; }
+    bool isEnabled() const override { return enabled; }
+    void takeFocus() override {}
+};
+
+// A dialog field: an edit buffer with a height, whose owner may rewrite each text set, as the
+// duration window's hour fields do.
+struct Field : EditField
+{
+    EditBuffer buffer;
+    int height = 285;
+    int flags = 0;
+
+    QString text() const override { return buffer.text(); }
+    int selStart() const override { return buffer.selStart(); }
+    int selLength() const override { return buffer.selLength(); }
+    void SetText(const QString &text) override
+    {
+        buffer.SetText(text);
+        const int minutes = TimeTextToMinutes(text);
+        if ((flags & KeepsStartInDay) && minutes > 1440)
+            buffer.SetText(QStringLiteral("24h00"));
+        else if ((flags & (KeepsStartInDay | KeepsEndPositive)) && minutes < 0)
+            buffer.SetText(QStringLiteral("0h00"));
+    }
+    void SetSelStart(int position) override { buffer.SetSelStart(position); }
+    void SetSelLength(int length) override { buffer.SetSelLength(length); }
+    int heightTwips() const override { return height; }
+};
+
+// A text an hours field can hold: an optional "-", digits, then "h" and digits, nothing before the
+// "h" but the sign and digits. The field's own texts ("0h00", "24h00") and what typing makes of them.
+bool HoursForm(const QString &text)
+{
+    const auto isDigit = [&text](qsizetype i) { return i < text.size() && text.at(i).isDigit(); };
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype wholeStart = i;
+    while (isDigit(i))
+        ++i;
+    if (i == text.size())
+        return true;
+    if (i == wholeStart || text.at(i) != u'h')
+        return false;
+    ++i;
+    while (isDigit(i))
+        ++i;
+    return i == text.size();
+}
+
+QString Latin1Text(ByteReader &in, int length)
+{
+    QString text;
+    for (int i = 0; i < length && !in.atEnd(); ++i)
+        text += QChar(in.next());
+    return text;
+}
+
+class FieldRun
+{
+public:
+    explicit FieldRun(ByteReader &in) : m_in(in) { ReadHeader(); }
+
+    long long play()
+    {
+        long long actions = 0;
+        while (!m_in.atEnd()) {
+            PlayEvent(m_in.next());
+            ++actions;
+        }
+        return actions;
+    }
+
+private:
+    void ReadHeader()
+    {
+        m_kind = QString(QChar(m_in.next()));
+        m_maxLength = int(m_in.next()) - '0';
+        m_fractionWidth = int(m_in.next()) - '0';
+        const int flags = std::uint8_t(m_in.next() - '0');
+        m_field.flags = flags;
+        m_field.height = flags & Tall ? 600 : 285;
+        m_previous.visible = m_next.visible = !(flags & NeighboursHidden);
+        m_previous.enabled = m_next.enabled = !(flags & NeighboursDisabled);
+        m_previousTarget = flags & NoPrevious ? nullptr : &m_previous;
+        m_nextTarget = flags & NoNext ? nullptr : &m_next;
+        QString text;
+        while (!m_in.atEnd() && m_in.peek() != '|')
+            text += QChar(m_in.next());
+        m_in.skip('|');
+        m_field.buffer.SetText(text);
+        m_field.buffer.SetSelStart(int(m_in.next()) - '0');
+        m_field.buffer.SetSelLength(int(m_in.next()) - '0');
+        // A kind "H" field holds at least five characters.
+        m_hoursLimit = std::max(m_maxLength, 5);
+    }
+
+    void PlayEvent(std::uint8_t byte)
+    {
+        switch (byte) {
+        case GotFocusByte: Send(u"GF", 0); return;
+        case ClickByte: Send(u"CK", 0); return;
+        case MouseSelectionByte:
+            m_field.SetSelStart(m_in.next());
+            m_field.SetSelLength(m_in.next());
+            Send(u"CK", 0);
+            return;
+        case RawKeyDownByte: Send(u"KD", std::int16_t(m_in.next() | m_in.next() << 8)); return;
+        case RawKeyPressByte: {
+            const int code = m_in.next() | m_in.next() << 8 | m_in.next() << 16;
+            Send(u"KP", code & 0x800000 ? code - 0x1000000 : code);
+            return;
+        }
+        case OddEventByte: Send(Latin1Text(m_in, 2), 0); return;
+        case OtherFieldByte: OtherFieldGetsFocus(); return;
+        case OwnerTextByte:
+            m_field.SetText(Latin1Text(m_in, m_in.next()));
+            CheckField();
+            return;
+        default: break;
+        }
+        const KeyStroke stroke = StrokeForByte(byte);
+        if (stroke.keyDown != 0)
+            Send(u"KD", stroke.keyDown);
+        if (stroke.keyPress >= 0)
+            Send(u"KP", stroke.keyPress);
+    }
+
+    void OtherFieldGetsFocus()
+    {
+        Field other;
+        other.buffer.SetText(Latin1Text(m_in, m_in.next() & 15));
+        m_controller.HandleFieldEvent(other, nullptr, nullptr, m_kind, u"GF", 0, m_maxLength, m_fractionWidth);
+    }
+
+    void Send(QStringView event, int code)
+    {
+        const QString before = m_field.text();
+        const int result = m_controller.HandleFieldEvent(m_field, m_previousTarget, m_nextTarget, m_kind, event,
+                                                         code, m_maxLength, m_fractionWidth);
+        Require(result == 0 || result == code, "the controller hands back 0 or the key's own code");
+        CheckField();
+        // From any text the field can hold, typing stays within the limit; Escape brings back the
+        // text the field had when it got the focus, whatever it was.
+        const QString after = m_field.text();
+        if (m_kind == u"H" && before.size() <= m_hoursLimit && HoursForm(before) && after != m_controller.savedText())
+            Require(after.size() <= m_hoursLimit, "typing never makes an hours field longer than its limit");
+    }
+
+    void CheckField() const
+    {
+        const EditBuffer &b = m_field.buffer;
+        Require(b.selStart() >= 0 && b.selStart() <= b.length(), "the field's caret lies in its text");
+        Require(b.selLength() >= 0 && b.selLength() <= b.length() - b.selStart(),
+                "the field's selection lies in its text");
+    }
+
+    ByteReader &m_in;
+    SilentBeeper m_beeper;
+    FixedClock m_clock;
+    FieldInputController m_controller{m_beeper, m_clock};
+    Field m_field;
+    Neighbour m_previous;
+    Neighbour m_next;
+    FocusTarget *m_previousTarget = nullptr;
+    FocusTarget *m_nextTarget = nullptr;
+    QString m_kind;
+    int m_maxLength = 0;
+    int m_fractionWidth = 0;
+    int m_hoursLimit = 5;
+};
+
+ActionTally &Tally()
+{
+    static ActionTally tally;
+    return tally;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    std::atexit([] { Tally().report(); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    ByteReader in(data, size);
+    FieldRun run(in);
+    Tally().add(run.play());
+    return 0;
+}

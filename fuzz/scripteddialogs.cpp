@@ -1,0 +1,79 @@
+#include "scripteddialogs.h"
+
+#include "bytekeys.h"
+#include "durationrules.h"
+#include "titlerules.h"
+
+namespace {
+// As the windows hand their fields to the controller.
+constexpr int titleLength = 30;
+constexpr int hoursLength = 5;
+constexpr int hoursFraction = 3;
+}
+
+void ScriptedDialogs::Field::SetText(const QString &text)
+{
+    const bool differs = text != buffer.text();
+    buffer.SetText(text);
+    if (differs && changed)
+        changed();
+}
+
+void ScriptedDialogs::Focus(Field &field, QStringView kind, int maxLength, int fractionWidth)
+{
+    m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, u"GF", 0, maxLength, fractionWidth);
+}
+
+void ScriptedDialogs::Type(Field &field, QStringView kind, int maxLength, int fractionWidth, std::uint8_t byte)
+{
+    const KeyStroke stroke = StrokeForByte(byte);
+    if (stroke.keyDown != 0)
+        m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, u"KD", stroke.keyDown, maxLength, fractionWidth);
+    if (stroke.keyPress >= 0)
+        m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, u"KP", stroke.keyPress, maxLength, fractionWidth);
+    ++m_keysTyped;
+}
+
+void ScriptedDialogs::runTitleDialog()
+{
+    TitleRules rules(m_handOver);
+    const Script script = m_titles.isEmpty() ? Script{} : m_titles.takeFirst();
+    Field title;
+    title.buffer.SetText(rules.initialText());
+    Focus(title, u"m", titleLength, 0);
+    for (const char byte : script.keys)
+        Type(title, u"m", titleLength, 0, std::uint8_t(byte));
+    if (script.ok)
+        rules.Ok(title.text());
+    else
+        rules.Cancel();
+}
+
+void ScriptedDialogs::runDurationDialog()
+{
+    DurationRules rules(*this, m_handOver);
+    const Script script = m_durations.isEmpty() ? Script{} : m_durations.takeFirst();
+    // The window opens on its design texts, with the focus in the start hour.
+    m_start = Field{};
+    m_end = Field{};
+    m_start.buffer.SetText(QStringLiteral("0h00"));
+    m_end.buffer.SetText(QStringLiteral("0h00"));
+    m_start.changed = [&rules] { rules.StartChanged(); };
+    m_end.changed = [&rules] { rules.EndChanged(); };
+    Field *field = &m_start;
+    Focus(*field, u"H", hoursLength, hoursFraction);
+    for (const char byte : script.keys) {
+        if (byte == '>') {
+            field = &m_end;
+            Focus(*field, u"H", hoursLength, hoursFraction);
+            continue;
+        }
+        Type(*field, u"H", hoursLength, hoursFraction, std::uint8_t(byte));
+    }
+    if (script.ok)
+        rules.Ok();
+    else
+        rules.Cancel();
+    m_start.changed = nullptr;
+    m_end.changed = nullptr;
+}

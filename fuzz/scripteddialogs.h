@@ -1,0 +1,75 @@
+#pragma once
+
+#include "calculatordialogs.h"
+#include "durationform.h"
+#include "editbuffer.h"
+#include "editfield.h"
+#include "fieldinputcontroller.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <functional>
+
+struct HandOver;
+
+// The title and duration windows without their widgets: each run types the next script of keys
+// into the window's fields through the program's field input controller and closes the window with
+// the script's button, through the windows' own rules. With no script left, the window is cancelled.
+// Key bytes are those of StrokeForByte; in a duration script ">" moves to the end hour.
+class ScriptedDialogs : public CalculatorDialogs, private DurationForm
+{
+public:
+    struct Script
+    {
+        QByteArray keys;
+        bool ok = false;
+    };
+
+    ScriptedDialogs(HandOver &handOver, FieldInputController &controller)
+        : m_handOver(handOver), m_controller(controller)
+    {
+    }
+
+    void queueTitle(const Script &script) { m_titles.append(script); }
+    void queueDuration(const Script &script) { m_durations.append(script); }
+    // The keys typed in the windows so far.
+    long long keysTyped() const { return m_keysTyped; }
+
+    void runTitleDialog() override;
+    void runDurationDialog() override;
+
+private:
+    // A window's text field; a change of its text runs the window's change rule.
+    struct Field : EditField
+    {
+        EditBuffer buffer;
+        std::function<void()> changed;
+
+        QString text() const override { return buffer.text(); }
+        int selStart() const override { return buffer.selStart(); }
+        int selLength() const override { return buffer.selLength(); }
+        void SetText(const QString &text) override;
+        void SetSelStart(int position) override { buffer.SetSelStart(position); }
+        void SetSelLength(int length) override { buffer.SetSelLength(length); }
+        int heightTwips() const override { return 285; }
+    };
+
+    void Type(Field &field, QStringView kind, int maxLength, int fractionWidth, std::uint8_t byte);
+    void Focus(Field &field, QStringView kind, int maxLength, int fractionWidth);
+
+    QString startText() const override { return m_start.text(); }
+    QString endText() const override { return m_end.text(); }
+    void setStartText(const QString &text) override { m_start.SetText(text); }
+    void setEndText(const QString &text) override { m_end.SetText(text); }
+    void setDurationCaption(const QString &) override {}
+    void setNextDayVisible(bool) override {}
+
+    HandOver &m_handOver;
+    FieldInputController &m_controller;
+    QList<Script> m_titles;
+    QList<Script> m_durations;
+    Field m_start;
+    Field m_end;
+    long long m_keysTyped = 0;
+};
