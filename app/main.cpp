@@ -13,6 +13,7 @@
 #include "systemclock.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
@@ -37,6 +38,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    // Ties the window to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.vexcalc.dezozodevo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")));
     const DesktopLocale locale(application);
 
     HandOver handOver; // dialogOk starts false
