@@ -3,11 +3,14 @@
 #include <QDialog>
 
 // The about window: the product name, its version and a "Fermer" button that closes it. It has no
-// close box; the caller shows it modally and deletes it afterwards.
+// close box and Escape does not close it: only "Fermer" does. The caller shows it modally.
 class AboutWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
+
+protected:
+    void reject() override {}
 };

@@ -509,17 +509,21 @@ private slots:
         WindowFixture f;
         QStringList texts;
         bool closeBox = true;
+        bool openAfterEscape = false;
         QTimer::singleShot(0, this, [&] {
             QWidget *about = QApplication::activeModalWidget();
             QVERIFY(about);
             closeBox = about->windowFlags().testFlag(Qt::WindowCloseButtonHint);
             for (const QLabel *label : about->findChildren<QLabel *>())
                 texts.append(label->text());
+            QTest::keyClick(about, Qt::Key_Escape);
+            openAfterEscape = about->isVisible();
             QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Fermer")), Qt::LeftButton);
         });
         QTest::mouseClick(f.control("Command4"), Qt::LeftButton);
         QCOMPARE(texts, (QStringList{"Dezozodevo Vexaro", "Version 4.1"}));
         QVERIFY(!closeBox);
+        QVERIFY(openAfterEscape);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
