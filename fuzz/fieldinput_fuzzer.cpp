@@ -98,7 +98,7 @@ struct Field : EditField
 // "h" but the sign and digits. The field's own texts ("0h00", "24h00") and what typing makes of them.
 bool HoursForm(const QString &text)
 {
-    const auto isDigit = [&text](qsizetype i) { return i < text.size() && text.at(i).isDigit(); };
+    const auto isDigit = [&text](qsizetype i) { return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; };
     qsizetype i = text.startsWith(u'-') ? 1 : 0;
     const qsizetype wholeStart = i;
     while (isDigit(i))
@@ -200,17 +200,18 @@ private:
 
     void Send(QStringView event, int code)
     {
-        const QString before = m_field.text();
+        // Escape brings back the text the field had when it got the focus, so typing keeps an
+        // hours field within its limit only from a text it can hold, with such a text saved.
+        const bool holdable = m_kind == u"H" && Holdable(m_field.text()) && Holdable(m_controller.savedText());
         const int result = m_controller.HandleFieldEvent(m_field, m_previousTarget, m_nextTarget, m_kind, event,
                                                          code, m_maxLength, m_fractionWidth);
         Require(result == 0 || result == code, "the controller hands back 0 or the key's own code");
         CheckField();
-        // From any text the field can hold, typing stays within the limit; Escape brings back the
-        // text the field had when it got the focus, whatever it was.
-        const QString after = m_field.text();
-        if (m_kind == u"H" && before.size() <= m_hoursLimit && HoursForm(before) && after != m_controller.savedText())
-            Require(after.size() <= m_hoursLimit, "typing never makes an hours field longer than its limit");
+        if (holdable)
+            Require(m_field.text().size() <= m_hoursLimit, "typing never makes an hours field longer than its limit");
     }
+
+    bool Holdable(const QString &text) const { return text.size() <= m_hoursLimit && HoursForm(text); }
 
     void CheckField() const
     {
