@@ -1,4 +1,5 @@
 #include "chemlogprompt.h"
+#include "commandline.h"
 #include "desktoplocale.h"
 #include "dialoglauncher.h"
 #include "fieldinputcontroller.h"
@@ -29,10 +30,29 @@ bool displayAvailable()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// --help and --version answer without a display; any other argument is refused.
+int AnswerCommandLine(const CommandLineRequest &request)
+{
+    const QByteArray text = request.text.toUtf8();
+    std::fputs(text.constData(), request.action == CommandLineRequest::Action::Refuse ? stderr : stdout);
+    return request.action == CommandLineRequest::Action::Refuse ? 2 : 0;
+}
+
+QStringList Arguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLineRequest request = ParseCommandLine(Arguments(argc, argv));
+    if (request.action != CommandLineRequest::Action::Run)
+        return AnswerCommandLine(request);
     if (!displayAvailable()) {
         std::fputs("dezozodevo : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
         return 1;

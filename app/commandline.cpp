@@ -1,0 +1,50 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString programName = QStringLiteral("dezozodevo");
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "Utilisation : dezozodevo [option]\n"
+        "Dezozodevo Vexaro, la calculette des durées en heures et minutes.\n"
+        "\n"
+        "Options :\n"
+        "  -h, --help     Affiche cette aide et quitte.\n"
+        "  -v, --version  Affiche la version et quitte.\n"
+        "\n"
+        "Sans option, la calculette s'ouvre dans une fenêtre.\n");
+}
+
+QString Refusal(const QString &what)
+{
+    return QStringLiteral("%1 : %2\nEssayez « %1 --help » pour la liste des options.\n").arg(programName, what);
+}
+
+} // namespace
+
+CommandLineRequest ParseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.parse(arguments);
+
+    if (!parser.unknownOptionNames().isEmpty())
+        return {CommandLineRequest::Action::Refuse,
+                Refusal(QStringLiteral("option inconnue « %1 ».").arg(parser.unknownOptionNames().first()))};
+    if (!parser.positionalArguments().isEmpty())
+        return {CommandLineRequest::Action::Refuse,
+                Refusal(QStringLiteral("argument inattendu « %1 ».").arg(parser.positionalArguments().first()))};
+    if (parser.isSet(help))
+        return {CommandLineRequest::Action::ShowHelp, HelpText()};
+    if (parser.isSet(version))
+        return {CommandLineRequest::Action::ShowVersion, QStringLiteral("Dezozodevo Vexaro %1\n").arg(QStringLiteral(VEXARO_VERSION))};
+    return {};
+}
