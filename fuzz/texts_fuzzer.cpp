@@ -64,7 +64,8 @@ void CheckNumber(double value)
     }
     const QString digits = PlainDigits(value);
     Tally().add(1);
-    if (std::isfinite(value) && std::fabs(value) < 1e15) {
+    // From 999999999999999.5 up the fifteen digits round to 10^15, which is written 1E+15.
+    if (std::isfinite(value) && std::fabs(value) < 999999999999999.5) {
         const double back = LeadingValue(digits);
         Require(std::fabs(back - value) <= std::fabs(value) * 1e-14,
                 "plain digits read back give the number to 15 significant digits");
