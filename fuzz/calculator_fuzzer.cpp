@@ -229,7 +229,7 @@ private:
             Require(o.Texte.length() + o.Textd.length() <= maxDigits,
                     "outside the error state the operand has at most 12 digits");
             Require(o.Texte.length() > 0 && DigitsOnly(o.Texte.text()) && DigitsOnly(o.Textd.text()),
-                    "outside the error state the whole part and the fraction are digits, the whole part never empty");
+                    "outside the error state the parts are digits and the whole part is never empty");
             Require(o.Textv.text().isEmpty() || o.Textv.text() == u"h" || o.Textv.text() == u".",
                     "the separator is h, a point or nothing");
         }

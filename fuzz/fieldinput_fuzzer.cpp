@@ -98,7 +98,9 @@ struct Field : EditField
 // "h" but the sign and digits. The field's own texts ("0h00", "24h00") and what typing makes of them.
 bool HoursForm(const QString &text)
 {
-    const auto isDigit = [&text](qsizetype i) { return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; };
+    const auto isDigit = [&text](qsizetype i) {
+        return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9';
+    };
     qsizetype i = text.startsWith(u'-') ? 1 : 0;
     const qsizetype wholeStart = i;
     while (isDigit(i))
@@ -208,7 +210,7 @@ private:
         Require(result == 0 || result == code, "the controller hands back 0 or the key's own code");
         CheckField();
         if (holdable)
-            Require(m_field.text().size() <= m_hoursLimit, "typing never makes an hours field longer than its limit");
+            Require(m_field.text().size() <= m_hoursLimit, "typing keeps an hours field within its limit");
     }
 
     bool Holdable(const QString &text) const { return text.size() <= m_hoursLimit && HoursForm(text); }

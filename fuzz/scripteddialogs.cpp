@@ -26,11 +26,14 @@ void ScriptedDialogs::Focus(Field &field, QStringView kind, int maxLength, int f
 
 void ScriptedDialogs::Type(Field &field, QStringView kind, int maxLength, int fractionWidth, std::uint8_t byte)
 {
+    const auto send = [&](QStringView event, int code) {
+        m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, event, code, maxLength, fractionWidth);
+    };
     const KeyStroke stroke = StrokeForByte(byte);
     if (stroke.keyDown != 0)
-        m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, u"KD", stroke.keyDown, maxLength, fractionWidth);
+        send(u"KD", stroke.keyDown);
     if (stroke.keyPress >= 0)
-        m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, u"KP", stroke.keyPress, maxLength, fractionWidth);
+        send(u"KP", stroke.keyPress);
     ++m_keysTyped;
 }
 
