@@ -1,8 +1,10 @@
 #pragma once
 
 #include "calculatordialogs.h"
+#include "dialoglauncher.h"
 #include "documentopener.h"
 #include "fakes.h"
+#include "fieldinputcontroller.h"
 #include "handover.h"
 #include "journal.h"
 #include "journalpathprompt.h"
@@ -40,22 +42,32 @@ struct RecordingOpener : DocumentOpener
 };
 
 // A main window with the real settings store (pointed by the test at a scratch folder), the real
-// journal and scripted message boxes, loaded and shown offscreen.
+// journal and scripted message boxes, loaded and shown offscreen. Its duration and title windows are
+// cancelled and counted, or with Dialogs::Real the program's own windows, whose beeps are counted.
 struct WindowFixture
 {
+    enum class Dialogs { Cancelled, Real };
+
     HandOver handOver;
     ScriptedMessageBoxes boxes;
     FixedClock clock;
     QtSettingsStore settings;
     CancelledDialogs dialogs{handOver};
+    CountingBeeper beeper;
+    FieldInputController fieldInput{beeper, clock};
+    DialogLauncher realDialogs{handOver, fieldInput};
     RecordingOpener opener;
     ScriptedPrinter printer;
     Journal journal{handOver, clock, boxes, dialogs};
-    MainWindow window{MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock,
-                                         [this]() -> PrinterAccess & { return printer; }}};
+    MainWindow window;
 
-    WindowFixture()
+    explicit WindowFixture(Dialogs which = Dialogs::Cancelled)
+        : window(MainWindowServices{handOver, boxes, settings, journal,
+                                    which == Dialogs::Real ? static_cast<CalculatorDialogs &>(realDialogs)
+                                                           : static_cast<CalculatorDialogs &>(dialogs),
+                                    opener, clock, [this]() -> PrinterAccess & { return printer; }})
     {
+        realDialogs.setParent(&window);
         window.load();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
