@@ -21,6 +21,18 @@ bool OutsideEveryScreen(const QRectF &frame, const QList<QRectF> &screens)
     return true;
 }
 
+// A window wider or taller than all the screens together cannot be shown whole, and one of
+// hundreds of thousands of pixels takes seconds and gigabytes to paint.
+bool LargerThanDesktop(const QRectF &frame, const QList<QRectF> &screens)
+{
+    if (screens.isEmpty())
+        return false;
+    QRectF desktop;
+    for (const QRectF &screen : screens)
+        desktop = desktop.united(screen);
+    return frame.width() > desktop.width() || frame.height() > desktop.height();
+}
+
 } // namespace
 
 std::optional<double> StartUpSettings::ReadNumber(const QString &text)
@@ -58,7 +70,8 @@ StartUpSettings::Placement StartUpSettings::restoredPlacement(const WindowFrame 
 
     const bool positionStored = top || left;
     const QRectF area(frame.left, frame.top, frame.width, frame.height);
-    if (frame.top < 0 || frame.left < 0 || (positionStored && OutsideEveryScreen(area, screens)))
+    if (frame.top < 0 || frame.left < 0 || (positionStored && OutsideEveryScreen(area, screens))
+        || LargerThanDesktop(area, screens))
         return Placement{QSizeF(referenceWidth, referenceHeight), QPointF(0, 0)};
 
     Placement placement{QSizeF(frame.width, frame.height), std::nullopt};

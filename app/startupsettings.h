@@ -38,8 +38,9 @@ public:
 
     // Reads "Width", "Height", "Top" and "Left" in this order over the window's frame as loaded;
     // a value that is missing or cannot be read leaves that property as it was. A negative top or
-    // left, or a stored position that puts the frame outside every screen, starts the window at 0,0
-    // with the reference size. screens are the screens' areas in twips.
+    // left, a stored position that puts the frame outside every screen, or a size larger than all
+    // the screens together, starts the window at 0,0 with the reference size. screens are the
+    // screens' areas in twips.
     Placement restoredPlacement(const WindowFrame &loaded, const QList<QRectF> &screens) const;
 
     QString journalPath() const;

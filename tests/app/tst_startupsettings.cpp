@@ -39,6 +39,12 @@ private slots:
             << QStringList{"9000", "6000", "150", "-15"} << QSizeF(7050, 4635) << true << QPointF(0, 0);
         QTest::newRow("outside every screen likewise")
             << QStringList{"9000", "6000", "20000", "30000"} << QSizeF(7050, 4635) << true << QPointF(0, 0);
+        QTest::newRow("wider than the screen likewise")
+            << QStringList{"19321", "6000", "-", "-"} << QSizeF(7050, 4635) << true << QPointF(0, 0);
+        QTest::newRow("taller than the screen likewise")
+            << QStringList{"9000", "9999999", "150", "300"} << QSizeF(7050, 4635) << true << QPointF(0, 0);
+        QTest::newRow("as large as the screen is kept")
+            << QStringList{"19200", "15360", "0", "0"} << QSizeF(19200, 15360) << true << QPointF(0, 0);
         QTest::newRow("partly on a screen is kept")
             << QStringList{"9000", "6000", "15000", "18000"} << QSizeF(9000, 6000) << true << QPointF(18000, 15000);
     }
@@ -65,6 +71,11 @@ private slots:
         const QList<QRectF> twoScreens{oneScreen.front(), QRectF(19200, 0, 19200, 15360)};
         const auto placement = StartUpSettings(store).restoredPlacement(loaded, twoScreens);
         QCOMPARE(placement.position, QPointF(20000, 300));
+
+        store.values = {{"Width", "30000"}, {"Top", "300"}, {"Left", "6000"}};
+        const auto across = StartUpSettings(store).restoredPlacement(loaded, twoScreens);
+        QCOMPARE(across.size, QSizeF(30000, 4635));
+        QCOMPARE(across.position, QPointF(6000, 300));
     }
 
     void saveWritesTheFiveKeysInOrder()
