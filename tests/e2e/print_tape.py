@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""A short tape printed by the real program, read back from the PDF file it writes.
+
+Usage: print_tape.py PROGRAM
+
+VEXARO_PDF_OUTPUT names the PDF file, so that "Imprimer" writes it without asking where.
+"""
+
+import datetime
+import os
+import subprocess
+import sys
+import unittest
+
+from desktop import PRINT_TITLE, Calculator, TemporaryHome, XDisplay, wait_until
+
+PROGRAM = None
+TITLE_TITLE = "Titre / Commentaire"
+
+
+class PrintTape(unittest.TestCase):
+
+    def setUp(self):
+        self.display = self.enterContext(XDisplay())
+        self.home = self.enterContext(TemporaryHome())
+        self.pdf = os.path.join(self.home, "bande.pdf")
+        self.run_ = Calculator(self.display, PROGRAM, self.home, {"VEXARO_PDF_OUTPUT": self.pdf})
+        self.addCleanup(self.run_.kill)
+
+    def pdf_lines(self):
+        text = subprocess.run(["pdftotext", "-layout", self.pdf, "-"], capture_output=True, text=True,
+                              check=True).stdout
+        # The report sets each part of a line in its own cell: compare with the blanks collapsed.
+        return [" ".join(line.split()) for line in text.splitlines() if line.strip()]
+
+    def test_tape_printed_to_pdf(self):
+        first_day = datetime.date.today()
+        run = self.run_.start()
+        run.type("7h30+1h45=")
+        run.click_control("Command6")                 # "insèrer un titre"
+        # Enter moves from the field to "Ok"; Space presses it.
+        run.answer(TITLE_TITLE, "Return", "space", typed="Semaine 12")
+        run.type("2h00x3=")
+        run.type("1h00-2h30=")
+
+        run.click_control("Command7")                 # "imprimer la liste"
+        window = run.dialog(PRINT_TITLE)
+        run.display.key("Tab", "Tab", "space")        # from "Police..." past "Imprimante..." to "Imprimer"
+        run.display.wait_gone(window)
+        run.focus()
+        self.assertTrue(os.path.exists(self.pdf), "no PDF file")
+        self.assertEqual(run.close(), 0, run.output())
+
+        lines = self.pdf_lines()
+        days = {f"impression du {day:%d/%m/%Y} PAGE : 1" for day in (first_day, datetime.date.today())}
+        self.assertIn(lines[0], days)
+        self.assertEqual(lines[1:], ["7h30 + 1h45 = 9h15", "Semaine 12", "2h00 x 3 = 6h00",
+                                     "1h00 - 2h30 = -1h30"])
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    unittest.main(argv=sys.argv[:1], verbosity=2)
