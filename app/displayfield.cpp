@@ -95,6 +95,14 @@ void DisplayField::ownCaretMove(QKeyEvent *event)
     m_calculator.moveDisplaySelection(selectionStart(), selectionLength());
 }
 
+void DisplayField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // The field drops its selection when another control takes the focus (a click on the tape, a
+    // modal window), while the calculator keeps it: show the calculator's again.
+    showState(m_calculator.displayText(), m_calculator.displaySelStart(), m_calculator.displaySelLength());
+}
+
 void DisplayField::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::MiddleButton) {

@@ -303,6 +303,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.display());
     }
 
+    // The result of "=" stays wholly selected on the screen as in the calculator, so that a digit
+    // still starts a new operand, whatever a title window did meanwhile.
+    void theResultStaysSelected_data()
+    {
+        QTest::addColumn<QString>("editButton");
+        QTest::newRow("title inserted") << "";
+        QTest::newRow("title edited") << "Ok";
+        QTest::newRow("title edit cancelled") << "Annuler";
+    }
+    void theResultStaysSelected()
+    {
+        WindowFixture f(WindowFixture::Dialogs::Real);
+        QFETCH(QString, editButton);
+        QTest::keyClicks(f.display(), QStringLiteral("1+1="));
+        QCOMPARE(f.display()->selectedText(), QStringLiteral("2h00"));
+        QVERIFY(InsertTitle(f, QStringLiteral("Lundi")));
+        if (!editButton.isEmpty()) {
+            QVERIFY(InModal(f, [&] { DoubleClickLine(f, 1); }, [&](QDialog &dialog) {
+                Type(QStringLiteral("Mardi"));
+                Click(dialog, ButtonNamed(editButton));
+            }));
+        }
+        QCOMPARE(QApplication::focusWidget(), f.display());
+        QCOMPARE(f.display()->selectedText(), QStringLiteral("2h00"));
+        Type(QStringLiteral("5"));
+        QCOMPARE(f.display()->text(), QStringLiteral("5h00"));
+    }
+
     // A title line holds no value: clicking it leaves the operand as it was.
     void clickingATitleRecallsNothing()
     {
@@ -394,12 +422,13 @@ private slots:
         WindowFixture f(WindowFixture::Dialogs::Real);
         QFETCH(bool, earlierOk);
         QTest::keyClicks(f.display(), QStringLiteral("7h30"));
-        if (earlierOk) {
+        if (earlierOk)
             QVERIFY(EnterDurationFromButton(f, QStringLiteral("8h00"), QStringLiteral("17h30"), QStringLiteral("Ok")));
-        }
+        const QPair<int, QString> selected(f.display()->selectionStart(), f.display()->selectedText());
         QVERIFY(EnterDurationFromButton(f, QStringLiteral("1h00"), QStringLiteral("2h00"), QStringLiteral("Annuler")));
         QVERIFY(!f.handOver.dialogOk);
         QTEST(f.display()->text(), "display");
+        QCOMPARE(qMakePair(f.display()->selectionStart(), f.display()->selectedText()), selected);
         QVERIFY(TapeLines(f).isEmpty());
         QCOMPARE(QApplication::focusWidget(), f.display());
         Type(QStringLiteral("+1="));
