@@ -6,7 +6,7 @@ VEXARO_PACKAGES=(
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-crosextra-carlito
   libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick poppler-utils
+  xvfb xdotool x11-utils imagemagick poppler-utils python3
   appstream desktop-file-utils dpkg-dev
 )
 

@@ -342,6 +342,14 @@ def read_settings(home):
     return values
 
 
+def use(test, context):
+    """Enters a context for the life of a test and leaves it at the test's clean-up (what
+    unittest's enterContext does from Python 3.11 on)."""
+    value = context.__enter__()
+    test.addCleanup(context.__exit__, None, None, None)
+    return value
+
+
 class TemporaryHome:
     """A home folder of its own for a test, removed afterwards unless E2E_KEEP is set."""
 

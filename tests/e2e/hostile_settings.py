@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real program started over settings files that it could never have written itself.
 
-Usage: hostile_settings.py PROGRAM
+Usage: hostile_settings.py PROGRAM geometry|file
 
 For each settings file of the table the program must start, show its window on the screen at a
 usable size, answer a typed calculation (seen in the journal it writes at the close) and, at the
@@ -28,34 +28,42 @@ POINT_VARIANT = r"@Variant(\0\0\0\x7f\0\0\0\x6QPoint\0\0\0\0\x1\0\0\0\x2)"
 INT_VARIANT = r"@Variant(\0\0\0\x2\0\0\0\x5)"
 CUT_VARIANT = r"@Variant(\0\0\0\x7f\0\0\0\xffQRe"
 
-# name, content of the settings file (None: no file; bytes: written as they are). A file whose
-# journal is not reopened is ticked on by a click on the box: the window must then keep the box
-# inside its client area, which the smallest heights do not.
-HOSTILE = [
-    ("no settings file", None),
-    ("empty file", ""),
-    ("group without keys", "[StartUp]\n"),
-    ("every key empty", "[StartUp]\nWidth=\nHeight=\nTop=\nLeft=\nLog=\n"),
-    ("not numbers", f"[StartUp]\nWidth=large\nHeight=0x1F\nTop=12abc\nLeft=1.2.3\nLog={JOURNAL}\n"),
-    ("negative size", f"[StartUp]\nWidth=-7050\nHeight=-1\nTop=150\nLeft=300\nLog={JOURNAL}\n"),
-    ("negative position", f"[StartUp]\nWidth=9000\nHeight=6000\nTop=-100\nLeft=-200\nLog={JOURNAL}\n"),
-    ("negative top only", f"[StartUp]\nTop=-15\nLog={JOURNAL}\n"),
-    ("huge numbers", f"[StartUp]\nWidth=1e300\nHeight=99999999999999999999\nTop=1e7\nLeft=9999999\n"
-                     f"Log={JOURNAL}\n"),
-    ("huge size that reads", f"[StartUp]\nWidth=9999999\nHeight=9999999\nLog={JOURNAL}\n"),
-    ("wider than the screen", f"[StartUp]\nWidth=20000\nHeight=4635\nTop=0\nLeft=0\nLog={JOURNAL}\n"),
-    ("far off the screen", f"[StartUp]\nTop=50000\nLeft=30000\nLog={JOURNAL}\n"),
-    ("not finite", f"[StartUp]\nWidth=inf\nHeight=-inf\nTop=nan\nLeft=+nan\nLog={JOURNAL}\n"),
-    ("lists", "[StartUp]\nWidth=1, 2\nHeight=\"7050, 4635\"\nTop=@Invalid()\nLeft=@ByteArray(\\xff\\xfe)\n"
-              "Log=a, b\n"),
-    ("variants", f"[StartUp]\nWidth={POINT_VARIANT}\nHeight={INT_VARIANT}\nTop={CUT_VARIANT}\n"
-                 f"Left=@Variant(\nLog={JOURNAL}\n"),
-    ("journal path of another type", f"[StartUp]\nLog={POINT_VARIANT}\n"),
-    ("journal path is a folder", "[StartUp]\nLog=/\n"),
-    ("journal path negative", "[StartUp]\nLog=-1\n"),
-    ("journal path too long", "[StartUp]\nLog=/" + "x" * 100_000 + ".txt\n"),
-    ("binary junk", b"\x00\xff\xfe[StartUp\n\x00Width=\xc3\x28\nHeight\x00=7\n[StartUp]\nTop=\xff\n=\n=="),
-]
+# Two tables, each run as a test of its own: name, content of the settings file (None: no file;
+# bytes: written as they are). A file whose journal is not reopened has the journal ticked on by a
+# click on the box: its window must keep the box inside the client area, which the smallest
+# heights do not.
+TABLES = {
+    # The geometry keys, with the journal reopened from a sound "Log".
+    "geometry": [
+        ("not numbers", f"[StartUp]\nWidth=large\nHeight=0x1F\nTop=12abc\nLeft=1.2.3\nLog={JOURNAL}\n"),
+        ("negative size", f"[StartUp]\nWidth=-7050\nHeight=-1\nTop=150\nLeft=300\nLog={JOURNAL}\n"),
+        ("negative position", f"[StartUp]\nWidth=9000\nHeight=6000\nTop=-100\nLeft=-200\nLog={JOURNAL}\n"),
+        ("negative top only", f"[StartUp]\nTop=-15\nLog={JOURNAL}\n"),
+        ("huge numbers", f"[StartUp]\nWidth=1e300\nHeight=99999999999999999999\nTop=1e7\nLeft=9999999\n"
+                         f"Log={JOURNAL}\n"),
+        ("huge size that reads", f"[StartUp]\nWidth=9999999\nHeight=9999999\nLog={JOURNAL}\n"),
+        ("wider than the screen", f"[StartUp]\nWidth=20000\nHeight=4635\nTop=0\nLeft=0\nLog={JOURNAL}\n"),
+        ("far off the screen", f"[StartUp]\nTop=50000\nLeft=30000\nLog={JOURNAL}\n"),
+        ("not finite", f"[StartUp]\nWidth=inf\nHeight=-inf\nTop=nan\nLeft=+nan\nLog={JOURNAL}\n"),
+        ("variants", f"[StartUp]\nWidth={POINT_VARIANT}\nHeight={INT_VARIANT}\nTop={CUT_VARIANT}\n"
+                     f"Left=@Variant(\nLog={JOURNAL}\n"),
+    ],
+    # The file as a whole, and the "Log" key.
+    "file": [
+        ("no settings file", None),
+        ("empty file", ""),
+        ("group without keys", "[StartUp]\n"),
+        ("every key empty", "[StartUp]\nWidth=\nHeight=\nTop=\nLeft=\nLog=\n"),
+        ("lists", "[StartUp]\nWidth=1, 2\nHeight=\"7050, 4635\"\nTop=@Invalid()\nLeft=@ByteArray(\\xff\\xfe)\n"
+                  "Log=a, b\n"),
+        ("journal path of another type", f"[StartUp]\nLog={POINT_VARIANT}\n"),
+        ("journal path is a folder", "[StartUp]\nLog=/\n"),
+        ("journal path negative", "[StartUp]\nLog=-1\n"),
+        ("journal path too long", "[StartUp]\nLog=/" + "x" * 100_000 + ".txt\n"),
+        ("binary junk", b"\x00\xff\xfe[StartUp\n\x00Width=\xc3\x28\nHeight\x00=7\n[StartUp]\nTop=\xff\n=\n=="),
+    ],
+}
+TABLE = None
 
 
 class HostileSettings(unittest.TestCase):
@@ -63,13 +71,10 @@ class HostileSettings(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.display = XDisplay().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.display.__exit__(None, None, None)
+        cls.addClassCleanup(cls.display.__exit__, None, None, None)
 
     def test_program_stays_usable(self):
-        for name, content in HOSTILE:
+        for name, content in TABLES[TABLE]:
             with self.subTest(name), TemporaryHome() as home:
                 self.run_over(home, content)
 
@@ -124,4 +129,5 @@ class HostileSettings(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
+    TABLE = sys.argv[2]
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -16,7 +16,7 @@ import sys
 import unittest
 
 from desktop import (APP_TITLE, CLEAR_TITLE, JOURNAL_PATH_TITLE, Calculator, TemporaryHome,
-                     XDisplay, read_settings)
+                     XDisplay, read_settings, use)
 
 PROGRAM = None
 
@@ -60,8 +60,8 @@ LAST_LINES = tape("5 - 8 = -3", "-6 / 2 = -3")
 class JournalRuns(unittest.TestCase):
 
     def setUp(self):
-        self.display = self.enterContext(XDisplay())
-        self.home = self.enterContext(TemporaryHome())
+        self.display = use(self, XDisplay())
+        self.home = use(self, TemporaryHome())
         self.journal = os.path.join(self.home, "Dezozodevo-Vexaro", "log.txt")
         self.runs = []
 

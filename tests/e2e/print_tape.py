@@ -12,7 +12,7 @@ import subprocess
 import sys
 import unittest
 
-from desktop import PRINT_TITLE, Calculator, TemporaryHome, XDisplay, wait_until
+from desktop import PRINT_TITLE, Calculator, TemporaryHome, XDisplay, use
 
 PROGRAM = None
 TITLE_TITLE = "Titre / Commentaire"
@@ -21,8 +21,8 @@ TITLE_TITLE = "Titre / Commentaire"
 class PrintTape(unittest.TestCase):
 
     def setUp(self):
-        self.display = self.enterContext(XDisplay())
-        self.home = self.enterContext(TemporaryHome())
+        self.display = use(self, XDisplay())
+        self.home = use(self, TemporaryHome())
         self.pdf = os.path.join(self.home, "bande.pdf")
         self.run_ = Calculator(self.display, PROGRAM, self.home, {"VEXARO_PDF_OUTPUT": self.pdf})
         self.addCleanup(self.run_.kill)
