@@ -307,12 +307,14 @@ class Calculator:
         self._check_alive()
         self.focus()
 
-    def close(self):
-        """Asks to close, answers "Oui" to "Fermer la calculette ?" and waits for the end.
-        Returns the program's exit status."""
+    def close(self, messages=0):
+        """Asks to close, answers "Oui" to "Fermer la calculette ?", acknowledges that many
+        messages shown on the way out and waits for the end. Returns the program's exit status."""
         self.display.request_close(self.window)
-        self.dialog(APP_TITLE)
-        self.display.key("Return")
+        for _ in range(1 + messages):
+            box = self.dialog(APP_TITLE)
+            self.display.key("Return")
+            self.display.wait_gone(box)
         try:
             return self.process.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:

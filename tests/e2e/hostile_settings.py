@@ -54,13 +54,14 @@ TABLES = {
         ("empty file", ""),
         ("group without keys", "[StartUp]\n"),
         ("every key empty", "[StartUp]\nWidth=\nHeight=\nTop=\nLeft=\nLog=\n"),
-        ("lists", "[StartUp]\nWidth=1, 2\nHeight=\"7050, 4635\"\nTop=@Invalid()\nLeft=@ByteArray(\\xff\\xfe)\n"
-                  "Log=a, b\n"),
+        ("lists", "[StartUp]\nWidth=1, 2\nHeight=\"7050, 4635\"\nTop=@Invalid()\n"
+                  "Left=@ByteArray(\\xff\\xfe)\nLog=a, b\n"),
         ("journal path of another type", f"[StartUp]\nLog={POINT_VARIANT}\n"),
         ("journal path is a folder", "[StartUp]\nLog=/\n"),
         ("journal path negative", "[StartUp]\nLog=-1\n"),
         ("journal path too long", "[StartUp]\nLog=/" + "x" * 100_000 + ".txt\n"),
-        ("binary junk", b"\x00\xff\xfe[StartUp\n\x00Width=\xc3\x28\nHeight\x00=7\n[StartUp]\nTop=\xff\n=\n=="),
+        ("binary junk",
+         b"\x00\xff\xfe[StartUp\n\x00Width=\xc3\x28\nHeight\x00=7\n[StartUp]\nTop=\xff\n=\n=="),
     ],
 }
 TABLE = None

@@ -15,8 +15,8 @@ import os
 import sys
 import unittest
 
-from desktop import (APP_TITLE, CLEAR_TITLE, JOURNAL_PATH_TITLE, Calculator, TemporaryHome,
-                     XDisplay, read_settings, use)
+from desktop import (APP_TITLE, CLEAR_TITLE, JOURNAL_PATH_TITLE, Calculator, E2EError,
+                     TemporaryHome, XDisplay, read_settings, use, wait_until)
 
 PROGRAM = None
 
@@ -81,6 +81,19 @@ class JournalRuns(unittest.TestCase):
         with open(self.journal, "rb") as f:
             return f.read()
 
+    def journal_when(self, ready):
+        """The journal's bytes once ready(bytes) holds, or as they are after a wait: the program
+        writes just after its modal window has gone, a moment after the test sees it go."""
+        try:
+            wait_until("the journal", lambda: os.path.exists(self.journal) and ready(self.journal_bytes()),
+                       timeout=5)
+        except E2EError:
+            pass
+        return self.journal_bytes()
+
+    def journal_becomes(self, expected):
+        self.assertEqual(self.journal_when(lambda written: written == expected), expected)
+
     def stored_log(self):
         return read_settings(self.home).get("Log")
 
@@ -106,7 +119,7 @@ class JournalRuns(unittest.TestCase):
         run = self.start()
         headers = self.tick_journal_with_default_path(run, folder_question=True)
         self.assertTrue(os.path.isdir(os.path.dirname(self.journal)), "the folder was not created")
-        header = self.journal_bytes()
+        header = self.journal_when(lambda written: written.endswith(b"\r\n"))
         self.assertIn(header, headers, "the header is not the date and time of the switch-on")
 
         run.type("7h30+1h45=")
@@ -118,7 +131,7 @@ class JournalRuns(unittest.TestCase):
         self.clear(run, "Escape")          # "Non": the tape stays, nothing is written
         self.assertEqual(self.journal_bytes(), header)
         self.clear(run, "Return")          # "Oui": the lines go to the journal
-        self.assertEqual(self.journal_bytes(), header + HOURS_LINES)
+        self.journal_becomes(header + HOURS_LINES)
 
         run.click_control("Option1_1")     # "Décimal"; the tape is empty: no question
         run.type("10/4=")
@@ -129,7 +142,7 @@ class JournalRuns(unittest.TestCase):
         run.type("1/3=")
         run.type("999999999999+1=")
         self.clear(run, "Return")          # Clear lifts the lock too
-        self.assertEqual(self.journal_bytes(), header + HOURS_LINES + DECIMAL_LINES)
+        self.journal_becomes(header + HOURS_LINES + DECIMAL_LINES)
         run.type("5-8=")
         run.type("6/2=")
         run.display.screenshot(os.path.join(self.home, "run1.png"))
@@ -159,7 +172,8 @@ class JournalRuns(unittest.TestCase):
         # Run 4: ticked again: the path window again (the folder now exists), a new header.
         run = self.start()
         headers = self.tick_journal_with_default_path(run, folder_question=False)
-        grown = self.journal_bytes()
+        grown = self.journal_when(
+            lambda written: len(written) > len(second_run) and written.endswith(b"\r\n"))
         self.assertTrue(grown.startswith(second_run))
         self.assertIn(grown[len(second_run):], headers)
         self.close(run)

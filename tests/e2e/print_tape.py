@@ -3,7 +3,8 @@
 
 Usage: print_tape.py PROGRAM
 
-VEXARO_PDF_OUTPUT names the PDF file, so that "Imprimer" writes it without asking where.
+VEXARO_PDF_OUTPUT names the PDF file, so that "Imprimer" writes it without asking where. A
+journal that cannot be written must leave the tape whole, so that it can still be printed.
 """
 
 import datetime
@@ -12,7 +13,8 @@ import subprocess
 import sys
 import unittest
 
-from desktop import PRINT_TITLE, Calculator, TemporaryHome, XDisplay, use
+from desktop import (APP_TITLE, PRINT_TITLE, Calculator, TemporaryHome, XDisplay, settings_file,
+                     use)
 
 PROGRAM = None
 TITLE_TITLE = "Titre / Commentaire"
@@ -33,6 +35,14 @@ class PrintTape(unittest.TestCase):
         # The report sets each part of a line in its own cell: compare with the blanks collapsed.
         return [" ".join(line.split()) for line in text.splitlines() if line.strip()]
 
+    def print_tape(self, run):
+        run.click_control("Command7")                 # "imprimer la liste"
+        window = run.dialog(PRINT_TITLE)
+        run.display.key("Tab", "Tab", "space")        # from "Police..." past "Imprimante..." to "Imprimer"
+        run.display.wait_gone(window)
+        run.focus()
+        self.assertTrue(os.path.exists(self.pdf), "no PDF file")
+
     def test_tape_printed_to_pdf(self):
         first_day = datetime.date.today()
         run = self.run_.start()
@@ -42,13 +52,7 @@ class PrintTape(unittest.TestCase):
         run.answer(TITLE_TITLE, "Return", "space", typed="Semaine 12")
         run.type("2h00x3=")
         run.type("1h00-2h30=")
-
-        run.click_control("Command7")                 # "imprimer la liste"
-        window = run.dialog(PRINT_TITLE)
-        run.display.key("Tab", "Tab", "space")        # from "Police..." past "Imprimante..." to "Imprimer"
-        run.display.wait_gone(window)
-        run.focus()
-        self.assertTrue(os.path.exists(self.pdf), "no PDF file")
+        self.print_tape(run)
         self.assertEqual(run.close(), 0, run.output())
 
         lines = self.pdf_lines()
@@ -57,6 +61,20 @@ class PrintTape(unittest.TestCase):
         self.assertEqual(lines[1:], ["7h30 + 1h45 = 9h15", "Semaine 12", "2h00 x 3 = 6h00",
                                      "1h00 - 2h30 = -1h30"])
 
+    def test_journal_that_cannot_be_written_keeps_the_tape(self):
+        journal = os.path.join(self.home, "log.txt")
+        os.symlink("/dev/full", journal)              # every write fails: the device is full
+        os.makedirs(os.path.dirname(settings_file(self.home)))
+        with open(settings_file(self.home), "w") as f:
+            f.write(f"[StartUp]\nLog={journal}\n")
+        run = self.run_.start()                       # the journal reopens on the stored path
+        run.type("7h30+1h45=")
+        run.type("c")                                 # Clear: one line asks no question
+        run.answer(APP_TITLE, "Return")               # "La calculette ne peut écrire dans le fichier ..."
+        run.type("2h00x3=")
+        self.print_tape(run)
+        self.assertEqual(run.close(messages=1), 0, run.output())
+        self.assertEqual(self.pdf_lines()[1:], ["7h30 + 1h45 = 9h15", "2h00 x 3 = 6h00"])
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
