@@ -81,6 +81,9 @@ void EntryCommands::InsertDigit()
     if (!o.inFraction) {
         o.Texte.ReplaceSelection(o.keyDigit);
     } else if (o.Texte.selStart() < o.Texte.length()) {
+        // The minutes come back as "00" when the separator goes: the hours keep room for them.
+        if (o.operandHours && o.Texte.length() >= maxDigits - 2)
+            return;
         o.Texte.ReplaceSelection(o.keyDigit);
     } else {
         if (o.Textd.length() == 0 && o.operandHours && AboveFive(o.keyDigit))

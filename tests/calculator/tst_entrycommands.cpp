@@ -39,6 +39,8 @@ void TestEntryCommands::typing_data()
     QTest::newRow("second separator does nothing") << "M12.5." << "12.5|" << " +" << true << false;
     QTest::newRow("twelve decimal digits at most") << "M1234567.890123" << "1234567.89012|" << " +"
                                                    << true << false;
+    QTest::newRow("hours typed from the minutes keep room for 00") << "1234567890hII9B" << "1234567890|h00"
+                                                                   << " +" << false << false;
     QTest::newRow("twelve digits at most in overtype too") << "M123456789012@0,0h3" << "123456789012.|"
                                                            << " +" << true << true;
     QTest::newRow("leading zero stays, hours") << "05" << "05|h00" << " +" << false << false;
