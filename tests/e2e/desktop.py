@@ -100,8 +100,12 @@ class XDisplay:
 
     def __exit__(self, *exc):
         if self._server:
-            self._server.kill()
-            self._server.wait()
+            self._server.terminate()  # lets the server remove its lock file and socket
+            try:
+                self._server.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                self._server.kill()
+                self._server.wait()
         return False
 
     @property
