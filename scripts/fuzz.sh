@@ -63,7 +63,10 @@ run_target() {
     corpus="$out/$name"
   fi
   mkdir -p "$corpus"
-  cp -n "fuzz/corpus/$name"/* "$corpus"/
+  local seed
+  for seed in "fuzz/corpus/$name"/*; do
+    [ -e "$corpus/${seed##*/}" ] || cp "$seed" "$corpus/"
+  done
 
   local args=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1
               -artifact_prefix="$out/crashes/$name-")
@@ -80,7 +83,7 @@ run_target() {
   rm -rf "$work"
 
   if [ $status -ne 0 ] || grep -q -E '^(==[0-9]+==ERROR|Broken rule|SUMMARY: )' "$log"; then
-    echo "fuzz $name: FAULT after $runs runs ($actions actions); see $log and $out/crashes/"
+    echo "fuzz $name: FAULT after $runs runs; see $log and $out/crashes/"
     grep -m 3 -E 'Broken rule|ERROR|runtime error|Test unit written' "$log" | sed 's/^/    /'
     return 1
   fi
