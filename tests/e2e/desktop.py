@@ -75,7 +75,7 @@ def wait_until(what, condition, timeout=WAIT, interval=0.03):
 
 
 class XDisplay:
-    """A private Xvfb server. Use as a context manager: the server is killed on leaving."""
+    """A private Xvfb server. Use as a context manager: the server stops on leaving."""
 
     def __init__(self):
         self.number = None
