@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlspec.h"
+#include "controllayout.h"
 
 #include <QHash>
 #include <QList>
@@ -18,16 +18,16 @@ public:
     explicit FormBuilder(QWidget *window) : m_window(window) {}
 
     // Applies the window's own caption, font, background and object name.
-    void dressWindow(const WindowSpec &spec);
+    void dressWindow(const WindowLayout &window);
     // Creates the control of this row, or dresses `made` when the window made it itself.
-    QWidget *build(const ControlSpec &spec, QWidget *made = nullptr);
+    QWidget *build(const ControlLayout &row, QWidget *made = nullptr);
 
     QWidget *control(const QString &name) const { return m_controls.value(name); }
 
-    static QFont Font(const ControlFont &spec, const QFont &inherited);
+    static QFont Font(const ControlFont &design, const QFont &inherited);
 
 private:
-    QWidget *create(const ControlSpec &spec, QWidget *parent) const;
+    QWidget *create(const ControlLayout &row, QWidget *parent) const;
 
     QWidget *m_window;
     QHash<QString, QWidget *> m_controls;

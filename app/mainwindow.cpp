@@ -49,7 +49,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     buildControls();
     connectControls();
     const TwipScale scale(logicalDpiX());
-    const WindowSpec window = MainWindowLayout::Window();
+    const WindowLayout window = MainWindowLayout::Window();
     setMinimumSize(scale.toPixels(ProportionalLayout::minimumWidth - frameWidth),
                    scale.toPixels(ProportionalLayout::minimumHeight - frameHeight));
     resize(scale.toPixels(window.clientTwips.width()), scale.toPixels(window.clientTwips.height()));
@@ -66,14 +66,14 @@ void MainWindow::buildControls()
 {
     m_builder->dressWindow(MainWindowLayout::Window());
     QList<QRect> design;
-    for (const ControlSpec &spec : MainWindowLayout::Controls()) {
+    for (const ControlLayout &row : MainWindowLayout::Controls()) {
         QWidget *made = nullptr;
-        if (spec.name == QLatin1String("Text2"))
+        if (row.name == QLatin1String("Text2"))
             made = m_display = new DisplayField(*m_calculator);
-        else if (spec.name == QLatin1String("Text1"))
+        else if (row.name == QLatin1String("Text1"))
             made = m_sign = new SignBox;
-        m_placed.append(m_builder->build(spec, made));
-        design.append(spec.twips);
+        m_placed.append(m_builder->build(row, made));
+        design.append(row.twips);
     }
     m_layout = std::make_unique<ProportionalLayout>(design);
     m_tape = qobject_cast<TapeView *>(m_builder->control(QStringLiteral("List1")));

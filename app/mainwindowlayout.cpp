@@ -1,12 +1,12 @@
 #include "mainwindowlayout.h"
 
-WindowSpec MainWindowLayout::Window()
+WindowLayout MainWindowLayout::Window()
 {
-    return WindowSpec{QStringLiteral("dezozodevo"), QStringLiteral("Dezozodevo Vexaro 4.1"), QSize(6930, 4230),
+    return WindowLayout{QStringLiteral("dezozodevo"), QStringLiteral("Dezozodevo Vexaro 4.1"), QSize(6930, 4230),
                       QColor(192, 192, 192), ControlFont{QStringLiteral("Calibri"), 9, true}};
 }
 
-QList<ControlSpec> MainWindowLayout::Controls()
+QList<ControlLayout> MainWindowLayout::Controls()
 {
     using K = ControlKind;
     const QString none;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlspec.h"
+#include "controllayout.h"
 
 #include <QList>
 
@@ -10,6 +10,6 @@
 class MainWindowLayout
 {
 public:
-    static WindowSpec Window();
-    static QList<ControlSpec> Controls();
+    static WindowLayout Window();
+    static QList<ControlLayout> Controls();
 };

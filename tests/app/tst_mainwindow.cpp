@@ -127,13 +127,13 @@ private slots:
     {
         WindowFixture f;
         const TwipScale scale(f.window.logicalDpiX());
-        for (const ControlSpec &spec : MainWindowLayout::Controls()) {
-            QWidget *control = f.window.findChild<QWidget *>(spec.name);
-            QVERIFY2(control, qPrintable(spec.name));
-            QCOMPARE(control->geometry(), scale.toPixels(QRectF(spec.twips)));
-            const QString container = spec.container.isEmpty() ? QStringLiteral("dezozodevo") : spec.container;
+        for (const ControlLayout &row : MainWindowLayout::Controls()) {
+            QWidget *control = f.window.findChild<QWidget *>(row.name);
+            QVERIFY2(control, qPrintable(row.name));
+            QCOMPARE(control->geometry(), scale.toPixels(QRectF(row.twips)));
+            const QString container = row.container.isEmpty() ? QStringLiteral("dezozodevo") : row.container;
             QCOMPARE(control->parentWidget()->objectName(), container);
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(spec.name));
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(row.name));
         }
     }
 

@@ -15,7 +15,7 @@ struct ControlFont
     bool bold = false;
 };
 
-struct ControlSpec
+struct ControlLayout
 {
     QString name;       // the control's object name, e.g. "Com7" or "Option1_0"
     ControlKind kind = ControlKind::Label;
@@ -32,7 +32,7 @@ struct ControlSpec
 };
 
 // The window itself: caption, client size in twips, background and the font its controls inherit.
-struct WindowSpec
+struct WindowLayout
 {
     QString name;
     QString caption;
