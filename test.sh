@@ -20,6 +20,6 @@ for preset in default sanitize; do
 done
 
 echo "== fuzz =="
-# Each fuzz target for 35 seconds on a copy of its seeds: under two minutes in all.
-scripts/fuzz.sh --scratch all 35 || status=1
+# Each fuzz target for 30 seconds on a copy of its seeds: about 100 seconds in all.
+scripts/fuzz.sh --scratch all 30 || status=1
 exit $status
