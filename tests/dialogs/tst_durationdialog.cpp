@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "fieldinputcontroller.h"
 #include "handover.h"
+#include "opendialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,27 +13,16 @@
 
 namespace {
 
-// The window as the user meets it: shown, active, the focus where the window put it.
-struct OpenDuration
+struct OpenDuration : OpenDialog<DurationDialog>
 {
-    CountingBeeper beeper;
-    FixedClock clock;
-    FieldInputController controller{beeper, clock};
-    DurationDialog dialog;
+    using OpenDialog::OpenDialog;
 
-    explicit OpenDuration(HandOver &handOver) : dialog(handOver, controller, nullptr)
-    {
-        dialog.show();
-        dialog.activateWindow();
-    }
-    bool active() { return QTest::qWaitForWindowActive(&dialog); }
-
-    ControlledField *start() const { return dialog.findChild<ControlledField *>(QStringLiteral("Text1")); }
-    ControlledField *end() const { return dialog.findChild<ControlledField *>(QStringLiteral("Text2")); }
-    QLabel *duration() const { return dialog.findChild<QLabel *>(QStringLiteral("Label4")); }
-    QLabel *nextDay() const { return dialog.findChild<QLabel *>(QStringLiteral("Label3")); }
-    QPushButton *ok() const { return dialog.findChild<QPushButton *>(QStringLiteral("Command1")); }
-    QPushButton *cancel() const { return dialog.findChild<QPushButton *>(QStringLiteral("Command2")); }
+    ControlledField *start() const { return child<ControlledField>("Text1"); }
+    ControlledField *end() const { return child<ControlledField>("Text2"); }
+    QLabel *duration() const { return child<QLabel>("Label4"); }
+    QLabel *nextDay() const { return child<QLabel>("Label3"); }
+    QPushButton *ok() const { return child<QPushButton>("Command1"); }
+    QPushButton *cancel() const { return child<QPushButton>("Command2"); }
 
     // Types into whatever has the focus, as the keyboard does.
     static void type(const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }

@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "fieldinputcontroller.h"
 #include "handover.h"
+#include "opendialog.h"
 #include "titledialog.h"
 
 #include <QApplication>
@@ -14,24 +15,14 @@
 
 namespace {
 
-struct OpenTitle
+struct OpenTitle : OpenDialog<TitleDialog>
 {
-    CountingBeeper beeper;
-    FixedClock clock;
-    FieldInputController controller{beeper, clock};
-    TitleDialog dialog;
+    using OpenDialog::OpenDialog;
 
-    explicit OpenTitle(HandOver &handOver) : dialog(handOver, controller, nullptr)
-    {
-        dialog.show();
-        dialog.activateWindow();
-    }
-    bool active() { return QTest::qWaitForWindowActive(&dialog); }
-
-    ControlledField *field() const { return dialog.findChild<ControlledField *>(QStringLiteral("Text1")); }
-    QLabel *hint() const { return dialog.findChild<QLabel *>(QStringLiteral("Label1")); }
-    QPushButton *ok() const { return dialog.findChild<QPushButton *>(QStringLiteral("Command1")); }
-    QPushButton *cancel() const { return dialog.findChild<QPushButton *>(QStringLiteral("Command2")); }
+    ControlledField *field() const { return child<ControlledField>("Text1"); }
+    QLabel *hint() const { return child<QLabel>("Label1"); }
+    QPushButton *ok() const { return child<QPushButton>("Command1"); }
+    QPushButton *cancel() const { return child<QPushButton>("Command2"); }
 };
 
 HandOver Editing(const QString &title)
