@@ -266,24 +266,16 @@ private:
     Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_view};
 };
 
-ActionTally &Tally()
-{
-    static ActionTally tally;
-    return tally;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    std::atexit([] { Tally().report(); });
+    ReportTallyAtExit();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     ByteReader in(data, size);
-    CalculatorRun run(in);
-    Tally().add(run.play());
-    return 0;
+    return PlayInput<CalculatorRun>(in);
 }

@@ -238,24 +238,16 @@ private:
     int m_hoursLimit = 5;
 };
 
-ActionTally &Tally()
-{
-    static ActionTally tally;
-    return tally;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    std::atexit([] { Tally().report(); });
+    ReportTallyAtExit();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     ByteReader in(data, size);
-    FieldRun run(in);
-    Tally().add(run.play());
-    return 0;
+    return PlayInput<FieldRun>(in);
 }

@@ -39,3 +39,24 @@ public:
 private:
     long long m_actions = 0;
 };
+
+// The one tally of the fuzzing process, printed when the process ends.
+inline ActionTally &Tally()
+{
+    static ActionTally tally;
+    return tally;
+}
+
+inline void ReportTallyAtExit()
+{
+    std::atexit([] { Tally().report(); });
+}
+
+// Plays one input: Run is built over the input's bytes and play() returns the actions it played.
+template <typename Run, typename Bytes>
+int PlayInput(Bytes &in)
+{
+    Run run(in);
+    Tally().add(run.play());
+    return 0;
+}

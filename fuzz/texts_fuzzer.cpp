@@ -14,12 +14,6 @@
 
 namespace {
 
-ActionTally &Tally()
-{
-    static ActionTally tally;
-    return tally;
-}
-
 bool InIntRange(double value)
 {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
@@ -77,7 +71,7 @@ void CheckNumber(double value)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    std::atexit([] { Tally().report(); });
+    ReportTallyAtExit();
     return 0;
 }
 
