@@ -73,14 +73,14 @@ void DisplayField::keyPressEvent(QKeyEvent *event)
     const KeyStroke stroke = TranslateKey(event->key(), event->modifiers(), event->text());
     event->accept();
     bool unhandled = false;
-    if (stroke.keyDown != 0) {
+    if (stroke.keyDown != VirtualKey::None) {
         int code = stroke.keyDown;
         m_calculator.displayKeyDown(code, ShiftState(event->modifiers()));
-        unhandled = code != 0;
+        unhandled = code != VirtualKey::None;
     }
     if (unhandled && MovesCaretOnly(event))
         ownCaretMove(event);
-    if (stroke.keyPress != -1) {
+    if (stroke.keyPress != CharacterCode::NoCharacter) {
         int character = stroke.keyPress;
         m_calculator.displayKeyPress(character);
     }

@@ -16,40 +16,40 @@ ControlledField::ControlledField(QWidget *parent) : QLineEdit(parent)
     setDragEnabled(false);
 }
 
-int ControlledField::handle(QStringView event, int code)
+int ControlledField::handle(FieldEvent event, int code)
 {
     return m_handler ? m_handler(event, code) : code;
 }
 
-int ControlledField::selStart() const
+int ControlledField::caret() const
 {
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
-int ControlledField::selLength() const
+int ControlledField::selectedLength() const
 {
     return hasSelectedText() ? int(selectedText().size()) : 0;
 }
 
-void ControlledField::SetText(const QString &text)
+void ControlledField::replaceText(const QString &text)
 {
     // setText raises textChanged at once, as the dialogs' change rules expect.
     setText(text);
     setCursorPosition(0);
 }
 
-void ControlledField::SetSelStart(int position)
+void ControlledField::placeCaret(int position)
 {
     if (position < 0)
         return;
     setCursorPosition(std::min(position, int(QLineEdit::text().size())));
 }
 
-void ControlledField::SetSelLength(int length)
+void ControlledField::selectFromCaret(int length)
 {
     if (length < 0)
         return;
-    const int start = selStart();
+    const int start = caret();
     const int clamped = std::min(length, int(QLineEdit::text().size()) - start);
     if (clamped == 0) {
         setCursorPosition(start);
@@ -67,11 +67,13 @@ int ControlledField::heightTwips() const
 void ControlledField::keyPressEvent(QKeyEvent *event)
 {
     const KeyStroke stroke = TranslateKey(event->key(), event->modifiers(), event->text());
-    bool ownHandling = stroke.keyDown != 0 || stroke.keyPress >= 0;
+    const bool hasKeyDown = stroke.keyDown != VirtualKey::None;
+    const bool hasKeyPress = stroke.keyPress != CharacterCode::NoCharacter;
+    bool ownHandling = hasKeyDown || hasKeyPress;
     // The key-press is delivered even when the key-down was consumed.
-    if (stroke.keyDown != 0 && handle(u"KD", stroke.keyDown) == 0)
+    if (hasKeyDown && handle(FieldEvent::KeyDown, stroke.keyDown) == 0)
         ownHandling = false;
-    if (stroke.keyPress >= 0 && handle(u"KP", stroke.keyPress) == 0)
+    if (hasKeyPress && handle(FieldEvent::KeyPress, stroke.keyPress) == 0)
         ownHandling = false;
     if (ownHandling)
         QLineEdit::keyPressEvent(event);
@@ -84,14 +86,14 @@ void ControlledField::inputMethodEvent(QInputMethodEvent *event)
 {
     const QList<uint> codes = event->commitString().toUcs4();
     for (const uint code : codes)
-        handle(u"KP", int(code));
+        handle(FieldEvent::KeyPress, int(code));
     event->accept();
 }
 
 void ControlledField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    handle(u"GF", 0);
+    handle(FieldEvent::GotFocus, 0);
 }
 
 void ControlledField::mousePressEvent(QMouseEvent *event)
@@ -109,5 +111,5 @@ void ControlledField::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-    handle(u"CK", 0);
+    handle(FieldEvent::Click, 0);
 }

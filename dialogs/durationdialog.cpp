@@ -47,8 +47,8 @@ DurationDialog::DurationDialog(HandOver &handOver, FieldInputController &control
       m_cancelFocus(m_controls.button(QStringLiteral("Command2")))
 {
     setObjectName(QStringLiteral("FDuree"));
-    m_start->setHandler([this](QStringView event, int code) { return StartFieldEvent(event, code); });
-    m_end->setHandler([this](QStringView event, int code) { return EndFieldEvent(event, code); });
+    m_start->setHandler([this](FieldEvent event, int code) { return StartFieldEvent(event, code); });
+    m_end->setHandler([this](FieldEvent event, int code) { return EndFieldEvent(event, code); });
     connect(m_start, &QLineEdit::textChanged, this, [this] { m_rules.StartChanged(); });
     connect(m_end, &QLineEdit::textChanged, this, [this] { m_rules.EndChanged(); });
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
@@ -73,12 +73,12 @@ QString DurationDialog::endText() const
 
 void DurationDialog::setStartText(const QString &text)
 {
-    m_start->SetText(text);
+    m_start->replaceText(text);
 }
 
 void DurationDialog::setEndText(const QString &text)
 {
-    m_end->SetText(text);
+    m_end->replaceText(text);
 }
 
 void DurationDialog::setDurationCaption(const QString &caption)
@@ -91,16 +91,16 @@ void DurationDialog::setNextDayVisible(bool visible)
     m_nextDay->setVisible(visible);
 }
 
-int DurationDialog::StartFieldEvent(QStringView event, int code)
+int DurationDialog::StartFieldEvent(FieldEvent event, int code)
 {
-    return m_controller.HandleFieldEvent(*m_start, &m_cancelFocus, &m_endFocus, u"H", event, code, maxLength,
-                                         fractionWidth);
+    return m_controller.HandleFieldEvent(*m_start, &m_cancelFocus, &m_endFocus, FieldKind::Hours, event, code,
+                                         maxLength, fractionWidth);
 }
 
-int DurationDialog::EndFieldEvent(QStringView event, int code)
+int DurationDialog::EndFieldEvent(FieldEvent event, int code)
 {
-    return m_controller.HandleFieldEvent(*m_end, &m_startFocus, &m_okFocus, u"H", event, code, maxLength,
-                                         fractionWidth);
+    return m_controller.HandleFieldEvent(*m_end, &m_startFocus, &m_okFocus, FieldKind::Hours, event, code,
+                                         maxLength, fractionWidth);
 }
 
 void RunDurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)

@@ -2,6 +2,7 @@
 
 #include "designeddialog.h"
 #include "dialogcontrols.h"
+#include "fieldevent.h"
 #include "durationform.h"
 #include "durationrules.h"
 #include "widgetfocus.h"
@@ -29,8 +30,8 @@ public:
     void setDurationCaption(const QString &caption) override;
     void setNextDayVisible(bool visible) override;
 
-    int StartFieldEvent(QStringView event, int code);
-    int EndFieldEvent(QStringView event, int code);
+    int StartFieldEvent(FieldEvent event, int code);
+    int EndFieldEvent(FieldEvent event, int code);
 
 private:
     FieldInputController &m_controller;

@@ -37,9 +37,9 @@ TitleDialog::TitleDialog(HandOver &handOver, FieldInputController &controller, Q
       m_cancelFocus(m_controls.button(QStringLiteral("Command2")))
 {
     setObjectName(QStringLiteral("Ftit"));
-    m_title->SetText(m_rules.initialText());
+    m_title->replaceText(m_rules.initialText());
     m_controls.label(QStringLiteral("Label1"))->setVisible(m_rules.deleteHintVisible());
-    m_title->setHandler([this](QStringView event, int code) { return TitleFieldEvent(event, code); });
+    m_title->setHandler([this](FieldEvent event, int code) { return TitleFieldEvent(event, code); });
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
         m_rules.Ok(m_title->text());
         done(Accepted);
@@ -50,9 +50,10 @@ TitleDialog::TitleDialog(HandOver &handOver, FieldInputController &controller, Q
     });
 }
 
-int TitleDialog::TitleFieldEvent(QStringView event, int code)
+int TitleDialog::TitleFieldEvent(FieldEvent event, int code)
 {
-    return m_controller.HandleFieldEvent(*m_title, &m_cancelFocus, &m_okFocus, u"m", event, code, maxLength, 0);
+    return m_controller.HandleFieldEvent(*m_title, &m_cancelFocus, &m_okFocus, FieldKind::Text, event, code,
+                                         maxLength, 0);
 }
 
 void RunTitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)

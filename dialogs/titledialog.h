@@ -2,6 +2,7 @@
 
 #include "designeddialog.h"
 #include "dialogcontrols.h"
+#include "fieldevent.h"
 #include "titlerules.h"
 #include "widgetfocus.h"
 
@@ -19,7 +20,7 @@ class TitleDialog : public DesignedDialog
 public:
     TitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
 
-    int TitleFieldEvent(QStringView event, int code);
+    int TitleFieldEvent(FieldEvent event, int code);
 
 private:
     FieldInputController &m_controller;

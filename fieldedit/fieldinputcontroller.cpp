@@ -6,27 +6,12 @@
 #include "focustarget.h"
 #include "keyfilter.h"
 #include "timetext.h"
+#include "virtualkey.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
-
-enum KeyCode {
-    Backspace = 8,
-    Enter = 13,
-    Escape = 27,
-    PageUp = 33,
-    PageDown = 34,
-    End = 35,
-    Home = 36,
-    Left = 37,
-    Up = 38,
-    Right = 39,
-    Down = 40,
-    Insert = 45,
-    Delete = 46,
-};
 
 bool IsSeparator(QChar ch)
 {
@@ -69,54 +54,66 @@ struct FieldInputController::Call
     EditField &field;
     FocusTarget *previous;
     FocusTarget *next;
-    QStringView kind;
+    FieldKind kind;
     bool keyDown;      // false: a KeyPress, or a Click handled as one
-    int k;             // the key code; 0 once a step has turned the key into no key
+    int code;          // the key or character code; 0 once a step has turned the key into no key
     int maxLength;
     int fractionWidth; // the separator and the fraction digits
     bool edited = false;
     // The text and caret before a separator was added by itself, to undo it when the edit is refused.
     std::optional<std::pair<QString, int>> beforeSeparatorAdded;
 
-    bool isDate() const { return kind == u"D"; }
-    bool numberKind() const { return kind == u"N" || kind == u"H"; }
+    bool isDate() const { return kind == FieldKind::Date; }
+    bool numberKind() const { return kind == FieldKind::Number || kind == FieldKind::Hours; }
     // Number fields are tidied: a number with decimals, or hours and minutes.
-    bool numberField() const { return (kind == u"N" && fractionWidth > 0) || kind == u"H"; }
-    QChar separator() const { return kind == u"N" ? u'.' : u'h'; }
+    bool numberField() const
+    {
+        return (kind == FieldKind::Number && fractionWidth > 0) || kind == FieldKind::Hours;
+    }
+    QChar separator() const { return kind == FieldKind::Number ? u'.' : u'h'; }
     int wholeWidth() const { return maxLength - fractionWidth; }
     bool tall() const { return !numberKind() && field.heightTwips() > 500; }
+    // In a multi-line field these keys move between lines.
+    bool lineKey() const
+    {
+        if (keyDown)
+            return code == VirtualKey::Enter || code == VirtualKey::Up || code == VirtualKey::Down;
+        return code == CharacterCode::Enter;
+    }
 };
 
 int FieldInputController::HandleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next,
-                                           QStringView kind, QStringView event, int keyCode,
-                                           int maxLength, int fractionWidth)
+                                           FieldKind kind, FieldEvent event, int code, int maxLength,
+                                           int fractionWidth)
 {
-    Call call{field, previous, next, kind, event == u"KD", keyCode, maxLength, fractionWidth, false, {}};
-    if (kind == u"H") {
+    Call call{field, previous, next, kind, event == FieldEvent::KeyDown, code, maxLength, fractionWidth, false, {}};
+    if (kind == FieldKind::Hours) {
         call.fractionWidth = 3;
         call.maxLength = std::max(maxLength, 5);
-    } else if (kind == u"D") {
+    } else if (kind == FieldKind::Date) {
         call.maxLength = 13;
         call.fractionWidth = 3;
     }
 
-    if (event == u"KD" || event == u"KP") {
-        // In a multi-line field these keys move between lines.
-        const bool lineKey = keyCode == Enter || (call.keyDown && (keyCode == Up || keyCode == Down));
-        if (lineKey && call.tall())
-            return keyCode;
+    switch (event) {
+    case FieldEvent::KeyDown:
+    case FieldEvent::KeyPress:
+        if (call.lineKey() && call.tall())
+            return code;
         if (FocusKey(call) == Flow::Return)
             return 0;
-    } else if (event == u"GF") {
+        break;
+    case FieldEvent::GotFocus:
         GotFocus(call);
         return 0;
-    } else if (event == u"CK") {
-        call.k = 0;
+    case FieldEvent::Click:
+        call.code = 0;
         call.edited = true;
-        if (field.selLength() > 0)
+        if (field.selectedLength() > 0)
             return 0; // a selection made with the mouse stays
-    } else {
-        return 0;
+        break;
+    default:
+        return 0; // a value cast from outside the events
     }
 
     if (PrepareKey(call) == Flow::Return)
@@ -139,30 +136,31 @@ void FieldInputController::GotFocus(Call &call)
         if (IsSeparator(CharAt(text, sign)))
             text.insert(sign, u'0');
         if (text != field.text())
-            field.SetText(text);
+            field.replaceText(text);
     }
     m_savedText = field.text();
     m_insertMode = false;
-    field.SetSelStart(0);
-    field.SetSelLength(call.isDate() ? 1 : int(field.text().size()));
+    field.placeCaret(0);
+    field.selectFromCaret(call.isDate() ? 1 : int(field.text().size()));
 }
 
 FieldInputController::Flow FieldInputController::FocusKey(Call &call)
 {
     const bool keyPress = !call.keyDown;
-    if ((keyPress && call.k == Enter) || (call.keyDown && (call.k == PageDown || call.k == Down))) {
+    if ((keyPress && call.code == CharacterCode::Enter)
+        || (call.keyDown && (call.code == VirtualKey::PageDown || call.code == VirtualKey::Down))) {
         GiveFocus(call.next);
         return Flow::Return;
     }
-    if (call.keyDown && (call.k == PageUp || call.k == Up)) {
+    if (call.keyDown && (call.code == VirtualKey::PageUp || call.code == VirtualKey::Up)) {
         GiveFocus(call.previous);
         return Flow::Return;
     }
-    if (keyPress && call.k == Escape) {
+    if (keyPress && call.code == CharacterCode::Escape) {
         // Goes on as a refused key, which beeps.
-        call.field.SetText(m_savedText);
-        call.field.SetSelStart(0);
-        call.k = 0;
+        call.field.replaceText(m_savedText);
+        call.field.placeCaret(0);
+        call.code = 0;
     }
     return Flow::Continue;
 }
@@ -172,27 +170,27 @@ FieldInputController::Flow FieldInputController::PrepareKey(Call &call)
     EditField &field = call.field;
     if (call.maxLength < 2) {
         m_insertMode = false;
-        if (field.selLength() == 0)
-            field.SetSelLength(1);
+        if (field.selectedLength() == 0)
+            field.selectFromCaret(1);
     }
     if (call.isDate()) {
         m_insertMode = false;
         if (field.text().size() < 10) {
-            field.SetText(DateText(m_clock.now().date()));
-            field.SetSelStart(0);
-            field.SetSelLength(1);
+            field.replaceText(DateText(m_clock.now().date()));
+            field.placeCaret(0);
+            field.selectFromCaret(1);
             m_beeper.beep();
             return Flow::Return;
         }
-        const int caret = field.selStart();
+        const int caret = field.caret();
         if (caret == 2 || caret == 5 || caret == 10) {
-            field.SetSelStart(caret == 10 ? 9 : caret + 1);
-            call.k = 0;
+            field.placeCaret(caret == 10 ? 9 : caret + 1);
+            call.code = 0;
         }
-        if (field.selLength() != 1)
-            field.SetSelLength(1);
+        if (field.selectedLength() != 1)
+            field.selectFromCaret(1);
     }
-    if (field.selLength() == field.text().size())
+    if (field.selectedLength() == field.text().size())
         m_insertMode = false;
     return Flow::Continue;
 }
@@ -200,36 +198,36 @@ FieldInputController::Flow FieldInputController::PrepareKey(Call &call)
 FieldInputController::Flow FieldInputController::KeyDown(Call &call)
 {
     EditField &field = call.field;
-    const int caret = field.selStart();
+    const int caret = field.caret();
     const int length = int(field.text().size());
-    switch (call.k) {
-    case End:
+    switch (call.code) {
+    case VirtualKey::End:
         call.edited = true;
-        field.SetSelStart(call.isDate() ? 9 : length);
+        field.placeCaret(call.isDate() ? 9 : length);
         break;
-    case Home:
+    case VirtualKey::Home:
         call.edited = true;
-        field.SetSelStart(0);
+        field.placeCaret(0);
         break;
-    case Left:
+    case VirtualKey::Left:
         if (caret > 0) {
-            field.SetSelStart(caret - 1);
+            field.placeCaret(caret - 1);
             StepOffSeparator(call, -1);
             call.edited = true;
         }
         break;
-    case Right:
+    case VirtualKey::Right:
         if (caret < (call.isDate() ? length - 1 : length)) {
             call.edited = true;
-            field.SetSelStart(caret + 1);
+            field.placeCaret(caret + 1);
             StepOffSeparator(call, +1);
         }
         break;
-    case Insert:
+    case VirtualKey::Insert:
         if (!call.isDate())
             ToggleInsert(call);
         return Flow::Return;
-    case Delete:
+    case VirtualKey::Delete:
         if (!call.isDate())
             DeleteAtCaret(call);
         break;
@@ -243,13 +241,13 @@ FieldInputController::Flow FieldInputController::KeyDown(Call &call)
 void FieldInputController::StepOffSeparator(Call &call, int direction)
 {
     EditField &field = call.field;
-    const int caret = field.selStart();
+    const int caret = field.caret();
     if (m_insertMode || call.fractionWidth <= 0 || !IsStepOverSeparator(CharAt(field.text(), caret)))
         return;
     if (direction < 0)
-        field.SetSelStart(caret == 0 ? 1 : caret - 1);
+        field.placeCaret(caret == 0 ? 1 : caret - 1);
     else
-        field.SetSelStart(caret + 1);
+        field.placeCaret(caret + 1);
 }
 
 void FieldInputController::ToggleInsert(Call &call)
@@ -259,57 +257,57 @@ void FieldInputController::ToggleInsert(Call &call)
         return;
     }
     m_insertMode = !m_insertMode;
-    call.field.SetSelLength(m_insertMode ? 0 : 1);
+    call.field.selectFromCaret(m_insertMode ? 0 : 1);
 }
 
 void FieldInputController::DeleteAtCaret(Call &call)
 {
     EditField &field = call.field;
     call.edited = true;
-    const int caret = field.selStart();
+    const int caret = field.caret();
     if (caret >= field.text().size())
         return;
-    const int count = std::max(field.selLength(), 1);
+    const int count = std::max(field.selectedLength(), 1);
     for (int i = 0; i < count; ++i) {
-        field.SetText(DeleteCharAt(field.text(), caret, call.fractionWidth));
-        field.SetSelStart(caret);
+        field.replaceText(DeleteCharAt(field.text(), caret, call.fractionWidth));
+        field.placeCaret(caret);
     }
 }
 
 FieldInputController::Flow FieldInputController::KeyPress(Call &call)
 {
     EditField &field = call.field;
-    if (call.k == Backspace && !call.isDate()) {
-        const int caret = field.selStart();
+    if (call.code == CharacterCode::Backspace && !call.isDate()) {
+        const int caret = field.caret();
         if (caret > 0) {
             call.edited = true;
-            field.SetText(DeleteCharAt(field.text(), caret - 1, call.fractionWidth));
-            field.SetSelStart(caret - 1);
+            field.replaceText(DeleteCharAt(field.text(), caret - 1, call.fractionWidth));
+            field.placeCaret(caret - 1);
         }
         return Flow::Continue;
     }
 
-    QString typed = FilterKey(call.k, call.kind, field.selStart(), m_beeper);
-    int p = field.selStart();
+    QString typed = FilterKey(call.code, call.kind, field.caret(), m_beeper);
+    int p = field.caret();
     if (typed.isEmpty()) {
         // A printable character that the filter refused has beeped once already: it beeps twice.
-        call.k = 0;
+        call.code = 0;
         m_beeper.beep();
         return Flow::Continue;
     }
     call.edited = true;
 
-    if (field.selLength() >= field.text().size()) {
+    if (field.selectedLength() >= field.text().size()) {
         // The whole text is selected (an empty field counts): the character replaces it.
         if (call.numberKind() && typed == u"0")
             typed.clear(); // a number never begins with a typed zero
         if (call.numberKind())
             return ApplyNumberEdit(call, typed, typed.isEmpty() ? 0 : 1);
-        field.SetText(typed);
-        field.SetSelStart(1);
+        field.replaceText(typed);
+        field.placeCaret(1);
         return Flow::Continue;
     }
-    if (field.selLength() == 0 && MakeRoom(call, typed, p) == Flow::Return)
+    if (field.selectedLength() == 0 && MakeRoom(call, typed, p) == Flow::Return)
         return Flow::Return;
     return call.numberKind() ? TypeIntoNumber(call, typed, p) : TypeIntoText(call, typed, p);
 }
@@ -330,7 +328,7 @@ FieldInputController::Flow FieldInputController::MakeRoom(Call &call, QString &t
     const int wholeLength = WholeLength(text);
     const int fractionLength = FractionLength(text);
     const int wholeWidth = call.wholeWidth();
-    const int caret = field.selStart();
+    const int caret = field.caret();
     const bool fractionFull = fractionLength >= call.fractionWidth - 1;
     if (wholeLength >= wholeWidth) {
         if (caret < wholeWidth) {
@@ -341,10 +339,10 @@ FieldInputController::Flow FieldInputController::MakeRoom(Call &call, QString &t
         }
         if (caret == text.size() && text.size() == wholeWidth) {
             call.beforeSeparatorAdded = {text, caret};
-            field.SetText(text + call.separator());
+            field.replaceText(text + call.separator());
             if (IsSeparatorText(typed))
                 typed.clear();
-            field.SetSelStart(int(field.text().size()));
+            field.placeCaret(int(field.text().size()));
             ++p;
         }
         if (p >= wholeWidth && fractionFull) {
@@ -362,10 +360,10 @@ FieldInputController::Flow FieldInputController::TypeIntoText(Call &call, const 
 {
     EditField &field = call.field;
     const QString text = field.text();
-    const int caret = field.selStart();
-    field.SetText(text.left(caret) + typed + text.mid(caret + field.selLength()));
+    const int caret = field.caret();
+    field.replaceText(text.left(caret) + typed + text.mid(caret + field.selectedLength()));
     // In a date the caret jumps over the "/".
-    field.SetSelStart(call.isDate() && (p == 1 || p == 4) ? p + 2 : p + 1);
+    field.placeCaret(call.isDate() && (p == 1 || p == 4) ? p + 2 : p + 1);
     return Flow::Continue;
 }
 
@@ -373,8 +371,8 @@ FieldInputController::Flow FieldInputController::TypeIntoNumber(Call &call, cons
 {
     EditField &field = call.field;
     const QString text = field.text();
-    const int caret = field.selStart();
-    const int selection = field.selLength();
+    const int caret = field.caret();
+    const int selection = field.selectedLength();
     const QString replaced = text.left(caret) + typed + text.mid(caret + selection);
 
     if (typed == u"-" || typed == u"+") {
@@ -382,7 +380,7 @@ FieldInputController::Flow FieldInputController::TypeIntoNumber(Call &call, cons
             return ApplyNumberEdit(call, text.mid(1), 0);
         if (typed == u"-" && !text.startsWith(u'-'))
             return ApplyNumberEdit(call, u'-' + text, 0);
-        field.SetSelStart(0);
+        field.placeCaret(0);
         return Flow::Continue;
     }
     if (typed == u"0" && caret == 0) {
@@ -395,20 +393,20 @@ FieldInputController::Flow FieldInputController::TypeIntoNumber(Call &call, cons
         return ApplyNumberEdit(call, replaced, p + 1);
     if (typed == call.separator()) {
         if (!m_insertMode && CharAt(text, caret) == call.separator()) {
-            field.SetSelStart(caret + 1);
+            field.placeCaret(caret + 1);
             return Flow::Continue;
         }
         // Typing the separator cuts off everything after it.
         const QString cut = WholePart(text.left(caret)) + typed;
         return ApplyNumberEdit(call, cut, int(cut.size()));
     }
-    if (call.kind == u"H" && p > 0 && CharAt(text, caret - 1) == u'h' && typed > u"5")
+    if (call.kind == FieldKind::Hours && p > 0 && CharAt(text, caret - 1) == u'h' && typed > u"5")
         return Flow::Continue; // minutes start with 0 to 5; dropped without a beep
     if (selection > 0 && IsSeparator(CharAt(text, caret))) {
         // The digit takes the separator's place and the fraction goes, unless the whole part is full.
         if (WholeLength(text) < call.wholeWidth())
             return ApplyNumberEdit(call, text.left(caret) + typed, p + 1);
-        field.SetSelStart(p + 1);
+        field.placeCaret(p + 1);
         return Flow::Continue;
     }
     return ApplyNumberEdit(call, replaced, p + 1);
@@ -423,15 +421,15 @@ FieldInputController::Flow FieldInputController::ApplyNumberEdit(Call &call, con
     const bool wholeTooLong = call.fractionWidth > 0 && WholeLength(text) > call.wholeWidth();
     if (tooLong || wholeTooLong) {
         if (call.beforeSeparatorAdded) {
-            field.SetText(call.beforeSeparatorAdded->first);
-            field.SetSelStart(call.beforeSeparatorAdded->second);
+            field.replaceText(call.beforeSeparatorAdded->first);
+            field.placeCaret(call.beforeSeparatorAdded->second);
         }
         m_beeper.beep();
         return Flow::Return;
     }
     if (text != field.text())
-        field.SetText(text);
-    field.SetSelStart(caret);
+        field.replaceText(text);
+    field.placeCaret(caret);
     return Flow::Continue;
 }
 
@@ -443,23 +441,23 @@ void FieldInputController::TidyUp(Call &call)
         return;
 
     EditField &field = call.field;
-    int q = field.selStart();
+    int q = field.caret();
     if (field.text().startsWith(u'+'))
-        field.SetText(field.text().mid(1));
+        field.replaceText(field.text().mid(1));
     const int sign = field.text().startsWith(u'-') ? 1 : 0;
     while (HasRedundantZero(field.text(), sign)) {
-        field.SetText(field.text().remove(sign, 1));
+        field.replaceText(field.text().remove(sign, 1));
         q = std::max(q - 1, 0);
-        field.SetSelStart(q);
+        field.placeCaret(q);
     }
     if (IsSeparator(CharAt(field.text(), sign))) {
-        field.SetText(field.text().insert(sign, u'0'));
-        field.SetSelStart(q + 1);
+        field.replaceText(field.text().insert(sign, u'0'));
+        field.placeCaret(q + 1);
     }
 }
 
 void FieldInputController::OverwriteSelection(Call &call)
 {
-    if (call.k == 0 || call.edited)
-        call.field.SetSelLength(m_insertMode ? 0 : 1);
+    if (call.code == 0 || call.edited)
+        call.field.selectFromCaret(m_insertMode ? 0 : 1);
 }

@@ -1,26 +1,27 @@
 #pragma once
 
+#include "fieldevent.h"
+#include "fieldkind.h"
+
 #include <QString>
-#include <QStringView>
 
 class Beeper;
 class Clock;
 class EditField;
 class FocusTarget;
 
-// Does all the typing in the dialogs' text fields. Each controlled field hands it its Click ("CK"),
-// GotFocus ("GF"), KeyDown ("KD", with the key code) and KeyPress ("KP", with the character code);
-// it edits the field's text, caret and selection itself, moves the focus on Enter, Up, Down,
-// Page Up and Page Down, restores the text on Escape and beeps at refused keys. It returns the code
-// to hand back to the field: 0 whenever the field's own handling must not run.
+// Does all the typing in the dialogs' text fields. Each controlled field hands it its events (a
+// KeyDown with the key code, a KeyPress with the character code, 0 with the others); it edits the
+// field's text, caret and selection itself, moves the focus on Enter, Up, Down, Page Up and
+// Page Down, restores the text on Escape and beeps at refused keys. It returns the code to hand
+// back to the field: 0 whenever the field's own handling must not run.
 //
 // Typing overwrites by default (the character right of the caret stays selected); Insert switches
-// to inserting. Kinds: "m" and "M" (text, "M" in upper case), "n" (codes 32 to 57), "N" (number,
-// with decimals when fractionWidth is above 0), "H" (hours and minutes: at most two hour digits,
-// "h", two minute digits, the first below 6) and "D" (a full date "dd/mm/yyyy" typed over).
-// Number fields keep their text tidy and never exceed their limits: an edit that would leave more
-// than maxLength characters, or more whole-part characters than maxLength - fractionWidth, is
-// refused with a beep. It knows nothing of what the text means to the dialog.
+// to inserting. An Hours field holds at most two hour digits, "h" and two minute digits, the first
+// below 6. Number and Hours fields keep their text tidy and never exceed their limits: an edit that
+// would leave more than maxLength characters, or more whole-part characters than
+// maxLength - fractionWidth, is refused with a beep. It knows nothing of what the text means to
+// the dialog.
 //
 // One controller serves every field of the program: the text a field had when it got the focus
 // (restored by Escape) and the insert mode are kept here between calls.
@@ -30,8 +31,8 @@ public:
     FieldInputController(Beeper &beeper, Clock &clock) : m_beeper(beeper), m_clock(clock) {}
 
     // previous and next may be null.
-    int HandleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next, QStringView kind,
-                         QStringView event, int keyCode, int maxLength, int fractionWidth);
+    int HandleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next, FieldKind kind,
+                         FieldEvent event, int code, int maxLength, int fractionWidth);
 
     const QString &savedText() const { return m_savedText; }
     bool insertMode() const { return m_insertMode; }

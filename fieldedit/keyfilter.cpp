@@ -1,6 +1,7 @@
 #include "keyfilter.h"
 
 #include "beeper.h"
+#include "virtualkey.h"
 
 #include <algorithm>
 
@@ -29,37 +30,38 @@ bool DateAccepts(char32_t code, int position)
     }
 }
 
+// The characters of a number: digits, signs and the decimal point.
 bool NumberAccepts(char32_t code)
 {
-    return IsDigit(code) || code == U'+' || code == U'-' || code == U'.' || code == U'h' || code == U'H';
+    return IsDigit(code) || code == U'+' || code == U'-' || code == U'.';
 }
 
 // The filtered character, or 0 when the kind refuses the code.
-char32_t Filtered(char32_t code, QStringView kind, int position)
+char32_t Filtered(char32_t code, FieldKind kind, int position)
 {
-    if (kind == u"m")
-        return code;
-    if (kind == u"M")
-        return QChar::toUpper(code);
-    if (kind == u"D")
-        return DateAccepts(code, position) ? code : 0;
-    if (kind == u"n")
-        return code <= U'9' ? code : 0;
-    if (!NumberAccepts(code))
-        return 0;
-    const bool hourLetter = code == U'h' || code == U'H';
-    if (kind == u"H")
-        return hourLetter || code == U'.' ? U'h' : code;
-    return hourLetter ? 0 : code;
+    switch (kind) {
+    case FieldKind::Text: return code;
+    case FieldKind::UpperCaseText: return QChar::toUpper(code);
+    case FieldKind::Date: return DateAccepts(code, position) ? code : 0;
+    case FieldKind::DigitsAndPunctuation: return code <= U'9' ? code : 0;
+    case FieldKind::Hours:
+        if (code == U'h' || code == U'H' || code == U'.')
+            return U'h';
+        return NumberAccepts(code) ? code : 0;
+    case FieldKind::Number:
+    case FieldKind::NumberCharacters: return NumberAccepts(code) ? code : 0;
+    }
+    return 0;
 }
 
 } // namespace
 
-QString FilterKey(int keyCode, QStringView kind, int position, Beeper &beeper)
+QString FilterKey(int characterCode, FieldKind kind, int position, Beeper &beeper)
 {
-    if (keyCode < 32 || (keyCode >= 127 && keyCode <= 159))
+    // The C0 and C1 control codes and DEL.
+    if (characterCode < CharacterCode::Space || (characterCode >= CharacterCode::Delete && characterCode <= 159))
         return {};
-    const char32_t character = Filtered(char32_t(keyCode), kind, position);
+    const char32_t character = Filtered(char32_t(characterCode), kind, position);
     if (character == 0) {
         beeper.beep();
         return {};

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "fieldkind.h"
+
 #include <QString>
-#include <QStringView>
 
 class Beeper;
 
@@ -10,11 +11,9 @@ class Beeper;
 
 // The character that a typed character code yields in a field of the given kind, or an empty text
 // when the kind refuses it. A refused printable character beeps once; codes that are not
-// characters (below 32, 127 to 159) give an empty text silently. Kinds: "m" any printable
-// character, "M" the same in upper case, "n" codes 32 to 57, "D" digits of a date (the first digit
-// of day, month and year limited by `position`), "N" and any other letter digits and "+-.",
-// "H" the same plus "h" ("." and "H" become "h").
-QString FilterKey(int keyCode, QStringView kind, int position, Beeper &beeper);
+// characters (below 32, 127 to 159) give an empty text silently. The digits of a Date are limited
+// by `position`: the first digit of the day, the month and the year.
+QString FilterKey(int characterCode, FieldKind kind, int position, Beeper &beeper);
 
 // The text without its character at `position`. With a fraction (`fractionWidth` above 0),
 // removing the separator removes the fraction too, and a removal that would bring a digit above 5

@@ -6,41 +6,43 @@ namespace {
 
 int NamedKeyCode(int qtKey)
 {
+    using namespace VirtualKey;
     static const QHash<int, int> codes = {
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9}, {Qt::Key_Backtab, 9}, {Qt::Key_Return, 13},
-        {Qt::Key_Enter, 13}, {Qt::Key_Shift, 16}, {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
-        {Qt::Key_Pause, 19}, {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
-        {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35}, {Qt::Key_Home, 36},
-        {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40},
-        {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
+        {Qt::Key_Backspace, Backspace}, {Qt::Key_Tab, Tab}, {Qt::Key_Backtab, Tab}, {Qt::Key_Return, Enter},
+        {Qt::Key_Enter, Enter}, {Qt::Key_Shift, Shift}, {Qt::Key_Control, Control}, {Qt::Key_Alt, Alt},
+        {Qt::Key_Pause, Pause}, {Qt::Key_CapsLock, CapsLock}, {Qt::Key_Escape, Escape}, {Qt::Key_Space, Space},
+        {Qt::Key_PageUp, PageUp}, {Qt::Key_PageDown, PageDown}, {Qt::Key_End, End}, {Qt::Key_Home, Home},
+        {Qt::Key_Left, Left}, {Qt::Key_Up, Up}, {Qt::Key_Right, Right}, {Qt::Key_Down, Down},
+        {Qt::Key_Insert, Insert}, {Qt::Key_Delete, Delete},
         // Punctuation of the main keyboard, shifted or not, by the key that carries it.
-        {Qt::Key_Semicolon, 186}, {Qt::Key_Colon, 186}, {Qt::Key_Equal, 187}, {Qt::Key_Plus, 187},
-        {Qt::Key_Comma, 188}, {Qt::Key_Less, 188}, {Qt::Key_Minus, 189}, {Qt::Key_Underscore, 189},
-        {Qt::Key_Period, 190}, {Qt::Key_Greater, 190}, {Qt::Key_Slash, 191}, {Qt::Key_Question, 191},
-        {Qt::Key_QuoteLeft, 192}, {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219},
-        {Qt::Key_BraceLeft, 219}, {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},
-        {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221}, {Qt::Key_Apostrophe, 222},
-        {Qt::Key_QuoteDbl, 222},
+        {Qt::Key_Semicolon, Semicolon}, {Qt::Key_Colon, Semicolon}, {Qt::Key_Equal, Equals},
+        {Qt::Key_Plus, Equals}, {Qt::Key_Comma, Comma}, {Qt::Key_Less, Comma}, {Qt::Key_Minus, Minus},
+        {Qt::Key_Underscore, Minus}, {Qt::Key_Period, Period}, {Qt::Key_Greater, Period},
+        {Qt::Key_Slash, Slash}, {Qt::Key_Question, Slash}, {Qt::Key_QuoteLeft, Backquote},
+        {Qt::Key_AsciiTilde, Backquote}, {Qt::Key_BracketLeft, BracketLeft}, {Qt::Key_BraceLeft, BracketLeft},
+        {Qt::Key_Backslash, Backslash}, {Qt::Key_Bar, Backslash}, {Qt::Key_BracketRight, BracketRight},
+        {Qt::Key_BraceRight, BracketRight}, {Qt::Key_Apostrophe, Apostrophe}, {Qt::Key_QuoteDbl, Apostrophe},
         // Shifted digits of a US keyboard report the digit key.
-        {Qt::Key_Exclam, '1'}, {Qt::Key_At, '2'}, {Qt::Key_NumberSign, '3'}, {Qt::Key_Dollar, '4'},
-        {Qt::Key_Percent, '5'}, {Qt::Key_AsciiCircum, '6'}, {Qt::Key_Ampersand, '7'},
-        {Qt::Key_Asterisk, '8'}, {Qt::Key_ParenLeft, '9'}, {Qt::Key_ParenRight, '0'},
+        {Qt::Key_Exclam, Digit(1)}, {Qt::Key_At, Digit(2)}, {Qt::Key_NumberSign, Digit(3)},
+        {Qt::Key_Dollar, Digit(4)}, {Qt::Key_Percent, Digit(5)}, {Qt::Key_AsciiCircum, Digit(6)},
+        {Qt::Key_Ampersand, Digit(7)}, {Qt::Key_Asterisk, Digit(8)}, {Qt::Key_ParenLeft, Digit(9)},
+        {Qt::Key_ParenRight, Digit(0)},
     };
-    return codes.value(qtKey, 0);
+    return codes.value(qtKey, None);
 }
 
 int KeypadKeyCode(int qtKey)
 {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return 96 + (qtKey - Qt::Key_0);
+        return VirtualKey::Numpad(qtKey - Qt::Key_0);
     switch (qtKey) {
-    case Qt::Key_Asterisk: return 106;
-    case Qt::Key_Plus: return 107;
-    case Qt::Key_Minus: return 109;
+    case Qt::Key_Asterisk: return VirtualKey::Multiply;
+    case Qt::Key_Plus: return VirtualKey::Add;
+    case Qt::Key_Minus: return VirtualKey::Subtract;
     case Qt::Key_Period:
-    case Qt::Key_Comma: return 110;
-    case Qt::Key_Slash: return 111;
-    default: return 0;
+    case Qt::Key_Comma: return VirtualKey::Decimal;
+    case Qt::Key_Slash: return VirtualKey::Divide;
+    default: return VirtualKey::None;
     }
 }
 
@@ -53,28 +55,29 @@ int KeyDownCode(int qtKey, Qt::KeyboardModifiers modifiers)
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return qtKey; // Qt uses the upper-case character codes for these
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return 112 + (qtKey - Qt::Key_F1);
+        return VirtualKey::F1 + (qtKey - Qt::Key_F1);
     return NamedKeyCode(qtKey);
 }
 
 int KeyPressCode(int qtKey, const QString &text)
 {
     switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return CharacterCode::Backspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter: return CharacterCode::Enter;
+    case Qt::Key_Escape: return CharacterCode::Escape;
     case Qt::Key_Delete:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return -1;
+    case Qt::Key_Backtab: return CharacterCode::NoCharacter;
     default: break;
     }
     const QList<uint> codePoints = text.toUcs4();
     if (codePoints.size() != 1)
-        return -1;
+        return CharacterCode::NoCharacter;
     const uint code = codePoints.front();
-    if (code < 32 || code == 127)
-        return -1;
+    // Other control characters, from Ctrl with a letter for instance, type nothing.
+    if (code < CharacterCode::Space || code == CharacterCode::Delete)
+        return CharacterCode::NoCharacter;
     return int(code);
 }
 

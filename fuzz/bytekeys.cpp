@@ -1,5 +1,7 @@
 #include "bytekeys.h"
 
+#include "virtualkey.h"
+
 namespace {
 
 struct NamedByte
@@ -9,12 +11,23 @@ struct NamedByte
     char16_t text;
 };
 
+// A key that types a control character has that character for its byte.
 constexpr NamedByte namedBytes[] = {
-    {8, Qt::Key_Backspace, u'\b'}, {9, Qt::Key_Tab, u'\t'},     {13, Qt::Key_Return, u'\r'},
-    {27, Qt::Key_Escape, 27},      {5, Qt::Key_End, 0},         {6, Qt::Key_Home, 0},
-    {14, Qt::Key_Left, 0},         {15, Qt::Key_Up, 0},         {16, Qt::Key_Right, 0},
-    {17, Qt::Key_Down, 0},         {18, Qt::Key_Insert, 0},     {19, Qt::Key_Delete, 0},
-    {25, Qt::Key_PageUp, 0},       {26, Qt::Key_PageDown, 0},   {127, Qt::Key_Delete, 127},
+    {CharacterCode::Backspace, Qt::Key_Backspace, u'\b'},
+    {CharacterCode::Tab, Qt::Key_Tab, u'\t'},
+    {CharacterCode::Enter, Qt::Key_Return, u'\r'},
+    {CharacterCode::Escape, Qt::Key_Escape, u'\x1b'},
+    {CharacterCode::Delete, Qt::Key_Delete, u'\x7f'},
+    {5, Qt::Key_End, 0},
+    {6, Qt::Key_Home, 0},
+    {14, Qt::Key_Left, 0},
+    {15, Qt::Key_Up, 0},
+    {16, Qt::Key_Right, 0},
+    {17, Qt::Key_Down, 0},
+    {18, Qt::Key_Insert, 0},
+    {19, Qt::Key_Delete, 0},
+    {25, Qt::Key_PageUp, 0},
+    {26, Qt::Key_PageDown, 0},
 };
 
 // Qt names a character key by its upper-case form where Latin-1 has one.

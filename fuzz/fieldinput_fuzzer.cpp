@@ -2,15 +2,17 @@
 // width, with every event a field hands it.
 //
 // Input: a header, then one event per byte.
-//   byte 0: the kind, one Latin-1 character ("H", "N", "m", "M", "n", "D" or any other);
+//   byte 0: the kind, one Latin-1 character: "m" Text, "M" UpperCaseText, "n" DigitsAndPunctuation,
+//           "N" Number, "H" Hours, "D" Date, any other NumberCharacters;
 //   byte 1: maxLength + '0'; byte 2: fractionWidth + '0';
 //   byte 3: flags + '0': 1 tall field, 2 and 4 the owner's rewrite (2: a start hour kept within
 //           the day, 4: an end hour kept from going negative), 8 no previous control, 16 no next
 //           control, 32 neighbours hidden, 64 neighbours disabled;
 //   the field's text up to "|", then its caret + '0' and its selection length + '0'.
 // Events: 1 GotFocus; 2 Click; 3 Click after the mouse left selection (start, length as bytes);
-//   20 KeyDown with a 16-bit code; 21 KeyPress with a 24-bit code; 22 an unknown event name
-//   (2 bytes); 23 another field got the focus (length byte, then its text); 24 the owner set the
+//   20 KeyDown with a 16-bit code; 21 KeyPress with a 24-bit code; 22 an event by a two-letter
+//   name ("CK" Click, "GF" GotFocus, "KD" KeyDown, "KP" KeyPress, with code 0; any other name is
+//   no event); 23 another field got the focus (length byte, then its text); 24 the owner set the
 //   text (length byte, then the text); every other byte is a key (bytekeys.h), delivered as the
 //   field delivers it: its KeyDown, then its KeyPress.
 #include "bytekeys.h"
@@ -25,7 +27,10 @@
 #include "focustarget.h"
 #include "timetext.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -35,7 +40,7 @@ enum EventByte : std::uint8_t {
     MouseSelectionByte = 3,
     RawKeyDownByte = 20,
     RawKeyPressByte = 21,
-    OddEventByte = 22,
+    NamedEventByte = 22,
     OtherFieldByte = 23,
     OwnerTextByte = 24,
 };
@@ -78,9 +83,9 @@ struct Field : EditField
     int flags = 0;
 
     QString text() const override { return buffer.text(); }
-    int selStart() const override { return buffer.selStart(); }
-    int selLength() const override { return buffer.selLength(); }
-    void SetText(const QString &text) override
+    int caret() const override { return buffer.selStart(); }
+    int selectedLength() const override { return buffer.selLength(); }
+    void replaceText(const QString &text) override
     {
         buffer.SetText(text);
         const int minutes = TimeTextToMinutes(text);
@@ -89,8 +94,8 @@ struct Field : EditField
         else if ((flags & (KeepsStartInDay | KeepsEndPositive)) && minutes < 0)
             buffer.SetText(QStringLiteral("0h00"));
     }
-    void SetSelStart(int position) override { buffer.SetSelStart(position); }
-    void SetSelLength(int length) override { buffer.SetSelLength(length); }
+    void placeCaret(int position) override { buffer.SetSelStart(position); }
+    void selectFromCaret(int length) override { buffer.SetSelLength(length); }
     int heightTwips() const override { return height; }
 };
 
@@ -113,6 +118,28 @@ bool HoursForm(const QString &text)
     while (isDigit(i))
         ++i;
     return i == text.size();
+}
+
+FieldKind KindOfLetter(std::uint8_t letter)
+{
+    switch (letter) {
+    case 'm': return FieldKind::Text;
+    case 'M': return FieldKind::UpperCaseText;
+    case 'n': return FieldKind::DigitsAndPunctuation;
+    case 'N': return FieldKind::Number;
+    case 'H': return FieldKind::Hours;
+    case 'D': return FieldKind::Date;
+    default: return FieldKind::NumberCharacters;
+    }
+}
+
+std::optional<FieldEvent> EventNamed(const QString &name)
+{
+    static const QHash<QString, FieldEvent> events = {
+        {"CK", FieldEvent::Click}, {"GF", FieldEvent::GotFocus}, {"KD", FieldEvent::KeyDown},
+        {"KP", FieldEvent::KeyPress}};
+    const auto found = events.constFind(name);
+    return found == events.constEnd() ? std::nullopt : std::optional(*found);
 }
 
 QString Latin1Text(ByteReader &in, int length)
@@ -141,7 +168,7 @@ public:
 private:
     void ReadHeader()
     {
-        m_kind = QString(QChar(m_in.next()));
+        m_kind = KindOfLetter(m_in.next());
         m_maxLength = int(m_in.next()) - '0';
         m_fractionWidth = int(m_in.next()) - '0';
         const int flags = std::uint8_t(m_in.next() - '0');
@@ -165,46 +192,51 @@ private:
     void PlayEvent(std::uint8_t byte)
     {
         switch (byte) {
-        case GotFocusByte: Send(u"GF", 0); return;
-        case ClickByte: Send(u"CK", 0); return;
+        case GotFocusByte: Send(FieldEvent::GotFocus, 0); return;
+        case ClickByte: Send(FieldEvent::Click, 0); return;
         case MouseSelectionByte:
-            m_field.SetSelStart(m_in.next());
-            m_field.SetSelLength(m_in.next());
-            Send(u"CK", 0);
+            m_field.placeCaret(m_in.next());
+            m_field.selectFromCaret(m_in.next());
+            Send(FieldEvent::Click, 0);
             return;
-        case RawKeyDownByte: Send(u"KD", std::int16_t(m_in.next() | m_in.next() << 8)); return;
+        case RawKeyDownByte: Send(FieldEvent::KeyDown, std::int16_t(m_in.next() | m_in.next() << 8)); return;
         case RawKeyPressByte: {
             const int code = m_in.next() | m_in.next() << 8 | m_in.next() << 16;
-            Send(u"KP", code & 0x800000 ? code - 0x1000000 : code);
+            Send(FieldEvent::KeyPress, code & 0x800000 ? code - 0x1000000 : code);
             return;
         }
-        case OddEventByte: Send(Latin1Text(m_in, 2), 0); return;
+        case NamedEventByte:
+            // The controller ignores what is no event: there is nothing to send.
+            if (const std::optional<FieldEvent> event = EventNamed(Latin1Text(m_in, 2)))
+                Send(*event, 0);
+            return;
         case OtherFieldByte: OtherFieldGetsFocus(); return;
         case OwnerTextByte:
-            m_field.SetText(Latin1Text(m_in, m_in.next()));
+            m_field.replaceText(Latin1Text(m_in, m_in.next()));
             CheckField();
             return;
         default: break;
         }
         const KeyStroke stroke = StrokeForByte(byte);
-        if (stroke.keyDown != 0)
-            Send(u"KD", stroke.keyDown);
-        if (stroke.keyPress >= 0)
-            Send(u"KP", stroke.keyPress);
+        if (stroke.keyDown != VirtualKey::None)
+            Send(FieldEvent::KeyDown, stroke.keyDown);
+        if (stroke.keyPress != CharacterCode::NoCharacter)
+            Send(FieldEvent::KeyPress, stroke.keyPress);
     }
 
     void OtherFieldGetsFocus()
     {
         Field other;
         other.buffer.SetText(Latin1Text(m_in, m_in.next() & 15));
-        m_controller.HandleFieldEvent(other, nullptr, nullptr, m_kind, u"GF", 0, m_maxLength, m_fractionWidth);
+        m_controller.HandleFieldEvent(other, nullptr, nullptr, m_kind, FieldEvent::GotFocus, 0, m_maxLength,
+                                       m_fractionWidth);
     }
 
-    void Send(QStringView event, int code)
+    void Send(FieldEvent event, int code)
     {
         // Escape brings back the text the field had when it got the focus, so typing keeps an
         // hours field within its limit only from a text it can hold, with such a text saved.
-        const bool holdable = m_kind == u"H" && Holdable(m_field.text()) && Holdable(m_controller.savedText());
+        const bool holdable = m_kind == FieldKind::Hours && Holdable(m_field.text()) && Holdable(m_controller.savedText());
         const int result = m_controller.HandleFieldEvent(m_field, m_previousTarget, m_nextTarget, m_kind, event,
                                                          code, m_maxLength, m_fractionWidth);
         Require(result == 0 || result == code, "the controller hands back 0 or the key's own code");
@@ -232,7 +264,7 @@ private:
     Neighbour m_next;
     FocusTarget *m_previousTarget = nullptr;
     FocusTarget *m_nextTarget = nullptr;
-    QString m_kind;
+    FieldKind m_kind = FieldKind::Text;
     int m_maxLength = 0;
     int m_fractionWidth = 0;
     int m_hoursLimit = 5;

@@ -11,7 +11,7 @@ constexpr int hoursLength = 5;
 constexpr int hoursFraction = 3;
 }
 
-void ScriptedDialogs::Field::SetText(const QString &text)
+void ScriptedDialogs::Field::replaceText(const QString &text)
 {
     const bool differs = text != buffer.text();
     buffer.SetText(text);
@@ -19,21 +19,21 @@ void ScriptedDialogs::Field::SetText(const QString &text)
         changed();
 }
 
-void ScriptedDialogs::Focus(Field &field, QStringView kind, int maxLength, int fractionWidth)
+void ScriptedDialogs::Focus(Field &field, FieldKind kind, int maxLength, int fractionWidth)
 {
-    m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, u"GF", 0, maxLength, fractionWidth);
+    m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, FieldEvent::GotFocus, 0, maxLength, fractionWidth);
 }
 
-void ScriptedDialogs::Type(Field &field, QStringView kind, int maxLength, int fractionWidth, std::uint8_t byte)
+void ScriptedDialogs::Type(Field &field, FieldKind kind, int maxLength, int fractionWidth, std::uint8_t byte)
 {
-    const auto send = [&](QStringView event, int code) {
+    const auto send = [&](FieldEvent event, int code) {
         m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, event, code, maxLength, fractionWidth);
     };
     const KeyStroke stroke = StrokeForByte(byte);
-    if (stroke.keyDown != 0)
-        send(u"KD", stroke.keyDown);
-    if (stroke.keyPress >= 0)
-        send(u"KP", stroke.keyPress);
+    if (stroke.keyDown != VirtualKey::None)
+        send(FieldEvent::KeyDown, stroke.keyDown);
+    if (stroke.keyPress != CharacterCode::NoCharacter)
+        send(FieldEvent::KeyPress, stroke.keyPress);
     ++m_keysTyped;
 }
 
@@ -43,9 +43,9 @@ void ScriptedDialogs::runTitleDialog()
     const Script script = m_titles.isEmpty() ? Script{} : m_titles.takeFirst();
     Field title;
     title.buffer.SetText(rules.initialText());
-    Focus(title, u"m", titleLength, 0);
+    Focus(title, FieldKind::Text, titleLength, 0);
     for (const char byte : script.keys)
-        Type(title, u"m", titleLength, 0, std::uint8_t(byte));
+        Type(title, FieldKind::Text, titleLength, 0, std::uint8_t(byte));
     if (script.ok)
         rules.Ok(title.text());
     else
@@ -64,14 +64,14 @@ void ScriptedDialogs::runDurationDialog()
     m_start.changed = [&rules] { rules.StartChanged(); };
     m_end.changed = [&rules] { rules.EndChanged(); };
     Field *field = &m_start;
-    Focus(*field, u"H", hoursLength, hoursFraction);
+    Focus(*field, FieldKind::Hours, hoursLength, hoursFraction);
     for (const char byte : script.keys) {
         if (byte == '>') {
             field = &m_end;
-            Focus(*field, u"H", hoursLength, hoursFraction);
+            Focus(*field, FieldKind::Hours, hoursLength, hoursFraction);
             continue;
         }
-        Type(*field, u"H", hoursLength, hoursFraction, std::uint8_t(byte));
+        Type(*field, FieldKind::Hours, hoursLength, hoursFraction, std::uint8_t(byte));
     }
     if (script.ok)
         rules.Ok();

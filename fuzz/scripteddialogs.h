@@ -47,21 +47,21 @@ private:
         std::function<void()> changed;
 
         QString text() const override { return buffer.text(); }
-        int selStart() const override { return buffer.selStart(); }
-        int selLength() const override { return buffer.selLength(); }
-        void SetText(const QString &text) override;
-        void SetSelStart(int position) override { buffer.SetSelStart(position); }
-        void SetSelLength(int length) override { buffer.SetSelLength(length); }
+        int caret() const override { return buffer.selStart(); }
+        int selectedLength() const override { return buffer.selLength(); }
+        void replaceText(const QString &text) override;
+        void placeCaret(int position) override { buffer.SetSelStart(position); }
+        void selectFromCaret(int length) override { buffer.SetSelLength(length); }
         int heightTwips() const override { return 285; }
     };
 
-    void Type(Field &field, QStringView kind, int maxLength, int fractionWidth, std::uint8_t byte);
-    void Focus(Field &field, QStringView kind, int maxLength, int fractionWidth);
+    void Type(Field &field, FieldKind kind, int maxLength, int fractionWidth, std::uint8_t byte);
+    void Focus(Field &field, FieldKind kind, int maxLength, int fractionWidth);
 
     QString startText() const override { return m_start.text(); }
     QString endText() const override { return m_end.text(); }
-    void setStartText(const QString &text) override { m_start.SetText(text); }
-    void setEndText(const QString &text) override { m_end.SetText(text); }
+    void setStartText(const QString &text) override { m_start.replaceText(text); }
+    void setEndText(const QString &text) override { m_end.replaceText(text); }
     void setDurationCaption(const QString &) override {}
     void setNextDayVisible(bool) override {}
 

@@ -188,7 +188,7 @@ private slots:
         QTest::mouseClick(end, Qt::LeftButton, {}, QPoint(end->width() - 3, end->height() / 2));
         QCOMPARE(QApplication::focusWidget(), end);
         QCOMPARE(window.beeper.beeps, 1);
-        QCOMPARE(end->selLength(), 0); // the caret is at the end: no character after it
+        QCOMPARE(end->selectedLength(), 0); // the caret is at the end: no character after it
         QTest::mouseDClick(end, Qt::LeftButton, {}, QPoint(end->width() - 3, end->height() / 2));
         QVERIFY(end->hasSelectedText());
     }

@@ -11,11 +11,11 @@ struct BufferField : EditField
     int height = 285;
 
     QString text() const override { return buffer.text(); }
-    int selStart() const override { return buffer.selStart(); }
-    int selLength() const override { return buffer.selLength(); }
-    void SetText(const QString &text) override { buffer.SetText(text); }
-    void SetSelStart(int position) override { buffer.SetSelStart(position); }
-    void SetSelLength(int length) override { buffer.SetSelLength(length); }
+    int caret() const override { return buffer.selStart(); }
+    int selectedLength() const override { return buffer.selLength(); }
+    void replaceText(const QString &text) override { buffer.SetText(text); }
+    void placeCaret(int position) override { buffer.SetSelStart(position); }
+    void selectFromCaret(int length) override { buffer.SetSelLength(length); }
     int heightTwips() const override { return height; }
 };
 

@@ -2,9 +2,13 @@
 
 #include "bufferfield.h"
 #include "fakes.h"
+#include "virtualkey.h"
 
 #include <QHash>
 #include <QTest>
+
+Q_DECLARE_METATYPE(FieldKind)
+Q_DECLARE_METATYPE(FieldEvent)
 
 namespace {
 
@@ -17,36 +21,42 @@ struct Rig
     BufferField field;
     CountingFocus previous;
     CountingFocus next;
-    QString kind = QStringLiteral("H");
+    FieldKind kind = FieldKind::Hours;
     int maxLength = 5;
     int fractionWidth = 3;
 
-    int send(const QString &event, int code)
+    int send(FieldEvent event, int code)
     {
         return controller.HandleFieldEvent(field, &previous, &next, kind, event, code, maxLength,
                                            fractionWidth);
     }
 
-    // Keys separated by blanks: "GF" and "CK" are events, "<Left>" and the like named keys, any
-    // other single character a typed character (its key-down, then its key-press).
+    // Keys separated by blanks: "<Focus>" and "<Click>" are events, "<Left>" and the like named keys,
+    // any other single character a typed character (its key-down, then its key-press).
     void type(const QString &keys)
     {
+        using namespace VirtualKey;
+        const int none = CharacterCode::NoCharacter;
+        static const QHash<QString, FieldEvent> events = {
+            {"<Focus>", FieldEvent::GotFocus}, {"<Click>", FieldEvent::Click}};
         static const QHash<QString, std::pair<int, int>> named = {
-            {"<BS>", {8, 8}},      {"<Enter>", {13, 13}}, {"<Esc>", {27, 27}}, {"<Space>", {32, 32}},
-            {"<PgUp>", {33, -1}},  {"<PgDn>", {34, -1}},  {"<End>", {35, -1}}, {"<Home>", {36, -1}},
-            {"<Left>", {37, -1}},  {"<Up>", {38, -1}},    {"<Right>", {39, -1}}, {"<Down>", {40, -1}},
-            {"<Ins>", {45, -1}},   {"<Del>", {46, -1}},
+            {"<BS>", {Backspace, CharacterCode::Backspace}}, {"<Enter>", {Enter, CharacterCode::Enter}},
+            {"<Esc>", {Escape, CharacterCode::Escape}},      {"<Space>", {Space, CharacterCode::Space}},
+            {"<PgUp>", {PageUp, none}},   {"<PgDn>", {PageDown, none}}, {"<End>", {End, none}},
+            {"<Home>", {Home, none}},     {"<Left>", {Left, none}},     {"<Up>", {Up, none}},
+            {"<Right>", {Right, none}},   {"<Down>", {Down, none}},     {"<Ins>", {Insert, none}},
+            {"<Del>", {Delete, none}},
         };
         for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
-            if (key == u"GF" || key == u"CK") {
-                send(key, 0);
+            if (events.contains(key)) {
+                send(events.value(key), 0);
                 continue;
             }
             const auto [down, press] = named.contains(key) ? named.value(key) : typedKey(key);
-            if (down)
-                send(QStringLiteral("KD"), down);
-            if (press >= 0)
-                send(QStringLiteral("KP"), press);
+            if (down != None)
+                send(FieldEvent::KeyDown, down);
+            if (press != none)
+                send(FieldEvent::KeyPress, press);
         }
     }
 
@@ -54,12 +64,14 @@ struct Rig
     {
         const int code = int(key.toUcs4().front());
         const QChar upper = QChar(code).toUpper();
-        static const QHash<int, int> punctuation = {{'-', 189}, {'.', 190}, {'+', 187}, {',', 188}, {'/', 191}};
-        int down = 0;
+        static const QHash<int, int> punctuation = {{'-', VirtualKey::Minus}, {'.', VirtualKey::Period},
+                                                    {'+', VirtualKey::Equals}, {',', VirtualKey::Comma},
+                                                    {'/', VirtualKey::Slash}};
+        int down = VirtualKey::None;
         if ((code >= '0' && code <= '9') || (upper >= u'A' && upper <= u'Z'))
             down = upper.unicode();
         else
-            down = punctuation.value(code, 0);
+            down = punctuation.value(code, VirtualKey::None);
         return {down, code};
     }
 
@@ -80,7 +92,7 @@ class TestFieldInputController : public QObject
 private slots:
     void typing_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FieldKind>("kind");
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<int>("fractionWidth");
         QTest::addColumn<QString>("text");
@@ -96,15 +108,15 @@ private slots:
         auto hours = [](const char *name, const QString &text, int caret, int selection, const QString &keys,
                         const QString &expected, int expectedCaret, int expectedSelection, int beeps,
                         const QString &focus = {}) {
-            QTest::newRow(name) << "H" << 5 << 3 << text << caret << selection << keys << expected
+            QTest::newRow(name) << FieldKind::Hours << 5 << 3 << text << caret << selection << keys << expected
                                 << expectedCaret << expectedSelection << beeps << focus;
         };
-        hours("focus selects the whole text", "0h00", 0, 0, "GF", "0h00", 0, 4, 0);
-        hours("first digit replaces the text", "0h00", 0, 0, "GF 7", "7", 1, 0, 0);
-        hours("second digit", "0h00", 0, 0, "GF 7 3", "73", 2, 0, 0);
-        hours("h added when the hours are full", "0h00", 0, 0, "GF 7 3 3", "73h3", 4, 0, 0);
-        hours("minutes completed", "0h00", 0, 0, "GF 7 3 3 0", "73h30", 5, 0, 0);
-        hours("full field beeps", "0h00", 0, 0, "GF 7 3 3 0 1", "73h30", 5, 0, 1);
+        hours("focus selects the whole text", "0h00", 0, 0, "<Focus>", "0h00", 0, 4, 0);
+        hours("first digit replaces the text", "0h00", 0, 0, "<Focus> 7", "7", 1, 0, 0);
+        hours("second digit", "0h00", 0, 0, "<Focus> 7 3", "73", 2, 0, 0);
+        hours("h added when the hours are full", "0h00", 0, 0, "<Focus> 7 3 3", "73h3", 4, 0, 0);
+        hours("minutes completed", "0h00", 0, 0, "<Focus> 7 3 3 0", "73h30", 5, 0, 0);
+        hours("full field beeps", "0h00", 0, 0, "<Focus> 7 3 3 0 1", "73h30", 5, 0, 1);
         hours("first minutes digit above 5 dropped silently", "7h", 2, 0, "9", "7h", 2, 0, 0);
         hours("first minutes digit up to 5", "7h", 2, 0, "9 4", "7h4", 3, 0, 0);
         hours("h over h steps over it", "12h30", 2, 1, "h", "12h30", 3, 1, 0);
@@ -132,9 +144,9 @@ private slots:
         hours("Delete the first minutes digit", "7h35", 2, 1, "<Del>", "7h5", 2, 1, 0);
         hours("Delete the separator takes the minutes", "7h35", 1, 1, "<Del>", "7", 1, 0, 0);
         hours("Delete two selected characters", "12h30", 0, 2, "<Del>", "0h30", 1, 1, 0);
-        hours("Escape restores the text", "8h00", 0, 0, "GF 9 <Esc>", "8h00", 0, 1, 1);
-        hours("click without selection", "7h30", 1, 0, "CK", "7h30", 1, 1, 1);
-        hours("click keeps the mouse's selection", "7h30", 1, 2, "CK", "7h30", 1, 2, 0);
+        hours("Escape restores the text", "8h00", 0, 0, "<Focus> 9 <Esc>", "8h00", 0, 1, 1);
+        hours("click without selection", "7h30", 1, 0, "<Click>", "7h30", 1, 1, 1);
+        hours("click keeps the mouse's selection", "7h30", 1, 2, "<Click>", "7h30", 1, 2, 0);
         hours("Left steps off h", "12h30", 3, 1, "<Left>", "12h30", 1, 1, 0);
         hours("Left at the start", "12h30", 0, 1, "<Left>", "12h30", 0, 1, 0);
         hours("insert mode: Left rests on h", "12h3", 3, 0, "<Ins> <Left>", "12h3", 2, 0, 0);
@@ -144,9 +156,9 @@ private slots:
         hours("End", "12h30", 0, 1, "<End>", "12h30", 5, 0, 0);
         hours("Insert clears the selection", "12h30", 1, 1, "<Ins>", "12h30", 1, 0, 0);
         hours("Insert twice selects again", "12h30", 1, 1, "<Ins> <Ins>", "12h30", 1, 1, 0);
-        hours("focus completes a leading separator", "h30", 0, 0, "GF", "0h30", 0, 4, 0);
-        hours("focus keeps the minus first", "-h30", 0, 0, "GF", "-0h30", 0, 5, 0);
-        hours("focus drops a plus", "+5", 0, 0, "GF", "5", 0, 1, 0);
+        hours("focus completes a leading separator", "h30", 0, 0, "<Focus>", "0h30", 0, 4, 0);
+        hours("focus keeps the minus first", "-h30", 0, 0, "<Focus>", "-0h30", 0, 5, 0);
+        hours("focus drops a plus", "+5", 0, 0, "<Focus>", "5", 0, 1, 0);
         hours("Enter moves on", "7h30", 0, 1, "<Enter>", "7h30", 0, 1, 0, "next");
         hours("Down moves on", "7h30", 0, 1, "<Down>", "7h30", 0, 1, 0, "next");
         hours("Page Down moves on", "7h30", 0, 1, "<PgDn>", "7h30", 0, 1, 0, "next");
@@ -159,48 +171,57 @@ private slots:
         hours("digit over a selection holding h", "12h30", 1, 2, "5", "12h30", 1, 2, 1);
         hours("minus after full hours takes no h", "73", 2, 0, "-", "73", 2, 0, 1);
 
-        auto row = [](const char *name, const char *kind, int maxLength, int fractionWidth, const QString &text,
+        auto row = [](const char *name, FieldKind kind, int maxLength, int fractionWidth, const QString &text,
                       int caret, int selection, const QString &keys, const QString &expected, int expectedCaret,
                       int expectedSelection, int beeps, const QString &focus = {}) {
             QTest::newRow(name) << kind << maxLength << fractionWidth << text << caret << selection << keys
                                 << expected << expectedCaret << expectedSelection << beeps << focus;
         };
-        row("N: point added when the whole part is full", "N", 6, 3, "12", 2, 0, "3 4", "123.4", 5, 0, 0);
-        row("N: point in insert mode cuts the decimals", "N", 6, 3, "12.34", 1, 0, "<Ins> .", "1.", 2, 0, 0);
-        row("N: first decimal above 5 is kept", "N", 6, 3, "1.", 2, 0, "9", "1.9", 3, 0, 0);
-        row("N without decimals: point is a character", "N", 4, 0, "12", 2, 0, ".", "12.", 3, 0, 0);
-        row("N without decimals: no tidying", "N", 4, 0, "5", 0, 1, "0", "", 0, 0, 0);
-        row("N: minus beyond the length", "N", 2, 0, "99", 0, 1, "- 9", "99", 1, 1, 1);
-        row("D: short text becomes today", "D", 10, 0, "", 0, 0, "CK", "14/12/2025", 0, 1, 1);
-        row("D: digit, caret jumps the slash", "D", 10, 0, "14/12/2025", 1, 1, "2", "12/12/2025", 3, 1, 0);
-        row("D: caret on a slash moves right", "D", 10, 0, "14/12/2025", 2, 1, "0", "14/02/2025", 4, 1, 0);
-        row("D: refused day digit beeps twice", "D", 10, 0, "14/12/2025", 0, 1, "4", "14/12/2025", 0, 1, 2);
-        row("D: Backspace beeps", "D", 10, 0, "14/12/2025", 4, 1, "<BS>", "14/12/2025", 4, 1, 1);
-        row("D: End goes to the last digit", "D", 10, 0, "14/12/2025", 0, 1, "<End>", "14/12/2025", 9, 1, 0);
-        row("D: Right stops at the last digit", "D", 10, 0, "14/12/2025", 9, 1, "<Right>", "14/12/2025", 9, 1, 0);
-        row("D: Insert keeps overwriting", "D", 10, 0, "14/12/2025", 0, 1, "<Ins> 2", "24/12/2025", 1, 1, 0);
-        row("D: Delete does nothing", "D", 10, 0, "14/12/2025", 3, 1, "<Del>", "14/12/2025", 3, 1, 0);
-        row("m: 31st character beeps", "m", 30, 0, QString(30, u'a'), 30, 0, "x", QString(30, u'a'), 30, 0, 1);
-        row("m: overwriting at the limit", "m", 30, 0, QString(30, u'a'), 3, 1, "x",
+        const FieldKind number = FieldKind::Number;
+        const FieldKind date = FieldKind::Date;
+        const FieldKind plainText = FieldKind::Text;
+        row("number: point added when the whole part is full", number, 6, 3, "12", 2, 0, "3 4", "123.4", 5, 0, 0);
+        row("number: point in insert mode cuts the decimals", number, 6, 3, "12.34", 1, 0, "<Ins> .", "1.", 2, 0, 0);
+        row("number: first decimal above 5 is kept", number, 6, 3, "1.", 2, 0, "9", "1.9", 3, 0, 0);
+        row("number without decimals: point is a character", number, 4, 0, "12", 2, 0, ".", "12.", 3, 0, 0);
+        row("number without decimals: no tidying", number, 4, 0, "5", 0, 1, "0", "", 0, 0, 0);
+        row("number: minus beyond the length", number, 2, 0, "99", 0, 1, "- 9", "99", 1, 1, 1);
+        row("date: short text becomes today", date, 10, 0, "", 0, 0, "<Click>", "14/12/2025", 0, 1, 1);
+        row("date: digit, caret jumps the slash", date, 10, 0, "14/12/2025", 1, 1, "2", "12/12/2025", 3, 1, 0);
+        row("date: caret on a slash moves right", date, 10, 0, "14/12/2025", 2, 1, "0", "14/02/2025", 4, 1, 0);
+        row("date: refused day digit beeps twice", date, 10, 0, "14/12/2025", 0, 1, "4", "14/12/2025", 0, 1, 2);
+        row("date: Backspace beeps", date, 10, 0, "14/12/2025", 4, 1, "<BS>", "14/12/2025", 4, 1, 1);
+        row("date: End goes to the last digit", date, 10, 0, "14/12/2025", 0, 1, "<End>", "14/12/2025", 9, 1, 0);
+        row("date: Right stops at the last digit", date, 10, 0, "14/12/2025", 9, 1, "<Right>", "14/12/2025", 9, 1, 0);
+        row("date: Insert keeps overwriting", date, 10, 0, "14/12/2025", 0, 1, "<Ins> 2", "24/12/2025", 1, 1, 0);
+        row("date: Delete does nothing", date, 10, 0, "14/12/2025", 3, 1, "<Del>", "14/12/2025", 3, 1, 0);
+        row("text: 31st character beeps", plainText, 30, 0, QString(30, u'a'), 30, 0, "x", QString(30, u'a'), 30, 0, 1);
+        row("text: overwriting at the limit", plainText, 30, 0, QString(30, u'a'), 3, 1, "x",
             QStringLiteral("aaaxaaaaaaaaaaaaaaaaaaaaaaaaaa"), 4, 1, 0);
-        row("m: a character replaces the whole text", "m", 30, 0, "Semaine 12", 0, 10, "x", "x", 1, 0, 0);
-        row("m: insert mode", "m", 30, 0, "abcd", 1, 0, "<Ins> x", "axbcd", 2, 0, 0);
-        row("m: overwrite mode", "m", 30, 0, "abcd", 1, 1, "x", "axcd", 2, 1, 0);
-        row("m: accented letter", "m", 30, 0, "", 0, 0, QStringLiteral("é"), QStringLiteral("é"), 1, 0, 0);
-        row("m: blank", "m", 30, 0, "ab", 2, 0, "<Space>", "ab ", 3, 0, 0);
-        row("m: focus resets insert mode", "m", 30, 0, "abcd", 1, 0, "<Ins> GF <Home> x", "xbcd", 1, 1, 0);
-        row("m: length 1 never inserts", "m", 1, 0, "a", 0, 0, "<Ins> b", "b", 1, 0, 0);
-        row("m: Delete two selected", "m", 30, 0, "abcd", 1, 2, "<Del>", "ad", 1, 1, 0);
-        row("m: Backspace", "m", 30, 0, "abcd", 2, 1, "<BS>", "acd", 1, 1, 0);
-        row("m: Escape without focus empties", "m", 30, 0, "abcd", 2, 1, "<Esc>", "", 0, 0, 1);
-        row("m: Enter moves on", "m", 30, 0, "abc", 1, 1, "<Enter>", "abc", 1, 1, 0, "next");
-        row("M: upper case", "M", 10, 0, "", 0, 0, "a", "A", 1, 0, 0);
-        row("n: letter beeps twice", "n", 10, 0, "", 0, 0, "a", "", 0, 0, 2);
-        row("n: minus is a character", "n", 10, 0, "12", 2, 0, "-", "12-", 3, 0, 0);
+        row("text: a character replaces the whole text", plainText, 30, 0, "Semaine 12", 0, 10, "x", "x", 1, 0, 0);
+        row("text: insert mode", plainText, 30, 0, "abcd", 1, 0, "<Ins> x", "axbcd", 2, 0, 0);
+        row("text: overwrite mode", plainText, 30, 0, "abcd", 1, 1, "x", "axcd", 2, 1, 0);
+        row("text: accented letter", plainText, 30, 0, "", 0, 0, QStringLiteral("é"), QStringLiteral("é"), 1, 0, 0);
+        row("text: blank", plainText, 30, 0, "ab", 2, 0, "<Space>", "ab ", 3, 0, 0);
+        row("text: focus resets insert mode", plainText, 30, 0, "abcd", 1, 0, "<Ins> <Focus> <Home> x", "xbcd", 1, 1,
+            0);
+        row("text: length 1 never inserts", plainText, 1, 0, "a", 0, 0, "<Ins> b", "b", 1, 0, 0);
+        row("text: Delete two selected", plainText, 30, 0, "abcd", 1, 2, "<Del>", "ad", 1, 1, 0);
+        row("text: Backspace", plainText, 30, 0, "abcd", 2, 1, "<BS>", "acd", 1, 1, 0);
+        row("text: Escape without focus empties", plainText, 30, 0, "abcd", 2, 1, "<Esc>", "", 0, 0, 1);
+        row("text: Enter moves on", plainText, 30, 0, "abc", 1, 1, "<Enter>", "abc", 1, 1, 0, "next");
+        row("upper case: a letter raised", FieldKind::UpperCaseText, 10, 0, "", 0, 0, "a", "A", 1, 0, 0);
+        const FieldKind digitsAndPunctuation = FieldKind::DigitsAndPunctuation;
+        row("digits and punctuation: letter beeps twice", digitsAndPunctuation, 10, 0, "", 0, 0, "a", "", 0, 0, 2);
+        row("digits and punctuation: minus is a character", digitsAndPunctuation, 10, 0, "12", 2, 0, "-", "12-", 3, 0,
+            0);
+        // Filtered as a number, edited as a text.
+        row("number characters: a leading zero is kept", FieldKind::NumberCharacters, 5, 0, "", 0, 0, "0", "0", 1, 0,
+            0);
     }
     void typing()
     {
-        QFETCH(QString, kind);
+        QFETCH(FieldKind, kind);
         QFETCH(int, maxLength);
         QFETCH(int, fractionWidth);
         QFETCH(QString, text);
@@ -218,8 +239,8 @@ private slots:
         rig.type(keys);
 
         QTEST(rig.field.text(), "expectedText");
-        QTEST(rig.field.selStart(), "expectedCaret");
-        QTEST(rig.field.selLength(), "expectedSelection");
+        QTEST(rig.field.caret(), "expectedCaret");
+        QTEST(rig.field.selectedLength(), "expectedSelection");
         QTEST(rig.beeper.beeps, "beeps");
         QTEST(rig.focusMoved(), "focus");
     }
@@ -227,30 +248,40 @@ private slots:
     // The field's own handling runs only for the keys that move between the lines of a tall field.
     void returnedCode_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FieldKind>("kind");
         QTest::addColumn<int>("height");
-        QTest::addColumn<QString>("event");
+        QTest::addColumn<FieldEvent>("event");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("focused");
-        QTest::newRow("tall: Enter down") << "m" << 600 << "KD" << 13 << 13 << 0;
-        QTest::newRow("tall: Enter press") << "m" << 600 << "KP" << 13 << 13 << 0;
-        QTest::newRow("tall: Up") << "m" << 600 << "KD" << 38 << 38 << 0;
-        QTest::newRow("tall: Down") << "m" << 600 << "KD" << 40 << 40 << 0;
-        QTest::newRow("tall: Page Down moves on") << "m" << 600 << "KD" << 34 << 0 << 1;
-        QTest::newRow("tall: ampersand is typed") << "m" << 600 << "KP" << 38 << 0 << 0;
-        QTest::newRow("tall number field: Enter") << "H" << 600 << "KP" << 13 << 0 << 1;
-        QTest::newRow("500 twips is not tall") << "m" << 500 << "KP" << 13 << 0 << 1;
-        QTest::newRow("letter") << "m" << 285 << "KP" << 97 << 0 << 0;
-        QTest::newRow("arrow") << "m" << 285 << "KD" << 37 << 0 << 0;
-        QTest::newRow("click") << "m" << 600 << "CK" << 0 << 0 << 0;
-        QTest::newRow("unknown event") << "m" << 285 << "XX" << 13 << 0 << 0;
+        const FieldKind text = FieldKind::Text;
+        const FieldEvent down = FieldEvent::KeyDown;
+        const FieldEvent press = FieldEvent::KeyPress;
+        const int enterDown = VirtualKey::Enter;
+        const int enterPress = CharacterCode::Enter;
+        const int up = VirtualKey::Up;
+        const int downKey = VirtualKey::Down;
+        QTest::newRow("tall: Enter down") << text << 600 << down << enterDown << enterDown << 0;
+        QTest::newRow("tall: Enter press") << text << 600 << press << enterPress << enterPress << 0;
+        QTest::newRow("tall: Up") << text << 600 << down << up << up << 0;
+        QTest::newRow("tall: Down") << text << 600 << down << downKey << downKey << 0;
+        QTest::newRow("tall: Page Down moves on") << text << 600 << down << int(VirtualKey::PageDown) << 0 << 1;
+        // The character code of "&" is the key code of Up.
+        QTest::newRow("tall: ampersand is typed") << text << 600 << press << int('&') << 0 << 0;
+        QTest::newRow("tall number field: Enter") << FieldKind::Hours << 600 << press << enterPress << 0 << 1;
+        QTest::newRow("tall number characters: Enter")
+            << FieldKind::NumberCharacters << 600 << press << enterPress << enterPress << 0;
+        QTest::newRow("500 twips is not tall") << text << 500 << press << enterPress << 0 << 1;
+        QTest::newRow("letter") << text << 285 << press << int('a') << 0 << 0;
+        QTest::newRow("arrow") << text << 285 << down << int(VirtualKey::Left) << 0 << 0;
+        QTest::newRow("click") << text << 600 << FieldEvent::Click << 0 << 0 << 0;
+        QTest::newRow("a value outside the events") << text << 285 << FieldEvent(-1) << enterPress << 0 << 0;
     }
     void returnedCode()
     {
-        QFETCH(QString, kind);
+        QFETCH(FieldKind, kind);
         QFETCH(int, height);
-        QFETCH(QString, event);
+        QFETCH(FieldEvent, event);
         QFETCH(int, code);
         Rig rig;
         rig.kind = kind;
@@ -287,9 +318,14 @@ private slots:
     {
         Rig rig;
         rig.field.buffer.SetText(QStringLiteral("7h30"));
-        for (const int key : {33, 34, 38, 40})
-            QCOMPARE(rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, u"H", u"KD", key, 5, 3), 0);
-        QCOMPARE(rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, u"H", u"KP", 13, 5, 3), 0);
+        for (const int key : {VirtualKey::PageUp, VirtualKey::PageDown, VirtualKey::Up, VirtualKey::Down}) {
+            QCOMPARE(rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyDown,
+                                                     key, 5, 3),
+                     0);
+        }
+        QCOMPARE(rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyPress,
+                                                 CharacterCode::Enter, 5, 3),
+                 0);
         QCOMPARE(rig.field.text(), QStringLiteral("7h30"));
         QCOMPARE(rig.beeper.beeps, 0);
     }
@@ -299,7 +335,7 @@ private slots:
     {
         Rig rig;
         rig.field.buffer.SetText(QStringLiteral("+h5"));
-        rig.type(QStringLiteral("GF 1 2 <Esc>"));
+        rig.type(QStringLiteral("<Focus> 1 2 <Esc>"));
         QCOMPARE(rig.controller.savedText(), QStringLiteral("0h5"));
         QCOMPARE(rig.field.text(), QStringLiteral("0h5"));
     }
@@ -311,9 +347,10 @@ private slots:
         BufferField other;
         other.buffer.SetText(QStringLiteral("9h15"));
         rig.field.buffer.SetText(QStringLiteral("8h00"));
-        rig.type(QStringLiteral("GF 1"));
-        rig.controller.HandleFieldEvent(other, nullptr, nullptr, u"H", u"GF", 0, 5, 3);
-        rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, u"H", u"KP", 27, 5, 3);
+        rig.type(QStringLiteral("<Focus> 1"));
+        rig.controller.HandleFieldEvent(other, nullptr, nullptr, FieldKind::Hours, FieldEvent::GotFocus, 0, 5, 3);
+        rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyPress,
+                                        CharacterCode::Escape, 5, 3);
         QCOMPARE(rig.field.text(), QStringLiteral("9h15"));
     }
 };

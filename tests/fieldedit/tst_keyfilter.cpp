@@ -1,8 +1,11 @@
 #include "keyfilter.h"
 
 #include "fakes.h"
+#include "virtualkey.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(FieldKind)
 
 class TestKeyFilter : public QObject
 {
@@ -12,55 +15,61 @@ private slots:
     void filterKey_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FieldKind>("kind");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("character");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("H: point becomes h") << 46 << "H" << 0 << "h" << 0;
-        QTest::newRow("H: H becomes h") << 72 << "H" << 0 << "h" << 0;
-        QTest::newRow("H: h kept") << 104 << "H" << 0 << "h" << 0;
-        QTest::newRow("H: digit") << 55 << "H" << 0 << "7" << 0;
-        QTest::newRow("H: minus") << 45 << "H" << 0 << "-" << 0;
-        QTest::newRow("H: letter refused") << 97 << "H" << 0 << "" << 1;
-        QTest::newRow("N: h refused") << 104 << "N" << 0 << "" << 1;
-        QTest::newRow("N: H refused") << 72 << "N" << 0 << "" << 1;
-        QTest::newRow("N: comma refused") << 44 << "N" << 0 << "" << 1;
-        QTest::newRow("N: slash refused") << 47 << "N" << 0 << "" << 1;
-        QTest::newRow("N: point kept") << 46 << "N" << 0 << "." << 0;
-        QTest::newRow("N: plus") << 43 << "N" << 0 << "+" << 0;
-        QTest::newRow("other letter filtered as N") << 56 << "Z" << 0 << "8" << 0;
-        QTest::newRow("other letter refuses h") << 104 << "Z" << 0 << "" << 1;
-        QTest::newRow("Enter is no character") << 13 << "m" << 0 << "" << 0;
-        QTest::newRow("Enter in a number") << 13 << "H" << 0 << "" << 0;
-        QTest::newRow("code 0 is no character") << 0 << "N" << 0 << "" << 0;
-        QTest::newRow("DEL is no character") << 127 << "m" << 0 << "" << 0;
-        QTest::newRow("159 is no character") << 159 << "m" << 0 << "" << 0;
-        QTest::newRow("160 is a character") << 160 << "m" << 0 << QString(QChar(160)) << 0;
-        QTest::newRow("D: day cannot start with 4") << 52 << "D" << 0 << "" << 1;
-        QTest::newRow("D: day tens 3") << 51 << "D" << 0 << "3" << 0;
-        QTest::newRow("D: month tens 1") << 49 << "D" << 3 << "1" << 0;
-        QTest::newRow("D: month tens 2 refused") << 50 << "D" << 3 << "" << 1;
-        QTest::newRow("D: year cannot start with 0") << 48 << "D" << 6 << "" << 1;
-        QTest::newRow("D: year starts with 2") << 50 << "D" << 6 << "2" << 0;
-        QTest::newRow("D: any digit further on") << 57 << "D" << 7 << "9" << 0;
-        QTest::newRow("D: slash refused") << 47 << "D" << 1 << "" << 1;
-        QTest::newRow("M: upper case") << 97 << "M" << 0 << "A" << 0;
-        QTest::newRow("M: accented upper case") << 233 << "M" << 0 << QStringLiteral("É") << 0;
-        QTest::newRow("M: sharp s has no single upper case") << 223 << "M" << 0 << QStringLiteral("ß") << 0;
-        QTest::newRow("m: as typed") << 97 << "m" << 0 << "a" << 0;
-        QTest::newRow("m: accented") << 233 << "m" << 0 << QStringLiteral("é") << 0;
-        QTest::newRow("m: beyond Latin-1") << 0x20AC << "m" << 0 << QStringLiteral("€") << 0;
-        QTest::newRow("n: accented refused") << 233 << "n" << 0 << "" << 1;
-        QTest::newRow("n: space") << 32 << "n" << 0 << " " << 0;
-        QTest::newRow("n: slash") << 47 << "n" << 0 << "/" << 0;
-        QTest::newRow("n: colon refused") << 58 << "n" << 0 << "" << 1;
-        QTest::newRow("N: beyond Latin-1 refused") << 0x20AC << "N" << 0 << "" << 1;
-        QTest::newRow("D: beyond Latin-1 refused") << 0x0663 << "D" << 7 << "" << 1;
+        QTest::newRow("hours: point becomes h") << int('.') << FieldKind::Hours << 0 << "h" << 0;
+        QTest::newRow("hours: H becomes h") << int('H') << FieldKind::Hours << 0 << "h" << 0;
+        QTest::newRow("hours: h kept") << int('h') << FieldKind::Hours << 0 << "h" << 0;
+        QTest::newRow("hours: digit") << int('7') << FieldKind::Hours << 0 << "7" << 0;
+        QTest::newRow("hours: minus") << int('-') << FieldKind::Hours << 0 << "-" << 0;
+        QTest::newRow("hours: letter refused") << int('a') << FieldKind::Hours << 0 << "" << 1;
+        QTest::newRow("number: h refused") << int('h') << FieldKind::Number << 0 << "" << 1;
+        QTest::newRow("number: H refused") << int('H') << FieldKind::Number << 0 << "" << 1;
+        QTest::newRow("number: comma refused") << int(',') << FieldKind::Number << 0 << "" << 1;
+        QTest::newRow("number: slash refused") << int('/') << FieldKind::Number << 0 << "" << 1;
+        QTest::newRow("number: point kept") << int('.') << FieldKind::Number << 0 << "." << 0;
+        QTest::newRow("number: plus") << int('+') << FieldKind::Number << 0 << "+" << 0;
+        QTest::newRow("number characters: filtered as a number")
+            << int('8') << FieldKind::NumberCharacters << 0 << "8" << 0;
+        QTest::newRow("number characters: h refused") << int('h') << FieldKind::NumberCharacters << 0 << "" << 1;
+        QTest::newRow("Enter is no character") << int(CharacterCode::Enter) << FieldKind::Text << 0 << "" << 0;
+        QTest::newRow("Enter in a number") << int(CharacterCode::Enter) << FieldKind::Hours << 0 << "" << 0;
+        QTest::newRow("code 0 is no character") << 0 << FieldKind::Number << 0 << "" << 0;
+        QTest::newRow("DEL is no character") << int(CharacterCode::Delete) << FieldKind::Text << 0 << "" << 0;
+        QTest::newRow("159 is no character") << 159 << FieldKind::Text << 0 << "" << 0;
+        QTest::newRow("160 is a character") << 160 << FieldKind::Text << 0 << QString(QChar(160)) << 0;
+        QTest::newRow("date: day cannot start with 4") << int('4') << FieldKind::Date << 0 << "" << 1;
+        QTest::newRow("date: day tens 3") << int('3') << FieldKind::Date << 0 << "3" << 0;
+        QTest::newRow("date: month tens 1") << int('1') << FieldKind::Date << 3 << "1" << 0;
+        QTest::newRow("date: month tens 2 refused") << int('2') << FieldKind::Date << 3 << "" << 1;
+        QTest::newRow("date: year cannot start with 0") << int('0') << FieldKind::Date << 6 << "" << 1;
+        QTest::newRow("date: year starts with 2") << int('2') << FieldKind::Date << 6 << "2" << 0;
+        QTest::newRow("date: any digit further on") << int('9') << FieldKind::Date << 7 << "9" << 0;
+        QTest::newRow("date: slash refused") << int('/') << FieldKind::Date << 1 << "" << 1;
+        QTest::newRow("upper case: a letter raised") << int('a') << FieldKind::UpperCaseText << 0 << "A" << 0;
+        QTest::newRow("upper case: accented upper case")
+            << 233 << FieldKind::UpperCaseText << 0 << QStringLiteral("É") << 0;
+        QTest::newRow("upper case: sharp s has no single upper case")
+            << 223 << FieldKind::UpperCaseText << 0 << QStringLiteral("ß") << 0;
+        QTest::newRow("text: as typed") << int('a') << FieldKind::Text << 0 << "a" << 0;
+        QTest::newRow("text: accented") << 233 << FieldKind::Text << 0 << QStringLiteral("é") << 0;
+        QTest::newRow("text: beyond Latin-1") << 0x20AC << FieldKind::Text << 0 << QStringLiteral("€") << 0;
+        QTest::newRow("digits and punctuation: accented refused")
+            << 233 << FieldKind::DigitsAndPunctuation << 0 << "" << 1;
+        QTest::newRow("digits and punctuation: space")
+            << int(CharacterCode::Space) << FieldKind::DigitsAndPunctuation << 0 << " " << 0;
+        QTest::newRow("digits and punctuation: slash") << int('/') << FieldKind::DigitsAndPunctuation << 0 << "/" << 0;
+        QTest::newRow("digits and punctuation: colon refused")
+            << int(':') << FieldKind::DigitsAndPunctuation << 0 << "" << 1;
+        QTest::newRow("number: beyond Latin-1 refused") << 0x20AC << FieldKind::Number << 0 << "" << 1;
+        QTest::newRow("date: beyond Latin-1 refused") << 0x0663 << FieldKind::Date << 7 << "" << 1;
     }
     void filterKey()
     {
         QFETCH(int, code);
-        QFETCH(QString, kind);
+        QFETCH(FieldKind, kind);
         QFETCH(int, position);
         CountingBeeper beeper;
         QTEST(FilterKey(code, kind, position, beeper), "character");

@@ -1,4 +1,5 @@
 #include "keystrokes.h"
+#include "virtualkey.h"
 
 #include <QTest>
 
@@ -17,33 +18,41 @@ private slots:
         const int none = Qt::NoModifier;
         const int keypad = Qt::KeypadModifier;
         const int shift = Qt::ShiftModifier;
-        QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << 55 << 55;
-        QTest::newRow("keypad digit") << int(Qt::Key_7) << keypad << "7" << 103 << 55;
-        QTest::newRow("letter h") << int(Qt::Key_H) << none << "h" << 72 << 104;
-        QTest::newRow("letter H") << int(Qt::Key_H) << shift << "H" << 72 << 72;
+        const int noCharacter = CharacterCode::NoCharacter;
+        QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << VirtualKey::Digit(7) << int('7');
+        QTest::newRow("keypad digit") << int(Qt::Key_7) << keypad << "7" << VirtualKey::Numpad(7) << int('7');
+        QTest::newRow("letter h") << int(Qt::Key_H) << none << "h" << VirtualKey::Letter('H') << int('h');
+        QTest::newRow("letter H") << int(Qt::Key_H) << shift << "H" << VirtualKey::Letter('H') << int('H');
         // Qt's own minus and period values collide with Insert and Delete: they must not leak through.
-        QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << 189 << 45;
-        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << "-" << 109 << 45;
-        QTest::newRow("period") << int(Qt::Key_Period) << none << "." << 190 << 46;
-        QTest::newRow("keypad period") << int(Qt::Key_Period) << keypad << "." << 110 << 46;
-        QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << keypad << "*" << 106 << 42;
-        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << 107 << 43;
-        QTest::newRow("keypad slash") << int(Qt::Key_Slash) << keypad << "/" << 111 << 47;
-        QTest::newRow("colon") << int(Qt::Key_Colon) << shift << ":" << 186 << 58;
-        QTest::newRow("equals") << int(Qt::Key_Equal) << none << "=" << 187 << 61;
-        QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << 45 << -1;
-        QTest::newRow("delete has no character") << int(Qt::Key_Delete) << none << "\x7f" << 46 << -1;
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << 8 << 8;
-        QTest::newRow("return") << int(Qt::Key_Return) << none << "\r" << 13 << 13;
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << keypad << "\r" << 13 << 13;
-        QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << 27 << 27;
-        QTest::newRow("tab has no character") << int(Qt::Key_Tab) << none << "\t" << 9 << -1;
-        QTest::newRow("arrows") << int(Qt::Key_Left) << keypad << "" << 37 << -1;
-        QTest::newRow("home") << int(Qt::Key_Home) << none << "" << 36 << -1;
-        QTest::newRow("page down") << int(Qt::Key_PageDown) << none << "" << 34 << -1;
-        QTest::newRow("accented letter") << int(Qt::Key_Eacute) << none << "é" << 0 << 233;
-        QTest::newRow("beyond Latin-1") << int(Qt::Key_unknown) << none << "€" << 0 << 0x20ac;
-        QTest::newRow("control letter yields none") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << 67 << -1;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << int(VirtualKey::Minus) << int('-');
+        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << "-" << int(VirtualKey::Subtract) << int('-');
+        QTest::newRow("period") << int(Qt::Key_Period) << none << "." << int(VirtualKey::Period) << int('.');
+        QTest::newRow("keypad period") << int(Qt::Key_Period) << keypad << "." << int(VirtualKey::Decimal) << int('.');
+        QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << keypad << "*" << int(VirtualKey::Multiply) << int('*');
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << int(VirtualKey::Add) << int('+');
+        QTest::newRow("keypad slash") << int(Qt::Key_Slash) << keypad << "/" << int(VirtualKey::Divide) << int('/');
+        QTest::newRow("colon") << int(Qt::Key_Colon) << shift << ":" << int(VirtualKey::Semicolon) << int(':');
+        QTest::newRow("equals") << int(Qt::Key_Equal) << none << "=" << int(VirtualKey::Equals) << int('=');
+        QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << int(VirtualKey::Insert) << noCharacter;
+        QTest::newRow("delete has no character")
+            << int(Qt::Key_Delete) << none << "\x7f" << int(VirtualKey::Delete) << noCharacter;
+        QTest::newRow("backspace")
+            << int(Qt::Key_Backspace) << none << "\b" << int(VirtualKey::Backspace) << int(CharacterCode::Backspace);
+        QTest::newRow("return")
+            << int(Qt::Key_Return) << none << "\r" << int(VirtualKey::Enter) << int(CharacterCode::Enter);
+        QTest::newRow("keypad enter")
+            << int(Qt::Key_Enter) << keypad << "\r" << int(VirtualKey::Enter) << int(CharacterCode::Enter);
+        QTest::newRow("escape")
+            << int(Qt::Key_Escape) << none << "\x1b" << int(VirtualKey::Escape) << int(CharacterCode::Escape);
+        QTest::newRow("tab has no character")
+            << int(Qt::Key_Tab) << none << "\t" << int(VirtualKey::Tab) << noCharacter;
+        QTest::newRow("arrows") << int(Qt::Key_Left) << keypad << "" << int(VirtualKey::Left) << noCharacter;
+        QTest::newRow("home") << int(Qt::Key_Home) << none << "" << int(VirtualKey::Home) << noCharacter;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << none << "" << int(VirtualKey::PageDown) << noCharacter;
+        QTest::newRow("accented letter") << int(Qt::Key_Eacute) << none << "é" << int(VirtualKey::None) << 233;
+        QTest::newRow("beyond Latin-1") << int(Qt::Key_unknown) << none << "€" << int(VirtualKey::None) << 0x20ac;
+        QTest::newRow("control letter yields none")
+            << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << VirtualKey::Letter('C') << noCharacter;
     }
     void translate()
     {
