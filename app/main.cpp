@@ -1,10 +1,10 @@
-#include "chemlogprompt.h"
 #include "commandline.h"
 #include "desktoplocale.h"
 #include "dialoglauncher.h"
 #include "fieldinputcontroller.h"
 #include "handover.h"
 #include "journal.h"
+#include "journalpathwindowprompt.h"
 #include "mainwindow.h"
 #include "qtbeeper.h"
 #include "qtdocumentopener.h"
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     QtDocumentOpener opener;
     FieldInputController fieldInput(beeper, clock);
     DialogLauncher dialogs(handOver, fieldInput);
-    ChemlogPrompt journalPathPrompt(handOver, boxes);
+    JournalPathWindowPrompt journalPathPrompt(handOver, boxes);
     Journal journal(handOver, clock, boxes, journalPathPrompt);
 
     std::unique_ptr<SystemPrinter> printer;

@@ -35,6 +35,8 @@ constexpr double frameHeight = 405;
 
 const QColor negativeColour(128, 0, 0);
 
+namespace Controls = MainWindowControls;
+
 } // namespace
 
 MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
@@ -67,25 +69,36 @@ void MainWindow::buildControls()
     m_builder->dressWindow(MainWindowLayout::Window());
     QList<QRect> design;
     for (const ControlLayout &row : MainWindowLayout::Controls()) {
-        QWidget *made = nullptr;
-        if (row.name == QLatin1String("Text2"))
-            made = m_display = new DisplayField(*m_calculator);
-        else if (row.name == QLatin1String("Text1"))
-            made = m_sign = new SignBox;
-        m_placed.append(m_builder->build(row, made));
+        QWidget *control = m_builder->build(row, newOwnControl(row));
+        if (auto *button = qobject_cast<QPushButton *>(control)) {
+            // Clicking a key leaves the keyboard focus on the display; Tab still reaches the key.
+            button->setFocusPolicy(Qt::TabFocus);
+            button->setAutoDefault(false);
+        }
+        m_placed.append(control);
         design.append(row.twips);
     }
     m_layout = std::make_unique<ProportionalLayout>(design);
-    m_tape = qobject_cast<TapeView *>(m_builder->control(QStringLiteral("List1")));
     m_tapeModel = new TapeModel(*m_calculator, this);
     m_tape->setModel(m_tapeModel);
-    m_decimalFrame = m_builder->control(QStringLiteral("Frame4"));
-    m_decimalHours = qobject_cast<QLabel *>(m_builder->control(QStringLiteral("Label1")));
-    m_duration = m_builder->control(QStringLiteral("Command5"));
-    m_hoursOption = qobject_cast<QRadioButton *>(m_builder->control(QStringLiteral("Option1_0")));
-    m_decimalOption = qobject_cast<QRadioButton *>(m_builder->control(QStringLiteral("Option1_1")));
-    m_journalBox = qobject_cast<QCheckBox *>(m_builder->control(QStringLiteral("Check1")));
+    m_decimalFrame = m_builder->control(Controls::DecimalFrame);
+    m_decimalHours = qobject_cast<QLabel *>(m_builder->control(Controls::DecimalHours));
+    m_duration = m_builder->control(Controls::Duration);
+    m_hoursOption = qobject_cast<QRadioButton *>(m_builder->control(Controls::HoursMode));
+    m_decimalOption = qobject_cast<QRadioButton *>(m_builder->control(Controls::DecimalMode));
+    m_journalBox = qobject_cast<QCheckBox *>(m_builder->control(Controls::JournalBox));
     setFocusProxy(m_display);
+}
+
+QWidget *MainWindow::newOwnControl(const ControlLayout &row)
+{
+    if (row.name == Controls::Display)
+        return m_display = new DisplayField(*m_calculator);
+    if (row.name == Controls::SignField)
+        return m_sign = new SignBox;
+    if (row.name == Controls::Tape)
+        return m_tape = new TapeView;
+    return nullptr;
 }
 
 void MainWindow::connectControls()
@@ -94,12 +107,12 @@ void MainWindow::connectControls()
         auto *button = qobject_cast<QPushButton *>(m_builder->control(command.button));
         connect(button, &QPushButton::clicked, this, [this, run = command.run] { run(*m_calculator); });
     }
-    const auto button = [this](const char *name) {
-        return qobject_cast<QPushButton *>(m_builder->control(QString::fromLatin1(name)));
+    const auto button = [this](QLatin1StringView name) {
+        return qobject_cast<QPushButton *>(m_builder->control(name));
     };
-    connect(button("Command4"), &QPushButton::clicked, this, &MainWindow::showAbout);
-    connect(button("Command8"), &QPushButton::clicked, this, &MainWindow::showHelp);
-    connect(button("Command7"), &QPushButton::clicked, this, &MainWindow::printTape);
+    connect(button(Controls::About), &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(button(Controls::Help), &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(button(Controls::PrintTape), &QPushButton::clicked, this, &MainWindow::printTape);
     connect(m_hoursOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(true); });
     connect(m_decimalOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(false); });
     connect(m_journalBox, &QCheckBox::clicked, this, &MainWindow::clickJournal);
@@ -120,7 +133,7 @@ void MainWindow::load()
     m_services.handOver.journalPath = m_startUp.journalPath();
     if (!m_services.handOver.journalPath.isEmpty())
         m_services.journal.OpenJournal();
-    m_journalBox->setChecked(m_services.journal.check1Ticked());
+    m_journalBox->setChecked(m_services.journal.boxTicked());
 
     const StartUpSettings::Placement placement = m_startUp.restoredPlacement(frameInTwips(), screensInTwips());
     setOuterSize(placement.size);
@@ -206,8 +219,8 @@ void MainWindow::switchMode(bool hours)
 
 void MainWindow::clickJournal(bool ticked)
 {
-    m_services.journal.Check1Click(ticked);
-    m_journalBox->setChecked(m_services.journal.check1Ticked());
+    m_services.journal.toggleByUser(ticked);
+    m_journalBox->setChecked(m_services.journal.boxTicked());
     m_display->setFocus();
 }
 

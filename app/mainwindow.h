@@ -25,6 +25,7 @@ class TapeView;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
+struct ControlLayout;
 struct HandOver;
 
 // What the main window reaches outside itself. main() builds these; they outlive the window.
@@ -81,6 +82,8 @@ protected:
 
 private:
     void buildControls();
+    // The display, the sign box and the tape are widgets of the window's own classes.
+    QWidget *newOwnControl(const ControlLayout &row);
     void connectControls();
     void layOut();
     void unload();

@@ -1,6 +1,6 @@
 #include "durationdialog.h"
 
-#include "controlledfield.h"
+#include "controlledfieldrows.h"
 #include "fieldinputcontroller.h"
 
 #include <QLabel>
@@ -8,23 +8,38 @@
 
 namespace {
 
-constexpr QRgb darkRed = 0x800000;
-constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment centred = Qt::AlignCenter;
-constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+namespace Controls = DurationDialogControls;
 
-constexpr DialogControl design[] = {
-    {DialogControlKind::Frame, u"Frame2", u"", u"saisie d'une durée :", 180, 240, 5115, 1455, true, darkRed, left},
-    {DialogControlKind::Label, u"Label1", u"Frame2", u"Heure de début", 960, 420, 0, 0, true, 0, left},
-    {DialogControlKind::Field, u"Text1", u"Frame2", u"0h00", 2880, 360, 915, 285, false, 0, right},
-    {DialogControlKind::Label, u"Label2", u"Frame2", u"Heure de fin", 960, 900, 0, 0, true, 0, left},
-    {DialogControlKind::Field, u"Text2", u"Frame2", u"0h00", 2880, 840, 915, 285, false, 0, right},
-    {DialogControlKind::Label, u"Label4", u"Frame2", u"24h00", 4140, 660, 855, 195, true, darkRed, centred},
-    {DialogControlKind::Label, u"Label3", u"Frame2", u"Le lendemain", 3540, 1140, 1395, 195, false, 0, left},
-    {DialogControlKind::Frame, u"Frame1", u"", u"", 840, 1800, 3915, 975, false, 0, left},
-    {DialogControlKind::Button, u"Command1", u"Frame1", u"Ok", 420, 300, 1275, 435, true, 0, left},
-    {DialogControlKind::Button, u"Command2", u"Frame1", u"Annuler", 2280, 300, 1275, 435, true, 0, left},
-};
+WindowLayout Window()
+{
+    return WindowLayout{QStringLiteral("FDuree"), QStringLiteral("Durée"), QSize(5580, 2880), {}, {}};
+}
+
+// name, kind, container, left/top/width/height (a width of 0: sized to the caption), caption, font,
+// background, text colour, alignment
+QList<ControlLayout> Design()
+{
+    using K = ControlKind;
+    const QString window;
+    const ControlFont bold{{}, 0, true};
+    const ControlFont plain{{}, 0, false};
+    const QColor darkRed(0x80, 0, 0);
+    const QColor same;
+    const Qt::Alignment left;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        {"Frame2", K::Frame, window, {180, 240, 5115, 1455}, "saisie d'une durée :", bold, same, darkRed, left},
+        {"Label1", K::Label, "Frame2", {960, 420, 0, 0}, "Heure de début", bold, same, same, left},
+        {"Text1", K::TextBox, "Frame2", {2880, 360, 915, 285}, "0h00", plain, same, same, right},
+        {"Label2", K::Label, "Frame2", {960, 900, 0, 0}, "Heure de fin", bold, same, same, left},
+        {"Text2", K::TextBox, "Frame2", {2880, 840, 915, 285}, "0h00", plain, same, same, right},
+        {"Label4", K::Label, "Frame2", {4140, 660, 855, 195}, "24h00", bold, same, darkRed, Qt::AlignCenter},
+        {"Label3", K::Label, "Frame2", {3540, 1140, 1395, 195}, "Le lendemain", plain, same, same, left},
+        {"Frame1", K::Frame, window, {840, 1800, 3915, 975}, "", plain, same, same, left},
+        {"Command1", K::Button, "Frame1", {420, 300, 1275, 435}, "Ok", bold, same, same, left},
+        {"Command2", K::Button, "Frame1", {2280, 300, 1275, 435}, "Annuler", bold, same, same, left},
+    };
+}
 
 // Both hour fields: hours and minutes, at most five characters, "h" and two minute digits.
 constexpr int maxLength = 5;
@@ -33,29 +48,27 @@ constexpr int fractionWidth = 3;
 } // namespace
 
 DurationDialog::DurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)
-    : DesignedDialog(owner, QStringLiteral("Durée"), 5580, 2880),
+    : DesignedDialog(owner, Window(), Design(), NewControlledField),
       m_controller(controller),
-      m_controls(this, design),
       m_rules(*this, handOver),
-      m_start(m_controls.field(QStringLiteral("Text1"))),
-      m_end(m_controls.field(QStringLiteral("Text2"))),
-      m_duration(m_controls.label(QStringLiteral("Label4"))),
-      m_nextDay(m_controls.label(QStringLiteral("Label3"))),
+      m_start(control<ControlledField>(Controls::StartField)),
+      m_end(control<ControlledField>(Controls::EndField)),
+      m_duration(control<QLabel>(Controls::Duration)),
+      m_nextDay(control<QLabel>(Controls::NextDay)),
       m_startFocus(m_start),
       m_endFocus(m_end),
-      m_okFocus(m_controls.button(QStringLiteral("Command1"))),
-      m_cancelFocus(m_controls.button(QStringLiteral("Command2")))
+      m_okFocus(control(Controls::Ok)),
+      m_cancelFocus(control(Controls::Cancel))
 {
-    setObjectName(QStringLiteral("FDuree"));
     m_start->setHandler([this](FieldEvent event, int code) { return StartFieldEvent(event, code); });
     m_end->setHandler([this](FieldEvent event, int code) { return EndFieldEvent(event, code); });
     connect(m_start, &QLineEdit::textChanged, this, [this] { m_rules.StartChanged(); });
     connect(m_end, &QLineEdit::textChanged, this, [this] { m_rules.EndChanged(); });
-    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
+    connect(control<QPushButton>(Controls::Ok), &QPushButton::clicked, this, [this] {
         m_rules.Ok();
         done(Accepted);
     });
-    connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
+    connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
         m_rules.Cancel();
         done(Rejected);
     });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "designeddialog.h"
-#include "dialogcontrols.h"
 #include "fieldevent.h"
 #include "durationform.h"
 #include "durationrules.h"
@@ -12,6 +11,16 @@ class FieldInputController;
 class QLabel;
 class QPushButton;
 struct HandOver;
+
+// The controls that the code reaches, by their object names in the layout table.
+namespace DurationDialogControls {
+constexpr QLatin1StringView StartField{"Text1"};
+constexpr QLatin1StringView EndField{"Text2"};
+constexpr QLatin1StringView Duration{"Label4"};
+constexpr QLatin1StringView NextDay{"Label3"};
+constexpr QLatin1StringView Ok{"Command1"};
+constexpr QLatin1StringView Cancel{"Command2"};
+} // namespace DurationDialogControls
 
 // The duration window "Durée": a start and an end hour typed through the field input controller,
 // the duration so far and "Le lendemain" shown as they change, "Ok" handing the duration over and
@@ -35,7 +44,6 @@ public:
 
 private:
     FieldInputController &m_controller;
-    DialogControls m_controls;
     DurationRules m_rules;
     ControlledField *m_start;
     ControlledField *m_end;

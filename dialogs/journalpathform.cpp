@@ -30,7 +30,7 @@ JournalPathForm::JournalPathForm(HandOver &handOver, MessageBoxes &boxes, FileCh
 {
 }
 
-QString JournalPathForm::DefaultJournalPath(const QString &homeFolder)
+QString JournalPathForm::defaultJournalPath(const QString &homeFolder)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(homeFolder);
@@ -41,13 +41,13 @@ QString JournalPathForm::DefaultJournalPath(const QString &homeFolder)
 }
 
 // The path stored by an earlier run is not proposed: the window always opens on the default.
-void JournalPathForm::Load()
+void JournalPathForm::load()
 {
-    m_handOver.journalPath = DefaultJournalPath(m_homeFolder);
-    m_text1 = m_handOver.journalPath;
+    m_handOver.journalPath = defaultJournalPath(m_homeFolder);
+    m_path = m_handOver.journalPath;
 }
 
-void JournalPathForm::ChercherClick()
+void JournalPathForm::browse()
 {
 #ifdef Q_OS_WIN
     const QString startFolder = QStringLiteral("C:\\");
@@ -56,28 +56,28 @@ void JournalPathForm::ChercherClick()
 #endif
     const QString chosen = m_chooser.chooseFile(startFolder, QStringLiteral("*.txt"));
     if (!chosen.isEmpty())
-        m_text1 = chosen;
+        m_path = chosen;
 }
 
-bool JournalPathForm::OkClick()
+bool JournalPathForm::accept()
 {
-    if (!ValidateJournalPath())
+    if (!validatePath())
         return false;
-    m_handOver.journalPath = m_text1;
+    m_handOver.journalPath = m_path;
     m_handOver.dialogOk = true;
     return true;
 }
 
-void JournalPathForm::AnnulerClick()
+void JournalPathForm::cancel()
 {
     m_handOver.dialogOk = false;
 }
 
 // A path too short to be valid still goes through the folder test, so that the user is offered
 // to create a missing folder even then; "chemin non valide" is shown at most once.
-bool JournalPathForm::ValidateJournalPath()
+bool JournalPathForm::validatePath()
 {
-    const QString &path = m_text1;
+    const QString &path = m_path;
     bool accepted = true;
     bool invalidShown = false;
     if (path.size() < minimumPathLength) {

@@ -8,7 +8,7 @@
 
 // What the journal path window does: proposes the default path, takes a file picked with the file
 // dialog, checks the path (creating its folder when the user agrees) and hands it back through
-// journalPath and dialogOk. It draws nothing: the window shows text1() in its path field.
+// journalPath and dialogOk. It draws nothing: the window shows path() in its path field.
 class JournalPathForm
 {
 public:
@@ -16,19 +16,19 @@ public:
     JournalPathForm(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser, const QString &homeFolder);
 
     // The path field's text.
-    const QString &text1() const { return m_text1; }
-    void setText1(const QString &text) { m_text1 = text; }
+    const QString &path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
 
-    void Load();
-    void ChercherClick();
-    // True when the window is to hide: the path was accepted.
-    bool OkClick();
-    void AnnulerClick();
+    void load();
+    void browse();  // "Chercher"
+    // "Ok": true when the window is to hide, the path being accepted.
+    bool accept();
+    void cancel();  // "Annuler"
 
     // The checks of the path field, in their order, each refusal with its message.
-    bool ValidateJournalPath();
+    bool validatePath();
 
-    static QString DefaultJournalPath(const QString &homeFolder);
+    static QString defaultJournalPath(const QString &homeFolder);
 
 private:
     bool refuseAsInvalid(bool &invalidShown);
@@ -37,5 +37,5 @@ private:
     MessageBoxes &m_boxes;
     FileChooser &m_chooser;
     QString m_homeFolder;
-    QString m_text1;
+    QString m_path;
 };

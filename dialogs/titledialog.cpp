@@ -1,50 +1,62 @@
 #include "titledialog.h"
 
-#include "controlledfield.h"
+#include "controlledfieldrows.h"
 #include "fieldinputcontroller.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-constexpr QRgb darkRed = 0x800000;
-constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+namespace Controls = TitleDialogControls;
 
-constexpr DialogControl design[] = {
-    {DialogControlKind::Frame, u"Frame2", u"", u"saisie d'un titre ou commentaire :", 180, 240, 5115, 1455, true,
-     darkRed, left},
-    {DialogControlKind::Field, u"Text1", u"Frame2", u"", 180, 420, 4695, 285, false, 0, left},
-    {DialogControlKind::Label, u"Label1", u"Frame2", u"suppression du titre par mise à blanc", 1740, 1020, 3135, 195,
-     false, 0, right},
-    {DialogControlKind::Frame, u"Frame1", u"", u"", 960, 1740, 3615, 675, false, 0, left},
-    {DialogControlKind::Button, u"Command1", u"Frame1", u"Ok", 420, 240, 1215, 255, true, 0, left},
-    {DialogControlKind::Button, u"Command2", u"Frame1", u"Annuler", 1980, 240, 1215, 255, true, 0, left},
-};
+WindowLayout Window()
+{
+    return WindowLayout{QStringLiteral("Ftit"), QStringLiteral("Titre / Commentaire"), QSize(5580, 2505), {}, {}};
+}
+
+// name, kind, container, left/top/width/height, caption, font, background, text colour, alignment
+QList<ControlLayout> Design()
+{
+    using K = ControlKind;
+    const QString window;
+    const ControlFont bold{{}, 0, true};
+    const ControlFont plain{{}, 0, false};
+    const QColor darkRed(0x80, 0, 0);
+    const QColor same;
+    const Qt::Alignment left;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        {"Frame2", K::Frame, window, {180, 240, 5115, 1455}, "saisie d'un titre ou commentaire :", bold, same,
+         darkRed, left},
+        {"Text1", K::TextBox, "Frame2", {180, 420, 4695, 285}, "", plain, same, same, left},
+        {"Label1", K::Label, "Frame2", {1740, 1020, 3135, 195}, "suppression du titre par mise à blanc", plain, same,
+         same, right},
+        {"Frame1", K::Frame, window, {960, 1740, 3615, 675}, "", plain, same, same, left},
+        {"Command1", K::Button, "Frame1", {420, 240, 1215, 255}, "Ok", bold, same, same, left},
+        {"Command2", K::Button, "Frame1", {1980, 240, 1215, 255}, "Annuler", bold, same, same, left},
+    };
+}
 
 constexpr int maxLength = 30;
 
 } // namespace
 
 TitleDialog::TitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)
-    : DesignedDialog(owner, QStringLiteral("Titre / Commentaire"), 5580, 2505),
+    : DesignedDialog(owner, Window(), Design(), NewControlledField),
       m_controller(controller),
-      m_controls(this, design),
       m_rules(handOver),
-      m_title(m_controls.field(QStringLiteral("Text1"))),
-      m_okFocus(m_controls.button(QStringLiteral("Command1"))),
-      m_cancelFocus(m_controls.button(QStringLiteral("Command2")))
+      m_title(control<ControlledField>(Controls::TitleField)),
+      m_okFocus(control(Controls::Ok)),
+      m_cancelFocus(control(Controls::Cancel))
 {
-    setObjectName(QStringLiteral("Ftit"));
     m_title->replaceText(m_rules.initialText());
-    m_controls.label(QStringLiteral("Label1"))->setVisible(m_rules.deleteHintVisible());
+    control(Controls::DeleteHint)->setVisible(m_rules.deleteHintVisible());
     m_title->setHandler([this](FieldEvent event, int code) { return TitleFieldEvent(event, code); });
-    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
+    connect(control<QPushButton>(Controls::Ok), &QPushButton::clicked, this, [this] {
         m_rules.Ok(m_title->text());
         done(Accepted);
     });
-    connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
+    connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
         m_rules.Cancel();
         done(Rejected);
     });

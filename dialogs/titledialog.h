@@ -1,7 +1,6 @@
 #pragma once
 
 #include "designeddialog.h"
-#include "dialogcontrols.h"
 #include "fieldevent.h"
 #include "titlerules.h"
 #include "widgetfocus.h"
@@ -9,6 +8,14 @@
 class ControlledField;
 class FieldInputController;
 struct HandOver;
+
+// The controls that the code reaches, by their object names in the layout table.
+namespace TitleDialogControls {
+constexpr QLatin1StringView TitleField{"Text1"};
+constexpr QLatin1StringView DeleteHint{"Label1"};
+constexpr QLatin1StringView Ok{"Command1"};
+constexpr QLatin1StringView Cancel{"Command2"};
+} // namespace TitleDialogControls
 
 // The title window "Titre / Commentaire": one field of up to 30 characters typed through the field
 // input controller, empty for a new title or holding the title being edited with the hint that
@@ -24,7 +31,6 @@ public:
 
 private:
     FieldInputController &m_controller;
-    DialogControls m_controls;
     TitleRules m_rules;
     ControlledField *m_title;
     WidgetFocus m_okFocus;

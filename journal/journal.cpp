@@ -54,12 +54,12 @@ void Journal::OpenJournal()
         return;
     }
     m_journalOn = true;
-    m_check1 = true;
+    m_boxTicked = true;
 }
 
-void Journal::Check1Click(bool ticked)
+void Journal::toggleByUser(bool ticked)
 {
-    m_check1 = ticked;
+    m_boxTicked = ticked;
     if (!ticked) {
         switchOff();  // the lines still on the tape are not written
         return;
@@ -132,6 +132,6 @@ bool Journal::writeToDisk(const QByteArray &bytes)
 void Journal::switchOff()
 {
     m_journalOn = false;
-    m_check1 = false;
+    m_boxTicked = false;
     m_file.close();
 }

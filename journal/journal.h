@@ -22,13 +22,13 @@ public:
     // At start-up, with journalPath read from the settings: reopens that file without a header.
     void OpenJournal();
     // A click of the user on the box, with the box's new state. Changes made by the program
-    // (check1Ticked() shown by the window) must not come back here.
-    void Check1Click(bool ticked);
+    // (boxTicked() shown by the window) must not come back here.
+    void toggleByUser(bool ticked);
     // At the close: writes the lines and closes the file while the journal is on, else forgets
     // the path. Returns the path to remember for the next run, empty when the journal was off.
     QString Unload(const QStringList &lines);
 
-    bool check1Ticked() const { return m_check1; }
+    bool boxTicked() const { return m_boxTicked; }
     bool journalOn() const override { return m_journalOn; }
     bool appendLines(const QStringList &lines) override;
 
@@ -45,5 +45,5 @@ private:
     JournalPathPrompt &m_prompt;
     QFile m_file;
     bool m_journalOn = false;
-    bool m_check1 = false;
+    bool m_boxTicked = false;
 };

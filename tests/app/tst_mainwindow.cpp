@@ -17,6 +17,8 @@
 
 namespace {
 
+namespace Controls = MainWindowControls;
+
 // Types a key sequence into a widget: plain characters as themselves, "\n" Enter, "\x1b" Esc,
 // and named keys in angle brackets: <L> <R> <U> <Dn> left, right, up, down, <I> Insert,
 // <Del> Delete, <B> Backspace, <Home>, <End>.
@@ -71,18 +73,18 @@ QPoint CaretPoint(QLineEdit *field, int position)
 
 void SwitchToDecimal(WindowFixture &f)
 {
-    QTest::mouseClick(f.control<QRadioButton>("Option1_1"), Qt::LeftButton);
+    QTest::mouseClick(f.control<QRadioButton>(Controls::DecimalMode), Qt::LeftButton);
 }
 
 QString TapeLine(WindowFixture &f, int row)
 {
-    const QAbstractItemModel *model = f.control<QAbstractItemView>("List1")->model();
+    const QAbstractItemModel *model = f.control<QAbstractItemView>(Controls::Tape)->model();
     return model->data(model->index(row, 0)).toString();
 }
 
 int TapeRows(WindowFixture &f)
 {
-    return f.control<QAbstractItemView>("List1")->model()->rowCount();
+    return f.control<QAbstractItemView>(Controls::Tape)->model()->rowCount();
 }
 
 QString SettingsFile(const QTemporaryDir &folder)
@@ -112,12 +114,12 @@ private slots:
         QCOMPARE(frame.height, 4635.0);
         QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
         QCOMPARE(Selection(f.display()), qMakePair(0, 1));
-        QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral(" +"));
-        QCOMPARE(f.control<QLabel>("Label1")->text(), QStringLiteral("0.00"));
-        QVERIFY(f.control<QRadioButton>("Option1_0")->isChecked());
-        QVERIFY(!f.control<QCheckBox>("Check1")->isChecked());
-        QVERIFY(f.control("Frame4")->isVisible());
-        QVERIFY(f.control("Command5")->isEnabled());
+        QCOMPARE(f.control<QLineEdit>(Controls::SignField)->text(), QStringLiteral(" +"));
+        QCOMPARE(f.control<QLabel>(Controls::DecimalHours)->text(), QStringLiteral("0.00"));
+        QVERIFY(f.control<QRadioButton>(Controls::HoursMode)->isChecked());
+        QVERIFY(!f.control<QCheckBox>(Controls::JournalBox)->isChecked());
+        QVERIFY(f.control(Controls::DecimalFrame)->isVisible());
+        QVERIFY(f.control(Controls::Duration)->isEnabled());
         QCOMPARE(f.window.focusWidget(), f.display());
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Dezozodevo Vexaro 4.1"));
         QVERIFY(!f.window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -157,7 +159,7 @@ private slots:
         QFETCH(QString, keys);
         Type(f.display(), keys);
         QTEST(f.display()->text(), "display");
-        QTEST(f.control<QLabel>("Label1")->text(), "label");
+        QTEST(f.control<QLabel>(Controls::DecimalHours)->text(), "label");
         QTEST(TapeLine(f, TapeRows(f) - 1), "tape");
     }
 
@@ -305,15 +307,15 @@ private slots:
     {
         WindowFixture f;
         SwitchToDecimal(f);
-        QVERIFY(!f.control("Frame4")->isVisible());
-        QVERIFY(!f.control("Command5")->isEnabled());
+        QVERIFY(!f.control(Controls::DecimalFrame)->isVisible());
+        QVERIFY(!f.control(Controls::Duration)->isEnabled());
         QCOMPARE(f.display()->text(), QStringLiteral("0"));
         Type(f.display(), QStringLiteral("10/4="));
         QCOMPARE(f.display()->text(), QStringLiteral("2.5"));
 
-        QTest::mouseClick(f.control<QRadioButton>("Option1_0"), Qt::LeftButton);
-        QVERIFY(f.control("Frame4")->isVisible());
-        QVERIFY(f.control("Command5")->isEnabled());
+        QTest::mouseClick(f.control<QRadioButton>(Controls::HoursMode), Qt::LeftButton);
+        QVERIFY(f.control(Controls::DecimalFrame)->isVisible());
+        QVERIFY(f.control(Controls::Duration)->isEnabled());
         QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
         QCOMPARE(TapeRows(f), 0);
         QCOMPARE(f.window.focusWidget(), f.display());
@@ -348,7 +350,7 @@ private slots:
         WindowFixture f;
         Type(f.display(), QStringLiteral("6h00+1h05=2+3="));
         QCOMPARE(TapeRows(f), 2);
-        auto *tape = f.control<QAbstractItemView>("List1");
+        auto *tape = f.control<QAbstractItemView>(Controls::Tape);
         const QPoint first = tape->visualRect(tape->model()->index(0, 0)).center();
 
         QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, first);
@@ -370,18 +372,19 @@ private slots:
     {
         WindowFixture f;
         Type(f.display(), QStringLiteral("7"));
-        QTest::mouseDClick(f.control("Text1"), Qt::LeftButton);
-        QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral(" -"));
+        QTest::mouseDClick(f.control(Controls::SignField), Qt::LeftButton);
+        QCOMPARE(f.control<QLineEdit>(Controls::SignField)->text(), QStringLiteral(" -"));
         QCOMPARE(f.display()->palette().color(QPalette::Text), QColor(128, 0, 0));
-        QTest::mouseClick(f.control("Compm"), Qt::LeftButton);
-        QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral(" +"));
+        QTest::mouseClick(f.control(Controls::SignToggle), Qt::LeftButton);
+        QCOMPARE(f.control<QLineEdit>(Controls::SignField)->text(), QStringLiteral(" +"));
         QCOMPARE(f.display()->palette().color(QPalette::Text), QApplication::palette().color(QPalette::WindowText));
     }
 
     void keypadButtons()
     {
         WindowFixture f;
-        for (const char *name : {"Com1", "Com2", "Comhp", "Com3", "Commul", "Com2", "Command1"})
+        for (QLatin1StringView name : {Controls::Digits[1], Controls::Digits[2], Controls::Separator, Controls::Digits[3],
+                                       Controls::Multiply, Controls::Digits[2], Controls::Equals})
             QTest::mouseClick(f.control(name), Qt::LeftButton);
         QCOMPARE(f.display()->text(), QStringLiteral("25h00")); // 12h30 x 2
         QCOMPARE(f.window.focusWidget(), f.display());
@@ -424,7 +427,7 @@ private slots:
         QCOMPARE(frame.height, 6000.0);
         QCOMPARE(frame.left, 675.0);
         QCOMPARE(frame.top, 450.0);
-        QVERIFY(!next.control<QCheckBox>("Check1")->isChecked());
+        QVERIFY(!next.control<QCheckBox>(Controls::JournalBox)->isChecked());
     }
 
     void aPositionOffEveryScreenStartsAtTheOrigin()
@@ -460,8 +463,8 @@ private slots:
         const double kx = outer.width() / 7050;
         const double ky = outer.height() / 4635;
         const TwipScale scale(f.window.logicalDpiX());
-        QCOMPARE(f.control("Frame8")->geometry(), scale.toPixels(QRectF(3180 * kx, 780 * ky, 3735 * kx, 2655 * ky)));
-        QCOMPARE(f.control("Com7")->font().pointSizeF(), 8.25);
+        QCOMPARE(f.control(Controls::TapeFrame)->geometry(), scale.toPixels(QRectF(3180 * kx, 780 * ky, 3735 * kx, 2655 * ky)));
+        QCOMPARE(f.control(Controls::Digits[7])->font().pointSizeF(), 8.25);
     }
 
     void helpOpensThePageOfTheHost()
@@ -471,7 +474,7 @@ private slots:
             stored.setValue("StartUp/HelpHost", "aide.example.org");
         }
         WindowFixture f;
-        QTest::mouseClick(f.control("Command8"), Qt::LeftButton);
+        QTest::mouseClick(f.control(Controls::Help), Qt::LeftButton);
         QCOMPARE(f.opener.opened,
                  QList<QUrl>{QUrl(QStringLiteral("https://aide.example.org/viderov-arezev-udirazu/redadozuz.htm"))});
     }
@@ -497,7 +500,7 @@ private slots:
                     QTest::mouseClick(push, Qt::LeftButton);
             }
         });
-        QTest::mouseClick(f.control("Command7"), Qt::LeftButton);
+        QTest::mouseClick(f.control(Controls::PrintTape), Qt::LeftButton);
         QVERIFY(!QApplication::activeModalWidget());
         QTEST(f.handOver.printedCount, "printedCount");
         QTEST(!f.printer.recorder.texts.isEmpty(), "drawn");
@@ -520,7 +523,7 @@ private slots:
             openAfterEscape = about->isVisible();
             QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Fermer")), Qt::LeftButton);
         });
-        QTest::mouseClick(f.control("Command4"), Qt::LeftButton);
+        QTest::mouseClick(f.control(Controls::About), Qt::LeftButton);
         QCOMPARE(texts, (QStringList{"Dezozodevo Vexaro", "Version 4.1"}));
         QVERIFY(!closeBox);
         QVERIFY(openAfterEscape);

@@ -1,5 +1,7 @@
 // Titles and durations through the main window and its real duration and title windows, driven by
 // keys and clicks as the user gives them.
+#include "durationdialog.h"
+#include "titledialog.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
@@ -15,6 +17,10 @@
 #include <memory>
 
 namespace {
+
+namespace Controls = MainWindowControls;
+namespace Duration = DurationDialogControls;
+namespace Title = TitleDialogControls;
 
 using Steps = std::function<void(QDialog &)>;
 
@@ -78,25 +84,28 @@ void Press(Qt::Key key)
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
-QLineEdit *Field(QDialog &dialog, const char *name)
+QLineEdit *Field(QDialog &dialog, QLatin1StringView name)
 {
-    return dialog.findChild<QLineEdit *>(QString::fromLatin1(name));
+    return dialog.findChild<QLineEdit *>(name);
 }
 
-void Click(QDialog &dialog, const char *button)
+void Click(QDialog &dialog, QLatin1StringView button)
 {
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
 }
 
-// "Ok" is Command1 and "Annuler" Command2 in both windows.
-const char *ButtonNamed(const QString &caption)
+// "Ok" or "Annuler" of the title or the duration window.
+QLatin1StringView ButtonNamed(const QDialog &dialog, const QString &caption)
 {
-    return caption == QLatin1String("Ok") ? "Command1" : "Command2";
+    const bool ok = caption == QLatin1String("Ok");
+    if (qobject_cast<const TitleDialog *>(&dialog))
+        return ok ? Title::Ok : Title::Cancel;
+    return ok ? Duration::Ok : Duration::Cancel;
 }
 
 QStringList TapeLines(WindowFixture &f)
 {
-    const QAbstractItemModel *model = f.control<QAbstractItemView>("List1")->model();
+    const QAbstractItemModel *model = f.control<QAbstractItemView>(Controls::Tape)->model();
     QStringList lines;
     for (int row = 0; row < model->rowCount(); ++row)
         lines.append(model->data(model->index(row, 0)).toString());
@@ -105,19 +114,19 @@ QStringList TapeLines(WindowFixture &f)
 
 QPoint LinePoint(WindowFixture &f, int row)
 {
-    auto *tape = f.control<QAbstractItemView>("List1");
+    auto *tape = f.control<QAbstractItemView>(Controls::Tape);
     return tape->visualRect(tape->model()->index(row, 0)).center();
 }
 
 void ClickLine(WindowFixture &f, int row)
 {
-    QTest::mouseClick(f.control<QAbstractItemView>("List1")->viewport(), Qt::LeftButton, {}, LinePoint(f, row));
+    QTest::mouseClick(f.control<QAbstractItemView>(Controls::Tape)->viewport(), Qt::LeftButton, {}, LinePoint(f, row));
 }
 
 // A double click as the desktop delivers it: press, release, double click, release.
 void DoubleClickLine(WindowFixture &f, int row)
 {
-    QWidget *viewport = f.control<QAbstractItemView>("List1")->viewport();
+    QWidget *viewport = f.control<QAbstractItemView>(Controls::Tape)->viewport();
     const QPoint point = LinePoint(f, row);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
@@ -129,30 +138,30 @@ Steps TypeTitle(const QString &title)
 {
     return [title](QDialog &dialog) {
         Type(title);
-        Click(dialog, "Command1");
+        Click(dialog, Title::Ok);
     };
 }
 
-void ClickButton(WindowFixture &f, const char *name)
+void ClickButton(WindowFixture &f, QLatin1StringView name)
 {
     QTest::mouseClick(f.control(name), Qt::LeftButton);
 }
 
 bool InsertTitle(WindowFixture &f, const QString &title)
 {
-    return InModal(f, [&] { ClickButton(f, "Command6"); }, TypeTitle(title));
+    return InModal(f, [&] { ClickButton(f, Controls::InsertTitle); }, TypeTitle(title));
 }
 
 // The duration window: the start, Enter to reach the end field, the end, then "Ok" or "Annuler".
 Steps EnterDuration(const QString &start, const QString &end, const QString &button)
 {
     return [=](QDialog &dialog) {
-        QCOMPARE(QApplication::focusWidget(), Field(dialog, "Text1"));
+        QCOMPARE(QApplication::focusWidget(), Field(dialog, Duration::StartField));
         Type(start);
         Press(Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), Field(dialog, "Text2"));
+        QCOMPARE(QApplication::focusWidget(), Field(dialog, Duration::EndField));
         Type(end);
-        Click(dialog, ButtonNamed(button));
+        Click(dialog, ButtonNamed(dialog, button));
     };
 }
 
@@ -160,14 +169,14 @@ Steps EnterDuration(const QString &start, const QString &end, const QString &but
 void OpenDuration(WindowFixture &f, const QString &how)
 {
     if (how == QLatin1String("button"))
-        ClickButton(f, "Command5");
+        ClickButton(f, Controls::Duration);
     else
         QTest::keyClicks(f.display(), how);
 }
 
 bool EnterDurationFromButton(WindowFixture &f, const QString &start, const QString &end, const QString &button)
 {
-    return InModal(f, [&] { ClickButton(f, "Command5"); }, EnterDuration(start, end, button));
+    return InModal(f, [&] { ClickButton(f, Controls::Duration); }, EnterDuration(start, end, button));
 }
 
 } // namespace
@@ -243,13 +252,13 @@ private slots:
         QFETCH(QString, button);
         QTest::keyClicks(f.display(), QStringLiteral("1+1="));
         QString caption;
-        const bool closed = InModal(f, [&] { ClickButton(f, "Command6"); }, [&](QDialog &dialog) {
+        const bool closed = InModal(f, [&] { ClickButton(f, Controls::InsertTitle); }, [&](QDialog &dialog) {
             caption = dialog.windowTitle();
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, "Text1"));
-            QCOMPARE(Field(dialog, "Text1")->text(), QString());
-            QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("Label1"))->isVisible());
+            QCOMPARE(QApplication::focusWidget(), Field(dialog, Title::TitleField));
+            QCOMPARE(Field(dialog, Title::TitleField)->text(), QString());
+            QVERIFY(!dialog.findChild<QLabel *>(Title::DeleteHint)->isVisible());
             Type(typed);
-            Click(dialog, ButtonNamed(button));
+            Click(dialog, ButtonNamed(dialog, button));
         });
         QVERIFY(closed);
         QCOMPARE(caption, QStringLiteral("Titre / Commentaire"));
@@ -283,17 +292,17 @@ private slots:
         QString selected;
         QString hint;
         const bool closed = InModal(f, [&] { DoubleClickLine(f, 1); }, [&](QDialog &dialog) {
-            QLineEdit *field = Field(dialog, "Text1");
+            QLineEdit *field = Field(dialog, Title::TitleField);
             QCOMPARE(QApplication::focusWidget(), field);
             selected = field->selectedText();
-            auto *label = dialog.findChild<QLabel *>(QStringLiteral("Label1"));
+            auto *label = dialog.findChild<QLabel *>(Title::DeleteHint);
             if (label->isVisible())
                 hint = label->text();
             if (typed == QLatin1String("<Del>"))
                 Press(Qt::Key_Delete);
             else
                 Type(typed);
-            Click(dialog, ButtonNamed(button));
+            Click(dialog, ButtonNamed(dialog, button));
         });
         QVERIFY(closed);
         QCOMPARE(selected, QStringLiteral("Semaine 12"));
@@ -322,7 +331,7 @@ private slots:
         if (!editButton.isEmpty()) {
             QVERIFY(InModal(f, [&] { DoubleClickLine(f, 1); }, [&](QDialog &dialog) {
                 Type(QStringLiteral("Mardi"));
-                Click(dialog, ButtonNamed(editButton));
+                Click(dialog, ButtonNamed(dialog, editButton));
             }));
         }
         QCOMPARE(QApplication::focusWidget(), f.display());
@@ -382,13 +391,13 @@ private slots:
         const bool closed = InModal(f, [&] { OpenDuration(f, opener); }, [&](QDialog &dialog) {
             caption = dialog.windowTitle();
             EnterDuration(QStringLiteral("8h00"), QStringLiteral("17h30"), QStringLiteral("Ok"))(dialog);
-            duration = dialog.findChild<QLabel *>(QStringLiteral("Label4"))->text();
+            duration = dialog.findChild<QLabel *>(Duration::Duration)->text();
         });
         QVERIFY(closed);
         QCOMPARE(caption, QStringLiteral("Durée"));
         QCOMPARE(duration, QStringLiteral("9h30"));
         QCOMPARE(f.display()->text(), QStringLiteral("9h30"));
-        QCOMPARE(f.control<QLabel>("Label1")->text(), QStringLiteral("9.50"));
+        QCOMPARE(f.control<QLabel>(Controls::DecimalHours)->text(), QStringLiteral("9.50"));
         QCOMPARE(QApplication::focusWidget(), f.display());
 
         Type(after);
@@ -442,11 +451,11 @@ private slots:
         QVERIFY(EnterDurationFromButton(f, QStringLiteral("22h00"), QStringLiteral("6h00"), QStringLiteral("Ok")));
         QStringList shown;
         bool nextDay = false;
-        const bool closed = InModal(f, [&] { ClickButton(f, "Command5"); }, [&](QDialog &dialog) {
-            shown = QStringList{Field(dialog, "Text1")->text(), Field(dialog, "Text2")->text(),
-                                dialog.findChild<QLabel *>(QStringLiteral("Label4"))->text()};
-            nextDay = dialog.findChild<QLabel *>(QStringLiteral("Label3"))->isVisible();
-            Click(dialog, "Command2");
+        const bool closed = InModal(f, [&] { ClickButton(f, Controls::Duration); }, [&](QDialog &dialog) {
+            shown = QStringList{Field(dialog, Duration::StartField)->text(), Field(dialog, Duration::EndField)->text(),
+                                dialog.findChild<QLabel *>(Duration::Duration)->text()};
+            nextDay = dialog.findChild<QLabel *>(Duration::NextDay)->isVisible();
+            Click(dialog, Duration::Cancel);
         });
         QVERIFY(closed);
         QCOMPARE(shown, (QStringList{"0h00", "0h00", "24h00"}));

@@ -9,6 +9,7 @@
 #include "journal.h"
 #include "journalpathprompt.h"
 #include "mainwindow.h"
+#include "mainwindowlayout.h"
 #include "printingfakes.h"
 #include "qtsettingsstore.h"
 
@@ -74,9 +75,9 @@ struct WindowFixture
             qWarning("the main window was not exposed");
     }
 
-    template <typename T = QWidget> T *control(const char *name)
+    template <typename T = QWidget> T *control(QLatin1StringView name)
     {
-        return window.findChild<T *>(QString::fromLatin1(name));
+        return window.findChild<T *>(name);
     }
-    QLineEdit *display() { return control<QLineEdit>("Text2"); }
+    QLineEdit *display() { return control<QLineEdit>(MainWindowControls::Display); }
 };

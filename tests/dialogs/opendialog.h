@@ -25,5 +25,5 @@ struct OpenDialog
     bool active() { return QTest::qWaitForWindowActive(&dialog); }
 
     template <typename Control>
-    Control *child(const char *name) const { return dialog.template findChild<Control *>(QString::fromLatin1(name)); }
+    Control *child(QLatin1StringView name) const { return dialog.template findChild<Control *>(name); }
 };

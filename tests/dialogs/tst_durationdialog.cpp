@@ -4,6 +4,7 @@
 #include "fieldinputcontroller.h"
 #include "handover.h"
 #include "opendialog.h"
+#include "twipscale.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,16 +14,18 @@
 
 namespace {
 
+namespace Controls = DurationDialogControls;
+
 struct OpenDuration : OpenDialog<DurationDialog>
 {
     using OpenDialog::OpenDialog;
 
-    ControlledField *start() const { return child<ControlledField>("Text1"); }
-    ControlledField *end() const { return child<ControlledField>("Text2"); }
-    QLabel *duration() const { return child<QLabel>("Label4"); }
-    QLabel *nextDay() const { return child<QLabel>("Label3"); }
-    QPushButton *ok() const { return child<QPushButton>("Command1"); }
-    QPushButton *cancel() const { return child<QPushButton>("Command2"); }
+    ControlledField *start() const { return child<ControlledField>(Controls::StartField); }
+    ControlledField *end() const { return child<ControlledField>(Controls::EndField); }
+    QLabel *duration() const { return child<QLabel>(Controls::Duration); }
+    QLabel *nextDay() const { return child<QLabel>(Controls::NextDay); }
+    QPushButton *ok() const { return child<QPushButton>(Controls::Ok); }
+    QPushButton *cancel() const { return child<QPushButton>(Controls::Cancel); }
 
     // Types into whatever has the focus, as the keyboard does.
     static void type(const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
@@ -116,8 +119,8 @@ private slots:
         QVERIFY(!window.dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
         // 15 twips a pixel at 96 DPI; fields are placed inside their frame.
-        const int dpi = window.dialog.logicalDpiX();
-        const auto px = [dpi](int twips) { return int(std::lround(twips * dpi / 1440.0)); };
+        const TwipScale scale(window.dialog.logicalDpiX());
+        const auto px = [&scale](int twips) { return scale.toPixels(twips); };
         QCOMPARE(window.dialog.size(), QSize(px(5580), px(2880)));
         QCOMPARE(window.start()->geometry(), QRect(px(2880), px(360), px(915), px(285)));
         QCOMPARE(window.start()->parentWidget()->pos(), QPoint(px(180), px(240)));
@@ -213,7 +216,7 @@ private slots:
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("22h"));
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("6"));
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(Controls::Ok), Qt::LeftButton);
         });
         RunDurationDialog(handOver, controller, &owner);
         QCOMPARE(handOver.durLabel, QStringLiteral("[22h00=>6h00=8h00]"));

@@ -79,10 +79,10 @@ private slots:
     {
         m_handOver.journalPath = QStringLiteral("/stored/by/an/earlier/run.txt");
         JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
-        form.Load();
+        form.load();
         const QString expected = m_home.path() + QStringLiteral("/Dezozodevo-Vexaro/log.txt");
         QCOMPARE(m_handOver.journalPath, expected);
-        QCOMPARE(form.text1(), expected);
+        QCOMPARE(form.path(), expected);
     }
 
     void ok_data()
@@ -147,16 +147,16 @@ private slots:
             QVERIFY(QDir(m_home.path()).mkpath(folder));
         m_boxes.answers = answers;
         JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
-        form.Load();
+        form.load();
         const QString defaultPath = m_handOver.journalPath;
-        form.setText1(inHome(path));
+        form.setPath(inHome(path));
 
-        QCOMPARE(form.OkClick(), accepted);
+        QCOMPARE(form.accept(), accepted);
         QCOMPARE(Texts(m_boxes.messages, applicationTitle), inHome(messages));
         QCOMPARE(Texts(m_boxes.questions, applicationTitle), inHome(questions));
         QCOMPARE(m_handOver.dialogOk, accepted);
         QCOMPARE(m_handOver.journalPath, accepted ? inHome(path) : defaultPath);
-        QCOMPARE(form.text1(), inHome(path));
+        QCOMPARE(form.path(), inHome(path));
         if (!createdFolder.isEmpty())
             QVERIFY(QFileInfo(m_home.filePath(createdFolder)).isDir());
         if (createdFolder.isEmpty() && folders.isEmpty())
@@ -167,31 +167,31 @@ private slots:
     {
         m_handOver.dialogOk = true;
         JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
-        form.Load();
-        form.setText1(QStringLiteral("~/typed but cancelled.txt"));
-        form.AnnulerClick();
+        form.load();
+        form.setPath(QStringLiteral("~/typed but cancelled.txt"));
+        form.cancel();
         QCOMPARE(m_handOver.dialogOk, false);
-        QCOMPARE(m_handOver.journalPath, JournalPathForm::DefaultJournalPath(m_home.path()));
+        QCOMPARE(m_handOver.journalPath, JournalPathForm::defaultJournalPath(m_home.path()));
         QVERIFY(m_boxes.messages.isEmpty() && m_boxes.questions.isEmpty());
     }
 
-    void chercher_data()
+    void browse_data()
     {
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("a file chosen") << "/srv/notes/heures.txt" << "/srv/notes/heures.txt";
         QTest::newRow("dialog cancelled") << "" << "~/Dezozodevo-Vexaro/log.txt";
     }
-    void chercher()
+    void browse()
     {
         QFETCH(QString, chosen);
-        QFETCH(QString, text1);
+        QFETCH(QString, shown);
         m_chooser.answer = chosen;
         JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
-        form.Load();
-        form.ChercherClick();
+        form.load();
+        form.browse();
         QCOMPARE(m_chooser.calls, QStringList{m_home.path() + QStringLiteral("|*.txt")});
-        QCOMPARE(form.text1(), inHome(text1));
+        QCOMPARE(form.path(), inHome(shown));
     }
 };
 

@@ -15,14 +15,16 @@
 
 namespace {
 
+namespace Controls = TitleDialogControls;
+
 struct OpenTitle : OpenDialog<TitleDialog>
 {
     using OpenDialog::OpenDialog;
 
-    ControlledField *field() const { return child<ControlledField>("Text1"); }
-    QLabel *hint() const { return child<QLabel>("Label1"); }
-    QPushButton *ok() const { return child<QPushButton>("Command1"); }
-    QPushButton *cancel() const { return child<QPushButton>("Command2"); }
+    ControlledField *field() const { return child<ControlledField>(Controls::TitleField); }
+    QLabel *hint() const { return child<QLabel>(Controls::DeleteHint); }
+    QPushButton *ok() const { return child<QPushButton>(Controls::Ok); }
+    QPushButton *cancel() const { return child<QPushButton>(Controls::Cancel); }
 };
 
 HandOver Editing(const QString &title)
@@ -127,7 +129,7 @@ private slots:
                 return;
             }
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Fin"));
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(Controls::Ok), Qt::LeftButton);
         });
         RunTitleDialog(handOver, controller, nullptr);
         QCOMPARE(handOver.titleText, QStringLiteral("Fin"));

@@ -55,7 +55,7 @@ private:
     void switchOn(Journal &journal, ScriptedJournalPathPrompt &prompt, const QString &file)
     {
         prompt.path = file;
-        journal.Check1Click(true);
+        journal.toggleByUser(true);
     }
 
 private slots:
@@ -91,7 +91,7 @@ private slots:
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(journal.journalOn());
-        QVERIFY(journal.check1Ticked());
+        QVERIFY(journal.boxTicked());
         QTEST(FileBytes(path()), "header");
     }
 
@@ -141,7 +141,7 @@ private slots:
         Journal second(nextRun, m_clock, m_boxes, nextPrompt);
         second.OpenJournal();
         QVERIFY(second.journalOn());
-        QVERIFY(second.check1Ticked());
+        QVERIFY(second.boxTicked());
         QCOMPARE(nextPrompt.runs, 0);
         QCOMPARE(second.Unload({"3h00 - 1h00 = 2h00"}), path());
         QCOMPARE(FileBytes(path()),
@@ -153,9 +153,9 @@ private slots:
         ScriptedJournalPathPrompt prompt(m_handOver);
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
-        journal.Check1Click(false);
+        journal.toggleByUser(false);
         QVERIFY(!journal.journalOn());
-        QVERIFY(!journal.check1Ticked());
+        QVERIFY(!journal.boxTicked());
         QCOMPARE(journal.Unload({"2h30 + 1h45 = 4h15"}), QString());
         QCOMPARE(m_handOver.journalPath, QString());
         QCOMPARE(FileBytes(path()), QByteArray("14/12/2025  9h5\r\n"));
@@ -166,7 +166,7 @@ private slots:
         ScriptedJournalPathPrompt prompt(m_handOver);
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
-        journal.Check1Click(false);
+        journal.toggleByUser(false);
         m_clock.value.setTime(QTime(14, 30));
         switchOn(journal, prompt, path());
         QCOMPARE(prompt.runs, 2);
@@ -180,7 +180,7 @@ private slots:
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(!journal.journalOn());
-        QVERIFY(!journal.check1Ticked());
+        QVERIFY(!journal.boxTicked());
         QVERIFY(!QFile::exists(path()));
         QVERIFY(m_boxes.messages.isEmpty());
         QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
@@ -205,7 +205,7 @@ private slots:
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path(name));
         QVERIFY(!journal.journalOn());
-        QVERIFY(!journal.check1Ticked());
+        QVERIFY(!journal.boxTicked());
         QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + path(name)}}));
         QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
     }
@@ -218,7 +218,7 @@ private slots:
             Journal journal(m_handOver, m_clock, m_boxes, prompt);
             journal.OpenJournal();
             QVERIFY(!journal.journalOn());
-            QVERIFY(!journal.check1Ticked());
+            QVERIFY(!journal.boxTicked());
             QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
         }
         QVERIFY(m_boxes.messages.isEmpty());

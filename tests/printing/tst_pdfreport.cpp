@@ -3,6 +3,7 @@
 #include "printingfakes.h"
 #include "printoptions.h"
 #include "printtapelist.h"
+#include "printwindow.h"
 #include "systemprinter.h"
 
 #include <QApplication>
@@ -38,12 +39,12 @@ ListTape ThreePageTape()
     return tape;
 }
 
-void ClickWhenShown(const char *button)
+void ClickWhenShown(QLatin1StringView button)
 {
     QTimer::singleShot(0, [button] {
         QWidget *window = QApplication::activeModalWidget();
         QVERIFY(window);
-        auto *b = window->findChild<QPushButton *>(QString::fromLatin1(button));
+        auto *b = window->findChild<QPushButton *>(button);
         QVERIFY(b);
         b->click();
     });
@@ -77,7 +78,7 @@ private slots:
         const ListTape tape = ThreePageTape();
         FixedClock clock;
         HandOver handOver;
-        ClickWhenShown("Command1");
+        ClickWhenShown(PrintWindowControls::Print);
         PrintTapeList(nullptr, printer, tape, clock, handOver);
         QVERIFY(handOver.dialogOk);
         QCOMPARE(handOver.printedCount, 65);

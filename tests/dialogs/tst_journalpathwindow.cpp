@@ -1,6 +1,6 @@
-#include "chemlogwindow.h"
-
 #include "fakes.h"
+#include "journalpathwindow.h"
+#include "twipscale.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -12,15 +12,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
 #include <functional>
 
 namespace {
 
-int Pixels(int twips, int dpi)
-{
-    return int(std::lround(twips * dpi / 1440.0));
-}
+namespace Controls = JournalPathWindowControls;
 
 // Runs steps one after the other inside the modal loops that the window and its file dialog open.
 void WhenModal(std::function<void(QWidget *)> step)
@@ -32,16 +28,16 @@ void WhenModal(std::function<void(QWidget *)> step)
     });
 }
 
-void Click(QWidget *window, const char *name)
+void Click(QWidget *window, QLatin1StringView name)
 {
-    auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name));
+    auto *button = window->findChild<QPushButton *>(name);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void TypePath(QWidget *window, const QString &path)
 {
-    auto *field = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *field = window->findChild<QLineEdit *>(Controls::PathField);
     QVERIFY(field);
     field->selectAll();
     QTest::keyClicks(field, path);
@@ -49,7 +45,7 @@ void TypePath(QWidget *window, const QString &path)
 
 } // namespace
 
-class TestChemlogWindow : public QObject
+class TestJournalPathWindow : public QObject
 {
     Q_OBJECT
 
@@ -76,12 +72,18 @@ private slots:
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("Frame1") << "Frame1" << "chemlog" << QRect(240, 360, 5595, 1395) << "Chemin" << true;
-        QTest::newRow("Text1") << "Text1" << "Frame1" << QRect(60, 540, 5415, 315) << "" << false;
-        QTest::newRow("Command3") << "Command3" << "Frame1" << QRect(4020, 960, 1455, 255) << "Chercher" << false;
-        QTest::newRow("Frame2") << "Frame2" << "chemlog" << QRect(900, 1800, 4275, 855) << "" << false;
-        QTest::newRow("Command1") << "Command1" << "Frame2" << QRect(480, 300, 1515, 315) << "Ok" << true;
-        QTest::newRow("Command2") << "Command2" << "Frame2" << QRect(2280, 300, 1695, 315) << "Annuler" << true;
+        const QString window;  // the window itself
+        const QString pathFrame = Controls::PathFrame;
+        const QString buttonFrame = Controls::ButtonFrame;
+        QTest::newRow("path frame") << pathFrame << window << QRect(240, 360, 5595, 1395) << "Chemin" << true;
+        QTest::newRow("path field") << QString(Controls::PathField) << pathFrame << QRect(60, 540, 5415, 315) << ""
+                                    << false;
+        QTest::newRow("Chercher") << QString(Controls::Browse) << pathFrame << QRect(4020, 960, 1455, 255)
+                                  << "Chercher" << false;
+        QTest::newRow("button frame") << buttonFrame << window << QRect(900, 1800, 4275, 855) << "" << false;
+        QTest::newRow("Ok") << QString(Controls::Ok) << buttonFrame << QRect(480, 300, 1515, 315) << "Ok" << true;
+        QTest::newRow("Annuler") << QString(Controls::Cancel) << buttonFrame << QRect(2280, 300, 1695, 315)
+                                 << "Annuler" << true;
     }
     void layout()
     {
@@ -91,14 +93,14 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, bold);
 
-        ChemlogWindow window(m_handOver, m_boxes, m_home.path());
+        JournalPathWindow window(m_handOver, m_boxes, m_home.path());
         auto *control = window.findChild<QWidget *>(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), container);
-        const int x = window.logicalDpiX();
-        const int y = window.logicalDpiY();
-        QCOMPARE(control->geometry(), QRect(Pixels(twips.x(), x), Pixels(twips.y(), y),
-                                            Pixels(twips.width(), x), Pixels(twips.height(), y)));
+        if (container.isEmpty())
+            QCOMPARE(control->parentWidget(), static_cast<QWidget *>(&window));
+        else
+            QCOMPARE(control->parentWidget()->objectName(), container);
+        QCOMPARE(control->geometry(), TwipScale(window.logicalDpiX()).toPixels(QRectF(twips)));
         if (auto *frame = qobject_cast<QGroupBox *>(control))
             QCOMPARE(frame->title(), caption);
         if (auto *button = qobject_cast<QPushButton *>(control))
@@ -109,18 +111,19 @@ private slots:
 
     void windowWithoutCloseBox()
     {
-        ChemlogWindow window(m_handOver, m_boxes, m_home.path());
+        JournalPathWindow window(m_handOver, m_boxes, m_home.path());
         QCOMPARE(window.windowTitle(), QStringLiteral("Fichier texte"));
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(window.size(), QSize(Pixels(6165, window.logicalDpiX()), Pixels(2775, window.logicalDpiY())));
-        QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), defaultPath());
+        const TwipScale scale(window.logicalDpiX());
+        QCOMPARE(window.size(), QSize(scale.toPixels(6165), scale.toPixels(2775)));
+        QCOMPARE(window.findChild<QLineEdit *>(Controls::PathField)->text(), defaultPath());
     }
 
     // Characters composed with dead keys or an input method come as one event of their own.
     void composedCharactersReachThePath()
     {
-        ChemlogWindow window(m_handOver, m_boxes, m_home.path());
-        auto *field = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+        JournalPathWindow window(m_handOver, m_boxes, m_home.path());
+        auto *field = window.findChild<QLineEdit *>(Controls::PathField);
         field->clear();
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral("été"));
@@ -133,9 +136,9 @@ private slots:
         const QString typed = m_home.filePath(QStringLiteral("Heures.TXT"));
         WhenModal([typed](QWidget *window) {
             TypePath(window, typed);
-            Click(window, "Command1");
+            Click(window, Controls::Ok);
         });
-        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
         QVERIFY(m_handOver.dialogOk);
         QCOMPARE(m_handOver.journalPath, typed);
     }
@@ -147,13 +150,13 @@ private slots:
         m_handOver.dialogOk = true;
         WhenModal([this](QWidget *window) {
             TypePath(window, m_home.filePath(QStringLiteral("log.doc")));
-            Click(window, "Command1");
+            Click(window, Controls::Ok);
             QTest::keyClick(window, Qt::Key_Escape);
             window->close();
             QVERIFY(window->isVisible());
-            Click(window, "Command2");
+            Click(window, Controls::Cancel);
         });
-        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
         QCOMPARE(m_boxes.messages.size(), 1);
         QCOMPARE(m_boxes.messages.first().second, QStringLiteral("le fichier doit être un .TXT ou .txt !"));
         QVERIFY(!m_handOver.dialogOk);
@@ -164,11 +167,11 @@ private slots:
     {
         WhenModal([this](QWidget *window) {
             TypePath(window, m_home.filePath(QStringLiteral("autre.txt")));
-            Click(window, "Command2");
+            Click(window, Controls::Cancel);
         });
-        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
-        WhenModal([](QWidget *window) { Click(window, "Command1"); });
-        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        WhenModal([](QWidget *window) { Click(window, Controls::Ok); });
+        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
         QVERIFY(m_handOver.dialogOk);
         QCOMPARE(m_handOver.journalPath, defaultPath());
     }
@@ -188,13 +191,13 @@ private slots:
                 files->selectFile(chosen);
                 static_cast<QDialog *>(files)->accept();
                 WhenModal([&](QWidget *back) {
-                    shown = back->findChild<QLineEdit *>(QStringLiteral("Text1"))->text();
-                    Click(back, "Command1");
+                    shown = back->findChild<QLineEdit *>(Controls::PathField)->text();
+                    Click(back, Controls::Ok);
                 });
             });
-            Click(window, "Command3");
+            Click(window, Controls::Browse);
         });
-        ChemlogWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
         QCOMPARE(startFolder, QDir(m_home.path()).absolutePath());
         QCOMPARE(filters, QStringList{QStringLiteral("*.txt")});
         QCOMPARE(shown, chosen);
@@ -203,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChemlogWindow)
-#include "tst_chemlogwindow.moc"
+QTEST_MAIN(TestJournalPathWindow)
+#include "tst_journalpathwindow.moc"

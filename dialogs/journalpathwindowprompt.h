@@ -6,11 +6,12 @@
 
 class QWidget;
 
-// Opens the journal path window over the main window, starting from the user's home folder.
-class ChemlogPrompt : public JournalPathPrompt
+// Answers the journal's prompt for a path with the journal path window, opened over the main
+// window and starting from the user's home folder.
+class JournalPathWindowPrompt : public JournalPathPrompt
 {
 public:
-    ChemlogPrompt(HandOver &handOver, MessageBoxes &boxes, QWidget *parent = nullptr)
+    JournalPathWindowPrompt(HandOver &handOver, MessageBoxes &boxes, QWidget *parent = nullptr)
         : m_handOver(handOver), m_boxes(boxes), m_parent(parent)
     {
     }

@@ -1,0 +1,77 @@
+#include "journalpathwindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+namespace Controls = JournalPathWindowControls;
+
+WindowLayout Window()
+{
+    return WindowLayout{QStringLiteral("chemlog"), QStringLiteral("Fichier texte"), QSize(6165, 2775), {}, {}};
+}
+
+// name, kind, container, left/top/width/height, caption, font, background, text colour, alignment,
+// border, accessible name. The path is typed as in any text field (paste, drag and drop, composed
+// characters): it is not a controlled field.
+QList<ControlLayout> Design()
+{
+    using K = ControlKind;
+    const QString window;
+    const ControlFont bold{{}, 0, true};
+    const ControlFont plain{{}, 0, false};
+    const QColor same;
+    const Qt::Alignment left;
+    return {
+        {"Frame1", K::Frame, window, {240, 360, 5595, 1395}, "Chemin", bold, same, same, left},
+        {"Text1", K::TextBox, "Frame1", {60, 540, 5415, 315}, "", plain, same, same, left, false,
+         "Chemin du fichier journal"},
+        {"Command3", K::Button, "Frame1", {4020, 960, 1455, 255}, "Chercher", plain, same, same, left},
+        {"Frame2", K::Frame, window, {900, 1800, 4275, 855}, "", plain, same, same, left},
+        {"Command1", K::Button, "Frame2", {480, 300, 1515, 315}, "Ok", bold, same, same, left},
+        {"Command2", K::Button, "Frame2", {2280, 300, 1695, 315}, "Annuler", bold, same, same, left},
+    };
+}
+
+} // namespace
+
+JournalPathWindow::JournalPathWindow(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder,
+                                     QWidget *owner)
+    : DesignedDialog(owner, Window(), Design()),
+      m_chooser(this),
+      m_form(handOver, boxes, m_chooser, homeFolder),
+      m_path(control<QLineEdit>(Controls::PathField))
+{
+    m_form.load();
+    m_path->setText(m_form.path());
+    m_path->setFocus();
+    connectControls();
+}
+
+void JournalPathWindow::Run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
+{
+    JournalPathWindow window(handOver, boxes, homeFolder, owner);
+    window.exec();
+}
+
+void JournalPathWindow::connectControls()
+{
+    // The window has no default button: Enter in the path field presses nothing.
+    for (QLatin1StringView name : {Controls::Ok, Controls::Cancel, Controls::Browse})
+        control<QPushButton>(name)->setAutoDefault(false);
+
+    connect(m_path, &QLineEdit::textChanged, this, [this](const QString &text) { m_form.setPath(text); });
+    connect(control<QPushButton>(Controls::Browse), &QPushButton::clicked, this, [this] {
+        m_form.browse();
+        m_path->setText(m_form.path());
+    });
+    connect(control<QPushButton>(Controls::Ok), &QPushButton::clicked, this, [this] {
+        if (m_form.accept())
+            done(Accepted);
+    });
+    connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
+        m_form.cancel();
+        done(Rejected);
+    });
+}

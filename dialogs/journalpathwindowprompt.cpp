@@ -1,0 +1,10 @@
+#include "journalpathwindowprompt.h"
+
+#include "journalpathwindow.h"
+
+#include <QDir>
+
+void JournalPathWindowPrompt::runJournalPathDialog()
+{
+    JournalPathWindow::Run(m_handOver, m_boxes, QDir::homePath(), m_parent);
+}

@@ -1,0 +1,133 @@
+#include "formbuilder.h"
+
+#include "twipscale.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QFont Font(const ControlFont &design, const QFont &inherited)
+{
+    QFont font = inherited;
+    if (!design.family.isEmpty()) {
+        font = QFont(design.family);
+        font.setPointSizeF(design.points);
+    }
+    if (design.bold)
+        font.setBold(*design.bold);
+    return font;
+}
+
+void Align(QWidget *widget, Qt::Alignment alignment)
+{
+    if (!alignment)
+        return;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setAlignment(alignment);
+    else if (auto *field = qobject_cast<QLineEdit *>(widget))
+        field->setAlignment(alignment);
+}
+
+} // namespace
+
+void FormBuilder::dressWindow(const WindowLayout &window)
+{
+    m_window->setObjectName(window.name);
+    m_window->setWindowTitle(window.caption);
+    if (!window.font.family.isEmpty())
+        m_window->setFont(Font(window.font, m_window->font()));
+    if (window.background.isValid()) {
+        QPalette palette = m_window->palette();
+        palette.setColor(QPalette::Window, window.background);
+        m_window->setPalette(palette);
+        m_window->setAutoFillBackground(true);
+    }
+}
+
+QWidget *FormBuilder::create(const ControlLayout &row, QWidget *parent) const
+{
+    switch (row.kind) {
+    case ControlKind::Frame: return new QGroupBox(row.caption, parent);
+    case ControlKind::TextBox: return new QLineEdit(row.caption, parent);
+    case ControlKind::Label: {
+        auto *label = new QLabel(row.caption, parent);
+        label->setWordWrap(row.wordWrap);
+        return label;
+    }
+    case ControlKind::Button: return new QPushButton(row.caption, parent);
+    case ControlKind::OptionButton: return new QRadioButton(row.caption, parent);
+    case ControlKind::CheckBox: return new QCheckBox(row.caption, parent);
+    case ControlKind::ListBox: return new QListView(parent);
+    case ControlKind::ProgressBar: {
+        auto *bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    }
+    return nullptr;
+}
+
+void FormBuilder::paint(QWidget *widget, const ControlLayout &row) const
+{
+    // A frame's caption colour is for its caption: what the frame holds keeps the window's colours.
+    const bool insideColouredFrame = !row.foreground.isValid() && m_colouredContainers.contains(row.container);
+    if (!row.background.isValid() && !row.foreground.isValid() && !insideColouredFrame)
+        return;
+    QPalette palette = widget->palette();
+    if (row.background.isValid()) {
+        palette.setColor(QPalette::Base, row.background);
+        palette.setColor(QPalette::Window, row.background);
+        widget->setAutoFillBackground(true);
+    }
+    if (row.foreground.isValid()) {
+        palette.setColor(QPalette::Text, row.foreground);
+        palette.setColor(QPalette::WindowText, row.foreground);
+    } else if (insideColouredFrame) {
+        const QPalette &window = m_window->palette();
+        palette.setColor(QPalette::Text, window.color(QPalette::Text));
+        palette.setColor(QPalette::WindowText, window.color(QPalette::WindowText));
+    }
+    widget->setPalette(palette);
+}
+
+QWidget *FormBuilder::build(const ControlLayout &row, QWidget *made)
+{
+    QWidget *parent = row.container.isEmpty() ? m_window : m_controls.value(row.container, m_window);
+    QWidget *widget = made ? made : create(row, parent);
+    if (made)
+        made->setParent(parent);
+    widget->setObjectName(row.name);
+    // Controls without a font of their own take the window's, whatever their container's is.
+    widget->setFont(Font(row.font, m_window->font()));
+    paint(widget, row);
+    Align(widget, row.alignment);
+    if (row.bordered) {
+        if (auto *frame = qobject_cast<QFrame *>(widget))
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    widget->setToolTip(row.toolTip);
+    widget->setAccessibleName(row.accessibleName);
+    m_controls.insert(row.name, widget);
+    if (row.foreground.isValid())
+        m_colouredContainers.insert(row.name);
+    return widget;
+}
+
+void FormBuilder::place(const ControlLayout &row) const
+{
+    QWidget *widget = control(row.name);
+    const TwipScale scale(m_window->logicalDpiX());
+    if (row.twips.width() == 0) {
+        widget->adjustSize();
+        widget->move(scale.toPixels(row.twips.left()), scale.toPixels(row.twips.top()));
+    } else {
+        widget->setGeometry(scale.toPixels(QRectF(row.twips)));
+    }
+}

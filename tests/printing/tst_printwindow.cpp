@@ -1,0 +1,146 @@
+#include "fakes.h"
+#include "handover.h"
+#include "printingfakes.h"
+#include "printtapelist.h"
+#include "printwindow.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+namespace Controls = PrintWindowControls;
+
+struct Desk
+{
+    ScriptedPrinter printer;
+    ListTape tape{QStringList{"#Lundi", "7h30 + 1h15 = 8h45", "8h45 - 9h00 = -0h15", "2 x 3 = 6", "1 / 4 = 0.25"}};
+    FixedClock clock;
+    HandOver handOver;
+};
+
+template <typename T = QWidget>
+T *Child(QWidget &window, const QString &name)
+{
+    T *child = window.findChild<T *>(name);
+    if (!child)
+        qFatal("no control %s", qPrintable(name));
+    return child;
+}
+
+void ClickWhenShown(const QString &button)
+{
+    QTimer::singleShot(0, [button] {
+        QWidget *window = QApplication::activeModalWidget();
+        QVERIFY(window);
+        Child<QPushButton>(*window, button)->click();
+    });
+}
+
+} // namespace
+
+class TestPrintWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildsItsLayout()
+    {
+        Desk desk;
+        desk.printer.recorder.setFontName("Arial");
+        PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mise en forme pour impression"));
+        const double dpi = window.logicalDpiX();
+        QCOMPARE(window.size(), QSize(qRound(5115 * dpi / 1440), qRound(3135 * dpi / 1440)));
+        QCOMPARE(Child<QLabel>(window, Controls::TitleLine)->text(), QStringLiteral("Historique calcul"));
+        QCOMPARE(Child<QLabel>(window, Controls::FontLine)->text(), QStringLiteral("Police : Arial"));
+        QCOMPARE(Child<QLabel>(window, Controls::PrinterLine)->text(), QStringLiteral("Laser sur usb://Laser"));
+        QCOMPARE(Child<QGroupBox>(window, Controls::OptionsFrame)->title(), QStringLiteral("Options d'Impression"));
+        QCOMPARE(Child<QPushButton>(window, Controls::ChooseFont)->text(), QStringLiteral("Police..."));
+        QCOMPARE(Child<QPushButton>(window, Controls::ChoosePrinter)->text(), QStringLiteral("Imprimante..."));
+        QCOMPARE(Child<QPushButton>(window, Controls::Print)->text(), QStringLiteral("Imprimer"));
+        QCOMPARE(Child<QPushButton>(window, Controls::Cancel)->text(), QStringLiteral("Annuler"));
+        // Controls inside a frame are placed in it: "Imprimer" at 660, 240 twips in the lower frame.
+        QCOMPARE(Child(window, Controls::Print)->parentWidget(), Child(window, Controls::ButtonFrame));
+        QCOMPARE(Child(window, Controls::Print)->pos(), QPoint(qRound(660 * dpi / 1440), qRound(240 * dpi / 1440)));
+        QCOMPARE(Child(window, Controls::PrinterLine)->parentWidget(), Child(window, Controls::OptionsFrame));
+        QVERIFY(Child(window, Controls::Print)->font().bold());
+        QVERIFY(!Child(window, Controls::FontLine)->font().bold());
+        QCOMPARE(Child(window, Controls::FontLine)->font().pointSizeF(), 8.25);
+        QVERIFY(Child(window, Controls::Progress)->isHidden());
+    }
+
+    void onlyItsButtonsCloseIt()
+    {
+        Desk desk;
+        PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
+        QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        Child<QPushButton>(window, Controls::Cancel)->click();
+        QVERIFY(!window.isVisible());
+        QVERIFY(!desk.handOver.dialogOk);
+    }
+
+    void cancelledFontDialogSelectsArial()
+    {
+        Desk desk;
+        desk.printer.recorder.setFontName("DejaVu Serif");
+        PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
+        Child<QPushButton>(window, Controls::ChooseFont)->click();
+        QCOMPARE(Child<QLabel>(window, Controls::FontLine)->text(), QStringLiteral("Police : Arial"));
+    }
+
+    void printDisablesTheButtons()
+    {
+        Desk desk;
+        PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Child<QPushButton>(window, Controls::Print)->click();
+        QVERIFY(!window.isVisible());
+        QVERIFY(desk.handOver.dialogOk);
+        for (QLatin1StringView name : {Controls::Print, Controls::Cancel, Controls::ChoosePrinter, Controls::ChooseFont})
+            QVERIFY2(!Child(window, name)->isEnabled(), name.data());
+        QVERIFY(!Child(window, Controls::Progress)->isHidden());
+        const auto *bar = Child<QProgressBar>(window, Controls::Progress);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(desk.printer.recorder.setUps, 1);
+    }
+
+    void printedCountFollowsTheConfirmedPrint_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("dialogOk");
+        QTest::addColumn<int>("printedCount");
+        QTest::newRow("Imprimer") << QString(Controls::Print) << true << 5;
+        QTest::newRow("Annuler") << QString(Controls::Cancel) << false << 2;
+    }
+    void printedCountFollowsTheConfirmedPrint()
+    {
+        QFETCH(QString, button);
+        Desk desk;
+        desk.handOver.printedCount = 2;
+        QWidget owner;
+        owner.setGeometry(200, 150, 900, 700);
+        owner.show();
+        QPoint centre;
+        QTimer::singleShot(0, [&centre] { centre = QApplication::activeModalWidget()->geometry().center(); });
+        ClickWhenShown(button);
+        PrintTapeList(&owner, desk.printer, desk.tape, desk.clock, desk.handOver);
+        QTEST(desk.handOver.dialogOk, "dialogOk");
+        QTEST(desk.handOver.printedCount, "printedCount");
+        QVERIFY((centre - owner.geometry().center()).manhattanLength() <= 2);
+    }
+};
+
+QTEST_MAIN(TestPrintWindow)
+#include "tst_printwindow.moc"
