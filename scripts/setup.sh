@@ -3,11 +3,12 @@
 
 VEXARO_PACKAGES=(
   build-essential cmake ninja-build
-  qt6-base-dev libgl-dev qt6-translations-l10n fonts-crosextra-carlito
+  qt6-base-dev libgl-dev qt6-translations-l10n fonts-crosextra-carlito fonts-liberation2
   libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick poppler-utils python3
-  appstream desktop-file-utils dpkg-dev
+  xvfb xdotool x11-utils xclip imagemagick poppler-utils python3
+  at-spi2-core dbus-x11 python3-pyatspi
+  appstream desktop-file-utils dpkg-dev lintian
 )
 
 vexaro_install_packages() {
