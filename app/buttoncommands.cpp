@@ -1,28 +1,26 @@
 #include "buttoncommands.h"
 
-#include "calculator.h"
 #include "mainwindowlayout.h"
 
 QList<ButtonCommand> CalculatorButtonCommands()
 {
     namespace Controls = MainWindowControls;
-    using Op = Calculator::Operator;
     QList<ButtonCommand> commands;
     for (int digit = 0; digit <= 9; ++digit)
-        commands.append({Controls::Digits[digit], [digit](Calculator &c) { c.clickDigit(digit); }});
+        commands.append({Controls::Digits[digit], DigitCommand(digit)});
     commands.append({
-        {Controls::Separator, [](Calculator &c) { c.clickSeparator(); }},
-        {Controls::SignToggle, [](Calculator &c) { c.clickSignToggle(); }},
-        {Controls::EraseDigit, [](Calculator &c) { c.EraseDigit(); }},
-        {Controls::Escape, [](Calculator &c) { c.clickEsc(); }},
-        {Controls::Clear, [](Calculator &c) { c.clickClear(); }},
-        {Controls::InsertTitle, [](Calculator &c) { c.clickInsertTitle(); }},
-        {Controls::Multiply, [](Calculator &c) { c.clickOperator(Op::Multiply); }},
-        {Controls::Divide, [](Calculator &c) { c.clickOperator(Op::Divide); }},
-        {Controls::Plus, [](Calculator &c) { c.clickOperator(Op::Plus); }},
-        {Controls::Minus, [](Calculator &c) { c.clickOperator(Op::Minus); }},
-        {Controls::Duration, [](Calculator &c) { c.clickDuration(); }},
-        {Controls::Equals, [](Calculator &c) { c.clickEquals(); }},
+        {Controls::Separator, Command::Separator},
+        {Controls::SignToggle, Command::SignToggle},
+        {Controls::EraseDigit, Command::EraseDigit},
+        {Controls::Escape, Command::Esc},
+        {Controls::Clear, Command::Clear},
+        {Controls::InsertTitle, Command::InsertTitle},
+        {Controls::Multiply, Command::Multiply},
+        {Controls::Divide, Command::Divide},
+        {Controls::Plus, Command::Plus},
+        {Controls::Minus, Command::Minus},
+        {Controls::Duration, Command::Duration},
+        {Controls::Equals, Command::Equals},
     });
     return commands;
 }

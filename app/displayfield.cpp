@@ -8,13 +8,6 @@
 
 namespace {
 
-// The shift state of a key-down: 1 Shift, 2 Ctrl, 4 Alt.
-int ShiftState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
 // Keys that only move the caret or the selection, or copy it: the field's own handling of them
 // cannot change the display's text.
 bool MovesCaretOnly(QKeyEvent *event)
@@ -75,7 +68,7 @@ void DisplayField::keyPressEvent(QKeyEvent *event)
     bool unhandled = false;
     if (stroke.keyDown != VirtualKey::None) {
         int code = stroke.keyDown;
-        m_calculator.displayKeyDown(code, ShiftState(event->modifiers()));
+        m_calculator.displayKeyDown(code);
         unhandled = code != VirtualKey::None;
     }
     if (unhandled && MovesCaretOnly(event))

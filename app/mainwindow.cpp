@@ -105,7 +105,7 @@ void MainWindow::connectControls()
 {
     for (const ButtonCommand &command : CalculatorButtonCommands()) {
         auto *button = qobject_cast<QPushButton *>(m_builder->control(command.button));
-        connect(button, &QPushButton::clicked, this, [this, run = command.run] { run(*m_calculator); });
+        connect(button, &QPushButton::clicked, this, [this, run = command.command] { m_calculator->run(run); });
     }
     const auto button = [this](QLatin1StringView name) {
         return qobject_cast<QPushButton *>(m_builder->control(name));
@@ -117,7 +117,7 @@ void MainWindow::connectControls()
     connect(m_decimalOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(false); });
     connect(m_journalBox, &QCheckBox::clicked, this, &MainWindow::clickJournal);
     connect(m_sign, &SignBox::textEdited, this, [this](const QString &text) { m_calculator->changeSignBox(text); });
-    connect(m_sign, &SignBox::doubleClicked, this, [this] { m_calculator->doubleClickSignBox(); });
+    connect(m_sign, &SignBox::doubleClicked, this, [this] { m_calculator->run(Command::SignBoxDoubleClick); });
     connect(m_tape, &TapeView::lineClicked, this, [this](int row) { m_calculator->clickTapeLine(row); });
     connect(m_tape, &TapeView::lineDoubleClicked, this, [this](int row) { m_calculator->doubleClickTapeLine(row); });
 }
@@ -214,7 +214,7 @@ void MainWindow::unload()
 
 void MainWindow::switchMode(bool hours)
 {
-    m_calculator->clickMode(hours);
+    m_calculator->run(hours ? Command::HoursMode : Command::DecimalMode);
 }
 
 void MainWindow::clickJournal(bool ticked)

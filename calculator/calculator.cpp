@@ -12,7 +12,7 @@ Calculator::Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &jou
       m_entry(std::make_unique<EntryCommands>(m_context)),
       m_tapeCommands(std::make_unique<TapeCommands>(m_context, *m_entry)),
       m_evaluation(std::make_unique<Evaluation>(m_context, *m_tapeCommands)),
-      m_keyboard(std::make_unique<DisplayKeyboard>(m_context, *m_entry, *m_evaluation, *m_tapeCommands))
+      m_keyboard(std::make_unique<DisplayKeyboard>(m_context, *m_entry))
 {
 }
 
@@ -23,8 +23,6 @@ void Calculator::start()
     m_context.handOver.titleAtSelection = false;
     m_context.handOver.printedCount = 0;
     m_tapeCommands->ModeSwitch(true);
-    m_context.operand.hoursMode = true;
-    m_context.operand.operandHours = true;
     m_context.ResetOperand();
 }
 
@@ -33,75 +31,36 @@ void Calculator::setShown(bool shown)
     m_context.shown = shown;
 }
 
-void Calculator::clickDigit(int digit)
+void Calculator::run(Command command)
 {
-    if (digit < 0 || digit > 9)
+    if (const int digit = DigitOf(command); digit >= 0) {
+        m_entry->EnterDigit(digit);
         return;
-    m_context.operand.keyDigit = QString::number(digit);
-    m_entry->EnterDigit();
-}
-
-void Calculator::EnterDigit()
-{
-    m_entry->EnterDigit();
-}
-
-void Calculator::clickSeparator()
-{
-    m_entry->Separator();
-}
-
-void Calculator::EraseDigit()
-{
-    m_entry->EraseDigit();
-}
-
-void Calculator::clickEsc()
-{
-    m_entry->Esc();
-}
-
-void Calculator::clickSignToggle()
-{
-    m_entry->SignToggle();
+    }
+    if (const auto op = OperatorOf(command)) {
+        m_evaluation->OperatorClick(*op);
+        return;
+    }
+    switch (command) {
+    case Command::Separator: m_entry->Separator(); break;
+    case Command::EraseDigit: m_entry->EraseDigit(); break;
+    case Command::Esc: m_entry->Esc(); break;
+    case Command::SignToggle: m_entry->SignToggle(); break;
+    case Command::SignBoxDoubleClick: m_entry->SignBoxDoubleClick(); break;
+    case Command::Equals: m_evaluation->EqualsClick(); break;
+    case Command::Clear: m_tapeCommands->Clear(); break;
+    case Command::HoursMode: m_tapeCommands->ModeSwitch(true); break;
+    case Command::DecimalMode: m_tapeCommands->ModeSwitch(false); break;
+    case Command::InsertTitle: m_tapeCommands->InsertTitle(); break;
+    case Command::Duration: m_tapeCommands->Duration(); break;
+    default: break;   // digits and operators, run above
+    }
 }
 
 void Calculator::changeSignBox(const QString &text)
 {
-    // The box is never an input: what is typed stays until the next refresh and is not read.
-    m_context.operand.Text1 = text;
+    m_context.operand.ShowTypedSign(text);
     m_context.FocusDisplay();
-}
-
-void Calculator::doubleClickSignBox()
-{
-    m_entry->SignBoxDoubleClick();
-}
-
-void Calculator::clickOperator(Operator op)
-{
-    static const char *const symbols[] = {"x", "/", "+", "-"};
-    m_evaluation->OperatorClick(QString::fromLatin1(symbols[int(op)]));
-}
-
-void Calculator::clickEquals()
-{
-    m_evaluation->EqualsClick();
-}
-
-void Calculator::Evaluate()
-{
-    m_evaluation->Evaluate();
-}
-
-void Calculator::clickClear()
-{
-    m_tapeCommands->Clear();
-}
-
-void Calculator::clickMode(bool hours)
-{
-    m_tapeCommands->ModeSwitch(hours);
 }
 
 void Calculator::clickTapeLine(int index)
@@ -114,22 +73,15 @@ void Calculator::doubleClickTapeLine(int index)
     m_tapeCommands->Delete(index);
 }
 
-void Calculator::clickInsertTitle()
-{
-    m_tapeCommands->InsertTitle();
-}
-
-void Calculator::clickDuration()
-{
-    m_tapeCommands->Duration();
-}
-
 void Calculator::displayKeyPress(int &charCode)
 {
-    m_keyboard->KeyPress(charCode);
+    const std::optional<Command> command = CommandOfCharacter(charCode);
+    charCode = 0;
+    if (command && (!inError() || UnlocksError(*command)))
+        run(*command);
 }
 
-void Calculator::displayKeyDown(int &keyCode, int)
+void Calculator::displayKeyDown(int &keyCode)
 {
     m_keyboard->KeyDown(keyCode);
 }
@@ -141,6 +93,5 @@ void Calculator::clickDisplay(int selStart, int selLength)
 
 void Calculator::moveDisplaySelection(int selStart, int selLength)
 {
-    m_context.operand.Text2.SetSelStart(selStart);
-    m_context.operand.Text2.SetSelLength(selLength);
+    m_context.operand.FollowDisplaySelection(selStart, selLength);
 }

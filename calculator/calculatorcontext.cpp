@@ -20,10 +20,17 @@ void CalculatorContext::RefreshDisplay()
 void CalculatorContext::ResetOperand()
 {
     op.opPending = false;
-    handOver.durPending = false;
+    ForgetDuration();
     operand.ResetOperand();
     ShowOperand();
     FocusDisplay();
+}
+
+void CalculatorContext::RestartSecondOperand()
+{
+    const bool pending = op.opPending;
+    ResetOperand();
+    op.opPending = pending;
 }
 
 void CalculatorContext::ShowOperand()
@@ -42,6 +49,11 @@ void CalculatorContext::FocusDisplay()
 
 void CalculatorContext::EnableDuration(bool enabled)
 {
-    operand.Command5Enabled = enabled;
+    operand.EnableDuration(enabled);
     view.durationButtonChanged();
+}
+
+void CalculatorContext::ForgetDuration()
+{
+    handOver.durPending = false;
 }

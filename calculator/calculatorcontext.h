@@ -10,8 +10,9 @@ class JournalSink;
 class MessageBoxes;
 struct HandOver;
 
-// The state that the calculator's commands share, with the desktop they reach through interfaces,
-// and the two refresh procedures wrapped so that the view hears of every change they make.
+// What the calculator's commands share: the operand, the pending operation and the tape, the
+// desktop they reach through interfaces, and the steps that keep the window told of the operand.
+// The operand changes only through its own operations; the context adds no rule of its own.
 struct CalculatorContext
 {
     CalculatorContext(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal,
@@ -30,12 +31,16 @@ struct CalculatorContext
 
     // Operand::RefreshDisplay, then the view hears of it and the focus goes to the display.
     void RefreshDisplay();
-    // Clears opPending and durPending, Operand::ResetOperand, tells the view, focus when shown.
+    // No operation pending and no duration waiting, Operand::ResetOperand, the view told.
     void ResetOperand();
+    // The operand back to zero for the operation still pending: its second operand starts again.
+    void RestartSecondOperand();
     // Tells the view that the display, sign, label and "Durée" button may have changed.
     void ShowOperand();
     // The focus goes to the display once the window is shown.
     void FocusDisplay();
     // "Durée" enabled or disabled, with the view told.
     void EnableDuration(bool enabled);
+    // The duration last entered no longer waits for the tape.
+    void ForgetDuration();
 };

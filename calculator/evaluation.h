@@ -1,39 +1,27 @@
 #pragma once
 
-#include <QString>
+#include "arithmetic.h"
 
 struct CalculatorContext;
 class TapeCommands;
 
-// The four operators, "=" and Evaluate: an operator keeps the operand on display as the first
-// operand and starts its tape line; "=" or the next operator combines it with the operand on
-// display, writes the result back into the operand and completes the tape line. In hours mode
-// results are durations rounded to the minute; in decimal mode numbers of at most twelve digits.
-// Typing digits is not done here.
+// The four operators and "=": an operator takes the operand on display as the first operand and
+// starts its tape line; "=" or the next operator takes the second operand, has the arithmetic
+// combine the two, writes the result into the operand and completes the tape line. The arithmetic
+// itself (rounding, the twelve digits) is Calculate's; typing digits is the operand's.
 class Evaluation
 {
 public:
     Evaluation(CalculatorContext &context, TapeCommands &tape) : m_c(context), m_tape(tape) {}
 
-    // symbol is "x", "/", "+" or "-".
-    void OperatorClick(const QString &symbol);
+    void OperatorClick(Operator op);
     void EqualsClick();
-    void Evaluate();
 
 private:
-    struct Result
-    {
-        double whole = 0;
-        double frac = 0;
-    };
-
+    void Evaluate();
     void TakeFirstOperand();
-    void PadLoneMinutesDigit();
     void CompleteSecondHalf();
-    double Compute();
-    bool WriteHoursResult(double a, Result &result);
-    bool WriteDecimalResult(double a, Result &result);
-    void SetSeparator(const Result &result);
+    void ShowResult(const Outcome &result);
     void Fail();
     void Finish();
 

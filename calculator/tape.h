@@ -40,8 +40,6 @@ public:
 
     // Empties the tape and creates the arrays anew with capacity 100, all zero.
     void Clear();
-    // Raises the capacity by 100 when index reaches it.
-    void GrowFor(int index);
 
     // Adds a line after the last one; its kind becomes `kind`, its numbers are left as they are.
     void AppendLine(const QString &text, int kind);
@@ -59,6 +57,8 @@ public:
     void Select(int index);
 
 private:
+    // Raises the capacity by 100 when index reaches it.
+    void GrowFor(int index);
     void Resize(int capacity);
     void MoveEntry(int from, int to);
 

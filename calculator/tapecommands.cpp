@@ -10,30 +10,22 @@
 #include "messageboxes.h"
 #include "numbertext.h"
 
-#include <cmath>
-
-namespace {
-constexpr int maxDigits = 12;
-}
-
 void TapeCommands::StartTapeLine()
 {
     Tape &tape = m_c.tape;
     HandOver &h = m_c.handOver;
     const Operand &o = m_c.operand;
     h.titleAtSelection = true;
-    tape.GrowFor(tape.tapeLast());
     if (h.durPending) {
         // The duration just entered gets its own line above the operation.
         tape.AppendLine(h.durLabel, 0);
         tape.SetNumbers(tape.tapeLast(), h.durHours, h.durMinutes, true, LineForm::Hours);
-        tape.GrowFor(tape.tapeLast());
     }
-    const QString sign = o.positive ? QString() : QStringLiteral("-");
-    tape.AppendLine(sign + o.Text2.text() + u' ' + m_c.op.opSymbol + u' ', 0);
+    const QString sign = o.positive() ? QString() : QStringLiteral("-");
+    tape.AppendLine(sign + o.Text2().text() + u' ' + OperatorSymbol(m_c.op.op) + u' ', 0);
     tape.SetForm(tape.tapeLast(), LineForm::Unknown);
     tape.Select(tape.tapeLast());
-    h.durPending = false;
+    m_c.ForgetDuration();
 }
 
 void TapeCommands::Recall(int index)
@@ -47,77 +39,26 @@ void TapeCommands::Recall(int index)
         return;
     if (index == tape.tapeLast() && m_c.op.opPending) {
         // The unfinished operation: its second operand starts again.
-        m_c.ResetOperand();
-        m_c.op.opPending = true;
+        m_c.RestartSecondOperand();
         return;
     }
     // A value computed in the other form would be read with the wrong rules.
-    if (tape.lineForm(index) != (o.operandHours ? LineForm::Hours : LineForm::Decimal))
+    if (tape.lineForm(index) != (o.operandHours() ? LineForm::Hours : LineForm::Decimal))
         return;
     m_c.handOver.titleAtSelection = true;
-    o.positive = tape.tapeSign(index);
-    o.Texte.SetText(PlainDigits(tape.tapeWhole(index)));
-    RecallFraction(index);
-    const int length = o.Texte.length() + o.Textd.length();
-    if (o.Texte.length() > maxDigits || (o.operandHours && length > maxDigits)) {
-        o.inError = true;
+    const Outcome recalled = RecallValue(tape.tapeWhole(index), tape.tapeFrac(index), tape.tapeSign(index),
+                                         o.operandHours());
+    if (recalled.fit != Fit::Fits) {
+        o.SetSign(recalled.written.positive);
+        o.SetDigits(recalled.written.whole, recalled.written.fraction);
+        o.LockOnError();
         m_c.RefreshDisplay();
         return;
     }
-    if (!o.operandHours && length > maxDigits)
-        ShortenFraction();
-
-    const bool hasFraction = tape.tapeFrac(index) != 0;
-    o.inFraction = hasFraction;
-    if (o.operandHours) {
-        o.Textv.SetText(QStringLiteral("h"));
-        if (!hasFraction)
-            o.Textd.SetText(QStringLiteral("00"));
-    } else {
-        o.Textv.SetText(hasFraction ? QStringLiteral(".") : QString());
-        if (!hasFraction)
-            o.Textd.SetText(QString());
-    }
-    o.caretDisplay = -1;
+    o.SetValue(recalled.written);
+    o.CaretToEndOnRefresh();
     m_c.RefreshDisplay();
-    SettleEntry();
-}
-
-void TapeCommands::RecallFraction(int index)
-{
-    Operand &o = m_c.operand;
-    const double fraction = m_c.tape.tapeFrac(index);
-    if (o.operandHours)
-        o.Textd.SetText(fraction == 0 ? QString() : TwoDigits(fraction));
-    else
-        o.Textd.SetText(RoundFraction(fraction, maxDigits, 0).digits);
-}
-
-void TapeCommands::ShortenFraction()
-{
-    // Each step divides the fraction's digits by 10, rounding halves up; a carry out of the
-    // remaining places goes to the whole part.
-    Operand &o = m_c.operand;
-    const int keep = maxDigits - o.Texte.length();
-    double digits = LeadingValue(o.Textd.text());
-    for (int i = o.Textd.length(); i > keep; --i)
-        digits = std::floor(digits / 10 + 0.5);
-    if (digits >= std::pow(10.0, keep)) {
-        o.Texte.SetText(PlainDigits(LeadingValue(o.Texte.text()) + 1));
-        digits = 0;
-    }
-    QString text = PlainDigits(digits).rightJustified(keep, u'0');
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    o.Textd.SetText(text);
-}
-
-void TapeCommands::SettleEntry()
-{
-    // With nothing selected, the next digit is appended instead of being put after the minutes.
-    const Operand &o = m_c.operand;
-    if (o.Texte.selLength() == 0 && o.Textd.selLength() == 0)
-        m_c.operand.freshEntry = false;
+    o.SettleEntry();
 }
 
 void TapeCommands::Delete(int index)
@@ -162,23 +103,18 @@ void TapeCommands::Clear()
 
 void TapeCommands::ResetEntry()
 {
-    Operand &o = m_c.operand;
-    o.inError = false;
-    o.inFraction = false;
-    o.operandHours = o.hoursMode;
-    m_c.op.opPending = false;
+    m_c.operand.ClearError();
+    m_c.operand.ExpectModeForm();
     m_c.ResetOperand();
 }
 
 void TapeCommands::ModeSwitch(bool hours)
 {
-    Operand &o = m_c.operand;
-    o.hoursMode = hours;
-    o.Frame4Visible = hours;
+    m_c.operand.SetMode(hours);
     m_c.view.labelChanged();
     m_c.EnableDuration(hours);
     if (!hours)
-        m_c.handOver.durPending = false;
+        m_c.ForgetDuration();
     Clear();
     m_c.FocusDisplay();
 }
@@ -215,14 +151,13 @@ void TapeCommands::Duration()
 {
     Operand &o = m_c.operand;
     const HandOver &h = m_c.handOver;
-    if (!o.Command5Enabled)
+    if (!o.Command5Enabled())
         return;
     m_c.dialogs.runDurationDialog();
     if (!h.durPending)
         return;
-    o.Texte.SetText(PlainDigits(h.durHours));
-    o.Textd.SetText(TwoDigits(h.durMinutes));
-    o.caretDisplay = -1;
+    o.SetDigits(PlainDigits(h.durHours), TwoDigits(h.durMinutes));
+    o.CaretToEndOnRefresh();
     m_c.RefreshDisplay();
-    SettleEntry();
+    o.SettleEntry();
 }

@@ -6,7 +6,7 @@ class EntryCommands;
 // The commands of the tape and of what the dialogs bring into it: starting the line of an
 // operation, recalling a line into the operand, deleting a line, "Clear", the switch between the
 // two modes, inserting and editing titles, and "Durée". Completing a line with its result is the
-// evaluation's affair.
+// evaluation's affair; writing a kept value back in digits is the arithmetic's.
 class TapeCommands
 {
 public:
@@ -22,10 +22,7 @@ public:
 
 private:
     void EditTitle(int index);
-    void RecallFraction(int index);
-    void ShortenFraction();
     void ResetEntry();
-    void SettleEntry();
 
     CalculatorContext &m_c;
     EntryCommands &m_entry;

@@ -1,12 +1,9 @@
 // Fuzz target: the calculator of the main window, driven by every command and key a user has, with
 // the title and duration windows typed into and message boxes answered by the input itself.
 //
-// Input: one action per byte, most of them with the letters of the calculator tests' scripts:
-//   0-9 digit buttons; h . separator; + - x / operators; = equals; E Esc; B "<=" button;
-//   S sign button; C Clear; M decimal mode; N hours mode; T "insérer un titre"; U "Durée";
-//   < > I X K the display's Left, Right, Insert, Delete and Backspace key-downs;
-//   rN click on tape line N; kN double click on tape line N; @S,L click on the display leaving
-//   selection S, L; mS,L the display's own caret move to S, L (numbers may be negative);
+// Input: one action per byte: the letters of a calculator script (CalculatorScript), the key-downs
+// among them followed by the display's own caret move when the calculator leaves the key, and:
+//   mS,L the display's own caret move to S, L (numbers may be negative);
 //   #N key-down N; $N key-press N; !N the toolkit's key N (Qt::Key), %N the same on the keypad,
 //   delivered as the display field delivers them;
 //   o n the next Yes/No question is answered "Oui" / "Non" (unanswered questions get "Oui");
@@ -22,16 +19,16 @@
 #include "scripteddialogs.h"
 
 #include "calculator.h"
+#include "calculatorscript.h"
 #include "fakes.h"
 #include "handover.h"
 #include "journalsink.h"
 #include "keystrokes.h"
+#include "virtualkey.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int maxDigits = 12;
 
 struct FuzzJournal : JournalSink
 {
@@ -96,38 +93,9 @@ private:
     // False when the byte is no action.
     bool Play(std::uint8_t byte)
     {
-        if (byte >= '0' && byte <= '9') {
-            m_calc.clickDigit(byte - '0');
+        if (m_script.play(byte, m_in))
             return true;
-        }
         switch (byte) {
-        case 'h': case '.': m_calc.clickSeparator(); break;
-        case '+': m_calc.clickOperator(Calculator::Operator::Plus); break;
-        case '-': m_calc.clickOperator(Calculator::Operator::Minus); break;
-        case 'x': m_calc.clickOperator(Calculator::Operator::Multiply); break;
-        case '/': m_calc.clickOperator(Calculator::Operator::Divide); break;
-        case '=': m_calc.clickEquals(); break;
-        case 'E': m_calc.clickEsc(); break;
-        case 'B': m_calc.EraseDigit(); break;
-        case 'S': m_calc.clickSignToggle(); break;
-        case 'C': m_calc.clickClear(); break;
-        case 'M': m_calc.clickMode(false); break;
-        case 'N': m_calc.clickMode(true); break;
-        case 'T': m_calc.clickInsertTitle(); break;
-        case 'U': m_calc.clickDuration(); break;
-        case '<': KeyDown(37); break;
-        case '>': KeyDown(39); break;
-        case 'I': KeyDown(45); break;
-        case 'X': KeyDown(46); break;
-        case 'K': KeyDown(8); break;
-        case 'r': m_calc.clickTapeLine(m_in.number()); break;
-        case 'k': m_calc.doubleClickTapeLine(m_in.number()); break;
-        case '@': {
-            const int start = m_in.number();
-            m_in.skip(',');
-            m_calc.clickDisplay(start, m_in.number());
-            break;
-        }
         case 'm': {
             const int start = m_in.number();
             m_in.skip(',');
@@ -154,7 +122,7 @@ private:
             m_calc.changeSignBox(text);
             break;
         }
-        case 'g': m_calc.doubleClickSignBox(); break;
+        case 'g': m_calc.run(Command::SignBoxDoubleClick); break;
         case '"': m_dialogs.queueTitle(ReadScript('"', '`')); break;
         case '[': m_dialogs.queueDuration(ReadScript(']', '}')); break;
         default: return false;
@@ -206,11 +174,11 @@ private:
         const int end = start + m_calc.displaySelLength();
         int caret = start;
         switch (code) {
-        case 35: caret = length; break;
-        case 36: caret = 0; break;
-        case 37: caret = m_calc.displaySelLength() > 0 ? start : std::max(start - 1, 0); break;
-        case 39: caret = m_calc.displaySelLength() > 0 ? end : std::min(start + 1, length); break;
-        case 33: case 34: case 38: case 40: break;
+        case VirtualKey::End: caret = length; break;
+        case VirtualKey::Home: caret = 0; break;
+        case VirtualKey::Left: caret = m_calc.displaySelLength() > 0 ? start : std::max(start - 1, 0); break;
+        case VirtualKey::Right: caret = m_calc.displaySelLength() > 0 ? end : std::min(start + 1, length); break;
+        case VirtualKey::PageUp: case VirtualKey::PageDown: case VirtualKey::Up: case VirtualKey::Down: break;
         default: return;
         }
         m_calc.moveDisplaySelection(caret, 0);
@@ -219,18 +187,18 @@ private:
     void Check() const
     {
         const Operand &o = m_calc.operand();
-        Require(o.Text2.text() == o.Texte.text() + o.Textv.text() + o.Textd.text(),
+        Require(o.Text2().text() == o.Texte().text() + o.Textv().text() + o.Textd().text(),
                 "the display shows the whole part, the separator and the fraction joined");
-        Require(InsideText(o.Texte) && InsideText(o.Textv) && InsideText(o.Textd) && InsideText(o.Text2),
+        Require(InsideText(o.Texte()) && InsideText(o.Textv()) && InsideText(o.Textd()) && InsideText(o.Text2()),
                 "every selection lies inside its text");
-        Require(o.colour == (o.positive ? TextColour::Positive : TextColour::Negative),
+        Require(o.colour() == (o.positive() ? TextColour::Positive : TextColour::Negative),
                 "the display's colour follows the sign");
-        if (!o.inError) {
-            Require(o.Texte.length() + o.Textd.length() <= maxDigits,
+        if (!o.inError()) {
+            Require(o.Texte().length() + o.Textd().length() <= maxDigits,
                     "outside the error state the operand has at most 12 digits");
-            Require(o.Texte.length() > 0 && DigitsOnly(o.Texte.text()) && DigitsOnly(o.Textd.text()),
+            Require(o.Texte().length() > 0 && DigitsOnly(o.Texte().text()) && DigitsOnly(o.Textd().text()),
                     "outside the error state the parts are digits and the whole part is never empty");
-            Require(o.Textv.text().isEmpty() || o.Textv.text() == u"h" || o.Textv.text() == u".",
+            Require(o.Textv().text().isEmpty() || o.Textv().text() == u"h" || o.Textv().text() == u".",
                     "the separator is h, a point or nothing");
         }
         CheckTape();
@@ -249,7 +217,7 @@ private:
         if (m_calc.opPending() && !m_calc.inError()) {
             const int last = tape.tapeLast();
             Require(last >= 0 && !tape.isTitle(last)
-                        && tape.line(last).endsWith(u' ' + m_calc.pending().opSymbol + u' '),
+                        && tape.line(last).endsWith(u' ' + OperatorSymbol(m_calc.pending().op) + u' '),
                     "the line of a pending operation is the last line, still open");
         }
     }
@@ -264,6 +232,7 @@ private:
     ScriptedDialogs m_dialogs{m_handOver, m_controller};
     MirrorView m_view;
     Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_view};
+    CalculatorScript m_script{m_calc, [this](int key) { KeyDown(key); }};
 };
 
 } // namespace

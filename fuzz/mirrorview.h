@@ -22,7 +22,7 @@ public:
     void displayChanged() override
     {
         const Operand &o = m_calc->operand();
-        Require(o.Text2.text() == o.Texte.text() + o.Textv.text() + o.Textd.text(),
+        Require(o.Text2().text() == o.Texte().text() + o.Textv().text() + o.Textd().text(),
                 "the display shows the whole part, the separator and the fraction joined");
     }
     void signChanged() override {}

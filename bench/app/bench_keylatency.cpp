@@ -62,10 +62,8 @@ struct Rig
 void FillTape(Calculator &calculator, int64_t lines)
 {
     for (int64_t line = 0; line < lines; ++line) {
-        calculator.clickDigit(1);
-        calculator.clickOperator(Calculator::Operator::Plus);
-        calculator.clickDigit(1);
-        calculator.clickEquals();
+        for (const Command command : {Command::Digit1, Command::Plus, Command::Digit1, Command::Equals})
+            calculator.run(command);
     }
     QCoreApplication::processEvents();
 }

@@ -1,5 +1,6 @@
 // Typing and evaluating on an empty tape and on a long one, and the tape commands on a long tape.
 #include "calculator.h"
+#include "calculatorscript.h"
 #include "calculatordialogs.h"
 #include "calculatorview.h"
 #include "handover.h"
@@ -7,6 +8,8 @@
 #include "messageboxes.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 namespace {
 
@@ -60,27 +63,27 @@ struct Bench
         AddLines(lines);
     }
 
-    // Each line is "7h35 + 1h00 = 8h35".
+    // Each line is 7h + 1 = 8h.
     void AddLines(int lines)
     {
-        for (int i = 0; i < lines; ++i) {
-            Type({7}, true);
-            calc.clickOperator(Calculator::Operator::Plus);
-            calc.clickDigit(1);
-            calc.clickEquals();
-        }
+        for (int i = 0; i < lines; ++i)
+            Play("7h+1=");
     }
 
-    // Digits, with the separator after the first one when asked: {7, 3, 5} gives 7h35.
-    void Type(std::initializer_list<int> digits, bool separator = false)
+    // Plays a calculator script.
+    void Play(const char *script)
     {
-        bool first = true;
-        for (const int d : digits) {
-            calc.clickDigit(d);
-            if (first && separator)
-                calc.clickSeparator();
-            first = false;
-        }
+        ByteReader in(reinterpret_cast<const std::uint8_t *>(script), std::strlen(script));
+        CalculatorScript player(calc, [this](int key) { calc.displayKeyDown(key); });
+        while (!in.atEnd())
+            player.play(in.next(), in);
+    }
+
+    // 7h35, typed in the loop that is measured.
+    void Type735()
+    {
+        for (const Command command : {Command::Digit7, Command::Separator, Command::Digit3, Command::Digit5})
+            calc.run(command);
     }
 };
 
@@ -88,9 +91,9 @@ struct Bench
 void BM_Digit(benchmark::State &state)
 {
     Bench b(int(state.range(0)));
-    b.Type({7, 3, 5}, true);
+    b.Play("7h35");
     for (auto _ : state)
-        b.calc.clickDigit(5);
+        b.calc.run(Command::Digit5);
 }
 BENCHMARK(BM_Digit)->Arg(0)->Arg(longTape);
 
@@ -98,10 +101,10 @@ BENCHMARK(BM_Digit)->Arg(0)->Arg(longTape);
 void BM_SeparatorAndBackspace(benchmark::State &state)
 {
     Bench b(int(state.range(0)));
-    b.Type({7});
+    b.Play("7");
     for (auto _ : state) {
-        b.calc.clickSeparator();
-        b.calc.EraseDigit();
+        b.calc.run(Command::Separator);
+        b.calc.run(Command::EraseDigit);
     }
 }
 BENCHMARK(BM_SeparatorAndBackspace)->Arg(0)->Arg(longTape);
@@ -111,9 +114,9 @@ void BM_OperatorAndEsc(benchmark::State &state)
 {
     Bench b(int(state.range(0)));
     for (auto _ : state) {
-        b.Type({7, 3, 5}, true);
-        b.calc.clickOperator(Calculator::Operator::Plus);
-        b.calc.clickEsc();
+        b.Type735();
+        b.calc.run(Command::Plus);
+        b.calc.run(Command::Esc);
     }
 }
 BENCHMARK(BM_OperatorAndEsc)->Arg(0)->Arg(longTape);
@@ -129,11 +132,9 @@ void BM_Equals(benchmark::State &state)
             while (b.calc.tapeLineCount() > lines)
                 b.calc.doubleClickTapeLine(b.calc.tapeLineCount() - 1);
         }
-        b.calc.clickDigit(7);
-        b.calc.clickOperator(Calculator::Operator::Plus);
-        b.calc.clickDigit(1);
+        b.Play("7+1");
         state.ResumeTiming();
-        b.calc.clickEquals();
+        b.calc.run(Command::Equals);
     }
 }
 BENCHMARK(BM_Equals)->Arg(0)->Arg(longTape);
@@ -142,9 +143,9 @@ void BM_StartLineOnLongTape(benchmark::State &state)
 {
     Bench b(longTape);
     for (auto _ : state) {
-        b.calc.clickOperator(Calculator::Operator::Minus);
+        b.calc.run(Command::Minus);
         state.PauseTiming();
-        b.calc.clickEsc();
+        b.calc.run(Command::Esc);
         state.ResumeTiming();
     }
 }
@@ -180,7 +181,7 @@ void BM_ClearLongTape(benchmark::State &state)
         state.PauseTiming();
         b.AddLines(longTape);
         state.ResumeTiming();
-        b.calc.clickClear();
+        b.calc.run(Command::Clear);
     }
 }
 BENCHMARK(BM_ClearLongTape)->Unit(benchmark::kMicrosecond)->Iterations(20);

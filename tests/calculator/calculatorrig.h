@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator.h"
+#include "calculatorscript.h"
 #include "calculatordialogs.h"
 #include "calculatorview.h"
 #include "fakes.h"
@@ -11,11 +12,7 @@
 #include <functional>
 
 // A calculator on scripted stand-ins for the window, the journal and the dialogs, driven by a
-// compact script: digits, h or . (separator), + - x / =, E (Esc), B (backspace button),
-// S (sign toggle), C (Clear), M (decimal mode), N (hours mode), < > (arrow keys), I (Insert key),
-// X (Delete key), K (Backspace key), T (insert a title), U ("Durée"), rN (click tape line N),
-// kN (double-click tape line N), @S,L (click the display leaving selection S, length L).
-// Blanks are ignored.
+// calculator script (see CalculatorScript); blanks in a script are ignored.
 
 struct RecordingView : CalculatorView
 {
@@ -134,60 +131,18 @@ struct CalculatorRig
     {
         calc.displayKeyDown(keyCode);
     }
-    void type(int charCode)
-    {
-        calc.displayKeyPress(charCode);
-    }
 
     void run(const QString &script);
 };
 
-inline int ReadNumber(const QString &script, int &i)
-{
-    int value = 0;
-    while (i + 1 < script.size() && script[i + 1].isDigit())
-        value = value * 10 + script[++i].digitValue();
-    return value;
-}
-
 inline void CalculatorRig::run(const QString &script)
 {
-    for (int i = 0; i < script.size(); ++i) {
-        const QChar c = script[i];
-        if (c.isDigit()) {
-            calc.clickDigit(c.digitValue());
-            continue;
-        }
-        switch (c.unicode()) {
-        case 'h': case '.': calc.clickSeparator(); break;
-        case '+': calc.clickOperator(Calculator::Operator::Plus); break;
-        case '-': calc.clickOperator(Calculator::Operator::Minus); break;
-        case 'x': calc.clickOperator(Calculator::Operator::Multiply); break;
-        case '/': calc.clickOperator(Calculator::Operator::Divide); break;
-        case '=': calc.clickEquals(); break;
-        case 'E': calc.clickEsc(); break;
-        case 'B': calc.EraseDigit(); break;
-        case 'S': calc.clickSignToggle(); break;
-        case 'C': calc.clickClear(); break;
-        case 'M': calc.clickMode(false); break;
-        case 'N': calc.clickMode(true); break;
-        case '<': press(37); break;
-        case '>': press(39); break;
-        case 'I': press(45); break;
-        case 'X': press(46); break;
-        case 'K': press(8); break;
-        case 'T': calc.clickInsertTitle(); break;
-        case 'U': calc.clickDuration(); break;
-        case 'r': calc.clickTapeLine(ReadNumber(script, i)); break;
-        case 'k': calc.doubleClickTapeLine(ReadNumber(script, i)); break;
-        case '@': {
-            const int start = ReadNumber(script, i);
-            ++i; // the comma
-            calc.clickDisplay(start, ReadNumber(script, i));
-            break;
-        }
-        case ' ': break;
-        default: qFatal("unknown script command %c", char(c.unicode()));
-        }
+    const QByteArray bytes = script.toLatin1();
+    ByteReader in(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
+    CalculatorScript player(calc, [this](int key) { press(key); });
+    while (!in.atEnd()) {
+        const std::uint8_t letter = in.next();
+        if (letter != ' ' && !player.play(letter, in))
+            qFatal("unknown script command %c", char(letter));
     }
 }

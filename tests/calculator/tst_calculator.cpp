@@ -61,13 +61,13 @@ void TestCalculator::typicalCalculation()
     CalculatorRig rig;
     rig.run(script);
     const Operand &o = rig.o();
-    QTEST(o.Texte.text() + u'/' + o.Textv.text() + u'/' + o.Textd.text(), "parts");
+    QTEST(o.Texte().text() + u'/' + o.Textv().text() + u'/' + o.Textd().text(), "parts");
     QTEST(rig.shownDisplay(), "display");
     QTEST(rig.calc.labelText(), "label");
     QTEST(rig.tapeText(), "tape");
     QTEST(rig.calc.opPending(), "pending");
-    QTEST(o.freshEntry, "freshEntry");
-    QVERIFY(!o.inError);
+    QTEST(o.freshEntry(), "freshEntry");
+    QVERIFY(!o.inError());
 }
 
 void TestCalculator::resultIsStoredWithItsLine()
@@ -80,10 +80,10 @@ void TestCalculator::resultIsStoredWithItsLine()
     QCOMPARE(rig.tape().tapeKind(0), 0);
     QCOMPARE(rig.tape().lineForm(0), LineForm::Hours);
     // The result is the next first operand.
-    QCOMPARE(rig.calc.pending().firstWhole, 4.0);
-    QCOMPARE(rig.calc.pending().firstFrac, 15.0);
+    QCOMPARE(rig.calc.pending().first.whole, 4.0);
+    QCOMPARE(rig.calc.pending().first.frac, 15.0);
     // The whole part is selected along with the display, so that a digit replaces the result.
-    QCOMPARE(rig.o().Texte.selLength(), 1);
+    QCOMPARE(rig.o().Texte().selLength(), 1);
     QVERIFY(rig.calc.durationEnabled());
 }
 
@@ -98,7 +98,7 @@ void TestCalculator::focusMovesOnlyOnceShown()
     calc.start();
     QCOMPARE(view.focusMoves, 0);
     calc.setShown(true);
-    calc.clickDigit(7);
+    calc.run(Command::Digit7);
     QVERIFY(view.focusMoves > 0);
 }
 

@@ -1,10 +1,12 @@
 // The display's characters, editing keys and clicks.
 #include "calculatorrig.h"
 
+#include "virtualkey.h"
+
 #include <QTest>
 
 namespace {
-enum { Backspace = 8, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46 };
+using namespace VirtualKey;
 
 // Sends each character as a key-press; false when one was left unconsumed.
 bool Type(CalculatorRig &rig, const QString &characters)
@@ -132,8 +134,8 @@ void TestDisplayKeyboard::editingKeys()
     QFETCH(QString, script);
     rig.run(script);
     QTEST(rig.shownDisplay(), "display");
-    QTEST(rig.o().freshEntry, "freshEntry");
-    QTEST(rig.o().inFraction, "inFraction");
+    QTEST(rig.o().freshEntry(), "freshEntry");
+    QTEST(rig.o().inFraction(), "inFraction");
 }
 
 void TestDisplayKeyboard::otherKeysAreLeftToTheDisplay()
@@ -147,8 +149,8 @@ void TestDisplayKeyboard::otherKeysAreLeftToTheDisplay()
     const Operand before = rig.o();
     rig.calc.moveDisplaySelection(0, 0);
     QCOMPARE(rig.calc.displaySelStart(), 0);
-    QCOMPARE(rig.o().Texte, before.Texte);
-    QCOMPARE(rig.o().Textd, before.Textd);
+    QCOMPARE(rig.o().Texte(), before.Texte());
+    QCOMPARE(rig.o().Textd(), before.Textd());
 }
 
 void TestDisplayKeyboard::clicks_data()
@@ -177,8 +179,8 @@ void TestDisplayKeyboard::clicks()
     QFETCH(QString, script);
     rig.run(script);
     QTEST(rig.shownDisplay(), "display");
-    QTEST(rig.o().freshEntry, "freshEntry");
-    QVERIFY(!rig.o().dropSelection);
+    QTEST(rig.o().freshEntry(), "freshEntry");
+    QVERIFY(!rig.o().dropSelection());
 }
 
 void TestDisplayKeyboard::errorLock()

@@ -73,9 +73,9 @@ void TestEntryCommands::typing()
     rig.run(script);
     QTEST(rig.shownDisplay(), "display");
     QTEST(rig.calc.signBoxText(), "sign");
-    QTEST(rig.o().inFraction, "inFraction");
-    QTEST(rig.o().freshEntry, "freshEntry");
-    QCOMPARE(rig.calc.colour(), rig.o().positive ? TextColour::Positive : TextColour::Negative);
+    QTEST(rig.o().inFraction(), "inFraction");
+    QTEST(rig.o().freshEntry(), "freshEntry");
+    QCOMPARE(rig.calc.colour(), rig.o().positive() ? TextColour::Positive : TextColour::Negative);
     QVERIFY(!rig.calc.inError());
 }
 
@@ -119,14 +119,14 @@ void TestEntryCommands::signBoxDoubleClickToggles()
 {
     CalculatorRig rig;
     rig.run("7");
-    rig.calc.doubleClickSignBox();
+    rig.calc.run(Command::SignBoxDoubleClick);
     QCOMPARE(rig.calc.signBoxText(), QStringLiteral(" -"));
-    QVERIFY(!rig.o().positive);
+    QVERIFY(!rig.o().positive());
     // Text typed into the box is not read; the next refresh shows the sign again.
     rig.calc.changeSignBox(QStringLiteral("+"));
-    rig.calc.doubleClickSignBox();
+    rig.calc.run(Command::SignBoxDoubleClick);
     QCOMPARE(rig.calc.signBoxText(), QStringLiteral(" +"));
-    QVERIFY(rig.o().positive);
+    QVERIFY(rig.o().positive());
 }
 
 void TestEntryCommands::digitClearsWaitingDuration()

@@ -125,14 +125,14 @@ void TestEvaluation::factorDisablesDurationAndTypesDecimals()
     CalculatorRig rig;
     rig.run("2x");
     QVERIFY(!rig.calc.durationEnabled());
-    QVERIFY(!rig.o().operandHours);
+    QVERIFY(!rig.o().operandHours());
     rig.run("1.5");
     QCOMPARE(rig.calc.displayText(), QStringLiteral("1.5"));
     QCOMPARE(rig.calc.labelText(), QStringLiteral("1.83"));   // the factor read as minutes
     rig.run("=");
     QCOMPARE(rig.calc.displayText(), QStringLiteral("3h00"));
     QVERIFY(rig.calc.durationEnabled());
-    QVERIFY(rig.o().operandHours);
+    QVERIFY(rig.o().operandHours());
 }
 
 void TestEvaluation::divideClearsDurationEvenInError()

@@ -1,16 +1,18 @@
-// The operand's display refresh, its reset and the decimal-hours label, on the parts directly.
+// The operand's display refresh, its reset and the decimal-hours label, on an operand alone.
 #include "operand.h"
 
 #include <QTest>
 
 namespace {
+WrittenValue Written(const QString &whole, const QString &separator, const QString &fraction, bool inFraction)
+{
+    return {true, whole, separator, fraction, inFraction};
+}
+
 Operand HoursOperand(const QString &whole, const QString &fraction, bool inFraction)
 {
     Operand o;
-    o.Texte.SetText(whole);
-    o.Textv.SetText(QStringLiteral("h"));
-    o.Textd.SetText(fraction);
-    o.inFraction = inFraction;
+    o.SetValue(Written(whole, QStringLiteral("h"), fraction, inFraction));
     return o;
 }
 }
@@ -52,77 +54,82 @@ void TestOperand::decimalHoursLabel()
     QFETCH(QString, whole);
     QFETCH(QString, separator);
     QFETCH(QString, fraction);
-    o.Texte.SetText(whole);
-    o.Textv.SetText(separator);
-    o.Textd.SetText(fraction);
+    o.SetValue(Written(whole, separator, fraction, true));
     o.RefreshDisplay();
-    QTEST(o.Label1, "label");
+    QTEST(o.Label1(), "label");
 }
 
 void TestOperand::caretToEndStopsAfterHoursWhileTypingThem()
 {
     Operand o = HoursOperand(QStringLiteral("12"), QStringLiteral("00"), false);
-    o.caretDisplay = -1;
+    o.CaretToEndOnRefresh();
     o.RefreshDisplay();
-    QCOMPARE(o.Text2.text(), QStringLiteral("12h00"));
-    QCOMPARE(o.Text2.selStart(), 2);
-    QCOMPARE(o.Text2.selLength(), 0);
-    QCOMPARE(o.caretDisplay, 2);
-    QCOMPARE(o.Label1, QStringLiteral("12.00"));
+    QCOMPARE(o.Text2().text(), QStringLiteral("12h00"));
+    QCOMPARE(o.Text2().selStart(), 2);
+    QCOMPARE(o.Text2().selLength(), 0);
+    QCOMPARE(o.caretDisplay(), 2);
+    QCOMPARE(o.Label1(), QStringLiteral("12.00"));
 }
 
 void TestOperand::secondMinutesDigitIsSelectedAfterTyping()
 {
-    Operand o = HoursOperand(QStringLiteral("7"), QStringLiteral("35"), true);
-    o.freshEntry = false;
-    o.caretDisplay = -1;
+    // Typed as 7h3, then 5.
+    Operand o = HoursOperand(QStringLiteral("7"), QStringLiteral("3"), true);
+    o.CaretToEndOnRefresh();
     o.RefreshDisplay();
-    QCOMPARE(o.Text2.selStart(), 3);
-    QCOMPARE(o.Text2.selLength(), 1);
-    QVERIFY(o.freshEntry);
-    QCOMPARE(o.caretDisplay, 3);
+    o.SettleEntry();
+    QVERIFY(!o.freshEntry());
+    QVERIFY(o.EnterDigit(5));
+    o.RefreshDisplay();
+    QCOMPARE(o.Text2().selStart(), 3);
+    QCOMPARE(o.Text2().selLength(), 1);
+    QVERIFY(o.freshEntry());
+    QCOMPARE(o.caretDisplay(), 3);
 }
 
 void TestOperand::droppedSelectionShowsPlainCaret()
 {
     Operand o = HoursOperand(QStringLiteral("1284"), QStringLiteral("00"), false);
-    o.Texte.SetSelStart(1);
-    o.Texte.SetSelLength(1);
-    o.dropSelection = true;
     o.RefreshDisplay();
-    QCOMPARE(o.Text2.selStart(), 1);
-    QCOMPARE(o.Text2.selLength(), 0);
-    QCOMPARE(o.Texte.selLength(), 1);
-    QVERIFY(!o.dropSelection);
+    QCOMPARE(o.SelectAtClick(1, 0), Operand::ClickEffect::Refresh);
+    o.RefreshDisplay();
+    QVERIFY(o.ToggleOvertype());
+    QVERIFY(o.dropSelection());
+    o.RefreshDisplay();
+    QCOMPARE(o.Text2().selStart(), 1);
+    QCOMPARE(o.Text2().selLength(), 0);
+    QCOMPARE(o.Texte().selLength(), 1);
+    QVERIFY(!o.dropSelection());
 }
 
 void TestOperand::negativeSignPaintsBoth()
 {
     Operand o = HoursOperand(QStringLiteral("2"), QStringLiteral("00"), false);
-    o.positive = false;
+    o.SetSign(false);
     o.RefreshDisplay();
-    QCOMPARE(o.colour, TextColour::Negative);
-    QCOMPARE(o.Text1, QStringLiteral(" -"));
+    QCOMPARE(o.colour(), TextColour::Negative);
+    QCOMPARE(o.Text1(), QStringLiteral(" -"));
     o.ResetOperand();
-    QCOMPARE(o.colour, TextColour::Positive);
-    QCOMPARE(o.Text1, QStringLiteral(" +"));
+    QCOMPARE(o.colour(), TextColour::Positive);
+    QCOMPARE(o.Text1(), QStringLiteral(" +"));
 }
 
 void TestOperand::resetInDecimalForm()
 {
     Operand o = HoursOperand(QStringLiteral("7"), QStringLiteral("3"), true);
-    o.Label1 = QStringLiteral("7.50");
-    o.operandHours = false;
+    o.RefreshDisplay();
+    QCOMPARE(o.Label1(), QStringLiteral("7.50"));
+    o.ExpectFactor();
     o.ResetOperand();
-    QCOMPARE(o.Text2.text(), QStringLiteral("0"));
-    QCOMPARE(o.Text2.selLength(), 1);
-    QCOMPARE(o.Texte.selLength(), 1);
-    QVERIFY(o.Textv.text().isEmpty());
-    QVERIFY(o.Textd.text().isEmpty());
-    QVERIFY(!o.Command5Enabled);
-    QVERIFY(!o.inFraction);
-    QVERIFY(o.freshEntry);
-    QCOMPARE(o.Label1, QStringLiteral("7.50"));   // the label is left alone
+    QCOMPARE(o.Text2().text(), QStringLiteral("0"));
+    QCOMPARE(o.Text2().selLength(), 1);
+    QCOMPARE(o.Texte().selLength(), 1);
+    QVERIFY(o.Textv().text().isEmpty());
+    QVERIFY(o.Textd().text().isEmpty());
+    QVERIFY(!o.Command5Enabled());
+    QVERIFY(!o.inFraction());
+    QVERIFY(o.freshEntry());
+    QCOMPARE(o.Label1(), QStringLiteral("7.50"));   // the label is left alone
 }
 
 QTEST_GUILESS_MAIN(TestOperand)

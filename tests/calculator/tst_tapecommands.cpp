@@ -109,7 +109,7 @@ void TestTapeCommands::deleteLine()
     QCOMPARE(rig.boxes.questions[0].first, QStringLiteral("Dezozodevo Vexaro"));
     QCOMPARE(rig.boxes.questions[0].second, QStringLiteral("supprimer la ligne ?"));
     QTEST(rig.tapeText(), "tape");
-    QTEST(rig.calc.selectedTapeLine(), "selected");
+    QTEST(rig.tape().selected(), "selected");
     QCOMPARE(rig.tape().tapeLast(), rig.tape().lineCount() - 1);
 }
 
@@ -187,7 +187,7 @@ void TestTapeCommands::clearWritesJournal()
     QCOMPARE(rig.journal.written, QStringList({"1h00 + 2h00 = 3h00", "3h00 x "}));
     QCOMPARE(rig.tape().lineCount(), 0);
     QVERIFY(!rig.calc.opPending());
-    QVERIFY(rig.o().operandHours);
+    QVERIFY(rig.o().operandHours());
 }
 
 void TestTapeCommands::clearKeepsTapeWhenJournalFails()
@@ -208,7 +208,7 @@ void TestTapeCommands::modeSwitch()
     CalculatorRig rig;
     rig.handOver.durPending = true;
     rig.run("M");
-    QVERIFY(!rig.calc.hoursMode());
+    QVERIFY(!rig.o().hoursMode());
     QVERIFY(!rig.calc.labelVisible());
     QVERIFY(!rig.calc.durationEnabled());
     QVERIFY(!rig.handOver.durPending);
@@ -250,7 +250,7 @@ void TestTapeCommands::insertTitle()
     QVERIFY(rig.handOver.titleIsNew);
     QCOMPARE(rig.dialogs.titlesShown, QStringList{QString()});
     QTEST(rig.tapeText(), "tape");
-    QTEST(rig.calc.selectedTapeLine(), "selected");
+    QTEST(rig.tape().selected(), "selected");
     const int title = int(rig.tape().lines().indexOf(QStringLiteral("Titre")));
     QCOMPARE(rig.handOver.tapeKind[title], -1);
     QVERIFY(rig.calc.tapeLineIsTitle(title));
@@ -338,7 +338,7 @@ void TestTapeCommands::durationLineHoldsItsValue()
     rig.dialogs.confirmDuration(0, 5, QStringLiteral("[8h00=>8h05=0h05]"));
     rig.run("U");
     QCOMPARE(rig.calc.displayText(), QStringLiteral("0h05"));
-    QCOMPARE(rig.o().Textd.text(), QStringLiteral("05"));
+    QCOMPARE(rig.o().Textd().text(), QStringLiteral("05"));
     rig.run("+1=r0");
     QCOMPARE(rig.tape().tapeWhole(0), 0.0);
     QCOMPARE(rig.tape().tapeFrac(0), 5.0);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The four operators of the keypad. Only the tape writes them, as "x", "/", "+" and "-".
+enum class Operator { Multiply, Divide, Plus, Minus };
+
+// The operator as the tape writes it.
+QString OperatorSymbol(Operator op);
+
+// Multiplying and dividing take a plain number as second operand, even in hours mode.
+constexpr bool TakesFactor(Operator op)
+{
+    return op == Operator::Multiply || op == Operator::Divide;
+}
