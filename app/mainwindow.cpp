@@ -81,6 +81,8 @@ void MainWindow::buildControls()
     m_layout = std::make_unique<ProportionalLayout>(design);
     m_tapeModel = new TapeModel(*m_calculator, this);
     m_tape->setModel(m_tapeModel);
+    m_calculator->listenToTape(*m_tapeModel);
+    connect(m_tapeModel, &TapeModel::lineSelected, m_tape, &TapeView::selectLine);
     m_decimalFrame = m_builder->control(Controls::DecimalFrame);
     m_decimalHours = qobject_cast<QLabel *>(m_builder->control(Controls::DecimalHours));
     m_duration = m_builder->control(Controls::Duration);
@@ -281,29 +283,4 @@ void MainWindow::labelChanged()
 void MainWindow::durationButtonChanged()
 {
     m_duration->setEnabled(m_calculator->durationEnabled());
-}
-
-void MainWindow::tapeLineInserted(int index)
-{
-    m_tapeModel->lineInserted(index);
-}
-
-void MainWindow::tapeLineRemoved(int index)
-{
-    m_tapeModel->lineRemoved(index);
-}
-
-void MainWindow::tapeLineChanged(int index)
-{
-    m_tapeModel->lineChanged(index);
-}
-
-void MainWindow::tapeReset()
-{
-    m_tapeModel->reset();
-}
-
-void MainWindow::tapeSelectionChanged(int index)
-{
-    m_tape->selectLine(index);
 }

@@ -70,11 +70,6 @@ public:
     void signChanged() override;
     void labelChanged() override;
     void durationButtonChanged() override;
-    void tapeLineInserted(int index) override;
-    void tapeLineRemoved(int index) override;
-    void tapeLineChanged(int index) override;
-    void tapeReset() override;
-    void tapeSelectionChanged(int index) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

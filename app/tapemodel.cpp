@@ -21,29 +21,34 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     return QVariant();
 }
 
-void TapeModel::lineInserted(int row)
+void TapeModel::tapeLineInserted(int row)
 {
     beginInsertRows(QModelIndex(), row, row);
     ++m_rows;
     endInsertRows();
 }
 
-void TapeModel::lineRemoved(int row)
+void TapeModel::tapeLineRemoved(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
     --m_rows;
     endRemoveRows();
 }
 
-void TapeModel::lineChanged(int row)
+void TapeModel::tapeLineChanged(int row)
 {
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
-void TapeModel::reset()
+void TapeModel::tapeReset()
 {
     beginResetModel();
     m_rows = m_calculator.tapeLineCount();
     endResetModel();
+}
+
+void TapeModel::tapeSelectionChanged(int row)
+{
+    emit lineSelected(row);
 }

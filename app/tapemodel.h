@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tapelistener.h"
+
 #include <QAbstractListModel>
 
 class Calculator;
@@ -8,7 +10,7 @@ class Calculator;
 // knows of: texts are read from the calculator, and each inserted, removed or changed line costs
 // the same whatever the length of the tape. The calculator reports a change after making it, so
 // the model keeps its own row count between the begin and end of each change.
-class TapeModel : public QAbstractListModel
+class TapeModel : public QAbstractListModel, public TapeListener
 {
     Q_OBJECT
 
@@ -18,10 +20,15 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    void lineInserted(int row);
-    void lineRemoved(int row);
-    void lineChanged(int row);
-    void reset();
+    void tapeLineInserted(int row) override;
+    void tapeLineRemoved(int row) override;
+    void tapeLineChanged(int row) override;
+    void tapeReset() override;
+    void tapeSelectionChanged(int row) override;
+
+signals:
+    // The calculator selected this line (-1: none); the view shows it selected.
+    void lineSelected(int row);
 
 private:
     const Calculator &m_calculator;

@@ -35,6 +35,8 @@ public:
     // Start-up: hours mode, empty tape with capacity 100, operand 0h00.
     void start();
     void setShown(bool shown);
+    // The listener hears of every change of the tape from now on.
+    void listenToTape(TapeListener &listener) { m_context.tape.addListener(listener); }
 
     // A button, a mode, or the sign box's double click.
     void run(Command command);

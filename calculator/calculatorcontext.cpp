@@ -6,7 +6,7 @@
 CalculatorContext::CalculatorContext(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal,
                                      CalculatorDialogs &dialogs, CalculatorView &view)
     : handOver(handOver), boxes(boxes), journal(journal), dialogs(dialogs), view(view),
-      tape(handOver.tapeKind, view)
+      tape(handOver.tapeKind)
 {
 }
 

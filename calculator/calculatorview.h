@@ -1,9 +1,8 @@
 #pragma once
 
-// What the calculator tells the main window after it changed something the window shows. The
-// window answers by reading the calculator's state again; it never decides anything itself.
-// Tape notifications are per line, so a list model over the tape pays the same for a change on a
-// tape of 10 lines as on one of 32,000.
+// What the calculator tells the main window after it changed the operand or the buttons it shows.
+// The window answers by reading the calculator's state again; it never decides anything itself.
+// The tape's changes go to TapeListener, straight from the tape.
 class CalculatorView
 {
 public:
@@ -20,14 +19,4 @@ public:
     // The "Durée" button became enabled or disabled.
     virtual void durationButtonChanged() = 0;
 
-    // A line was inserted at index (the lines from index on moved down one place).
-    virtual void tapeLineInserted(int index) = 0;
-    // The line at index was removed (the lines after it moved up one place).
-    virtual void tapeLineRemoved(int index) = 0;
-    // The text of the line at index changed.
-    virtual void tapeLineChanged(int index) = 0;
-    // Every line went at once (the tape was cleared).
-    virtual void tapeReset() = 0;
-    // The selected line is now index (-1: none).
-    virtual void tapeSelectionChanged(int index) = 0;
 };

@@ -1,6 +1,6 @@
 #include "tape.h"
 
-#include "calculatorview.h"
+#include "tapelistener.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace {
 constexpr int growthStep = 100;
 }
 
-Tape::Tape(QList<int> &tapeKind, CalculatorView &view) : m_kind(tapeKind), m_view(view)
+Tape::Tape(QList<int> &tapeKind) : m_kind(tapeKind)
 {
     Resize(growthStep);
 }
@@ -23,7 +23,8 @@ void Tape::Clear()
     m_form.clear();
     Resize(growthStep);
     m_selected = -1;
-    m_view.tapeReset();
+    for (TapeListener *listener : m_listeners)
+        listener->tapeReset();
 }
 
 void Tape::GrowFor(int index)
@@ -50,7 +51,8 @@ void Tape::AppendLine(const QString &text, int kind)
         Resize(m_capacity + growthStep);
     m_lines.append(text);
     m_kind[index] = kind;
-    m_view.tapeLineInserted(index);
+    for (TapeListener *listener : m_listeners)
+        listener->tapeLineInserted(index);
 }
 
 void Tape::InsertLine(int index, const QString &text, int kind)
@@ -61,7 +63,8 @@ void Tape::InsertLine(int index, const QString &text, int kind)
         MoveEntry(from, from + 1);
     m_lines.insert(index, text);
     m_kind[index] = kind;
-    m_view.tapeLineInserted(index);
+    for (TapeListener *listener : m_listeners)
+        listener->tapeLineInserted(index);
     // The selection stays on the line it was on.
     Select(m_selected >= index ? m_selected + 1 : m_selected);
 }
@@ -76,7 +79,8 @@ void Tape::RemoveLine(int index)
     std::copy(m_form.begin() + index + 1, m_form.begin() + last + 1, m_form.begin() + index);
     std::copy(m_kind.begin() + index + 1, m_kind.begin() + last + 1, m_kind.begin() + index);
     m_lines.removeAt(index);
-    m_view.tapeLineRemoved(index);
+    for (TapeListener *listener : m_listeners)
+        listener->tapeLineRemoved(index);
     // The selection stays on index i, now the next line, or goes when the last line went.
     int selected = m_selected > index ? m_selected - 1 : m_selected;
     Select(selected > tapeLast() ? -1 : selected);
@@ -86,7 +90,8 @@ void Tape::DropLastLine()
 {
     const int last = tapeLast();
     m_lines.removeLast();
-    m_view.tapeLineRemoved(last);
+    for (TapeListener *listener : m_listeners)
+        listener->tapeLineRemoved(last);
     Select(m_selected == last ? -1 : m_selected);
 }
 
@@ -102,13 +107,15 @@ void Tape::MoveEntry(int from, int to)
 void Tape::SetText(int index, const QString &text)
 {
     m_lines[index] = text;
-    m_view.tapeLineChanged(index);
+    for (TapeListener *listener : m_listeners)
+        listener->tapeLineChanged(index);
 }
 
 void Tape::AppendText(int index, const QString &text)
 {
     m_lines[index] += text;
-    m_view.tapeLineChanged(index);
+    for (TapeListener *listener : m_listeners)
+        listener->tapeLineChanged(index);
 }
 
 void Tape::SetNumbers(int index, double whole, double frac, bool sign, LineForm form)
@@ -128,5 +135,6 @@ void Tape::Select(int index)
 {
     // Told even when unchanged: a list view may have moved its own selection with the rows.
     m_selected = index;
-    m_view.tapeSelectionChanged(index);
+    for (TapeListener *listener : m_listeners)
+        listener->tapeSelectionChanged(index);
 }

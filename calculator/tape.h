@@ -6,12 +6,12 @@
 
 #include <vector>
 
-class CalculatorView;
+class TapeListener;
 
 // The history tape: the line texts of the list, the selected line, and beside each line its value
 // (tapeWhole, tapeFrac, tapeSign), its kind (0 calculation, -1 title; kept in the shared list that
 // the report reads) and the form its value was computed in. It stores and moves lines and tells
-// the view about each change; what the lines say and when they change is the calculator's affair.
+// its listeners about each change; what the lines say and when they change is the calculator's affair.
 //
 // The value arrays hold indices 0 to tapeCapacity; they grow by 100 entries when a new line would
 // reach the capacity, without any limit but memory. Entries past tapeLast may hold old values.
@@ -22,7 +22,10 @@ enum class LineForm : char { Unknown, Hours, Decimal };
 class Tape
 {
 public:
-    Tape(QList<int> &tapeKind, CalculatorView &view);
+    explicit Tape(QList<int> &tapeKind);
+
+    // The listener hears of every change from now on; it must outlive the tape's changes.
+    void addListener(TapeListener &listener) { m_listeners.append(&listener); }
 
     int tapeLast() const { return int(m_lines.size()) - 1; }
     int tapeCapacity() const { return m_capacity; }
@@ -70,5 +73,5 @@ private:
     std::vector<LineForm> m_form;
     int m_capacity = 0;
     int m_selected = -1;
-    CalculatorView &m_view;
+    QList<TapeListener *> m_listeners;
 };

@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "calculatorview.h"
+#include "tapelistener.h"
 #include "fuzzcheck.h"
 
 #include <QStringList>
@@ -9,11 +10,15 @@
 // The main window as the calculator sees it: a list that follows the tape through the
 // notifications alone, as the window's list model does, and a display that is checked each time
 // the window is told to show the operand again. The fuzz target compares the list with the tape.
-class MirrorView : public CalculatorView
+class MirrorView : public CalculatorView, public TapeListener
 {
 public:
     // Before the calculator starts: the notifications read the lines from it.
-    void attach(const Calculator &calculator) { m_calc = &calculator; }
+    void attach(Calculator &calculator)
+    {
+        m_calc = &calculator;
+        calculator.listenToTape(*this);
+    }
 
     const QStringList &rows() const { return m_rows; }
     int selectedRow() const { return m_selected; }

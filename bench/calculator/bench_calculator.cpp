@@ -20,11 +20,6 @@ struct QuietView : CalculatorView
     void signChanged() override {}
     void labelChanged() override {}
     void durationButtonChanged() override {}
-    void tapeLineInserted(int) override {}
-    void tapeLineRemoved(int) override {}
-    void tapeLineChanged(int) override {}
-    void tapeReset() override {}
-    void tapeSelectionChanged(int) override {}
 };
 
 struct YesBoxes : MessageBoxes

@@ -4,6 +4,7 @@
 #include "calculatorscript.h"
 #include "calculatordialogs.h"
 #include "calculatorview.h"
+#include "tapelistener.h"
 #include "fakes.h"
 #include "handover.h"
 #include "journalsink.h"
@@ -14,7 +15,7 @@
 // A calculator on scripted stand-ins for the window, the journal and the dialogs, driven by a
 // calculator script (see CalculatorScript); blanks in a script are ignored.
 
-struct RecordingView : CalculatorView
+struct RecordingView : CalculatorView, TapeListener
 {
     QStringList calls;
     int focusMoves = 0;
@@ -107,6 +108,7 @@ struct CalculatorRig
 
     CalculatorRig()
     {
+        calc.listenToTape(view);
         calc.start();
         calc.setShown(true);
     }

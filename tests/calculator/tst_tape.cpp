@@ -33,7 +33,8 @@ void TestTape::growsByHundredKeepingValues()
 {
     RecordingView view;
     QList<int> kinds;
-    Tape tape(kinds, view);
+    Tape tape(kinds);
+    tape.addListener(view);
     QCOMPARE(tape.tapeCapacity(), 100);
     Fill(tape, 101);
     QCOMPARE(tape.tapeCapacity(), 100);   // indices 0 to 100
@@ -49,7 +50,8 @@ void TestTape::growsPastSixteenBitIndices()
 {
     RecordingView view;
     QList<int> kinds;
-    Tape tape(kinds, view);
+    Tape tape(kinds);
+    tape.addListener(view);
     const int lines = 33000;
     for (int i = 0; i < lines; ++i)
         tape.AppendLine(QString(), 0);
@@ -78,7 +80,8 @@ void TestTape::removeMovesEntriesUpAndLeavesTheLastCopy()
 {
     RecordingView view;
     QList<int> kinds;
-    Tape tape(kinds, view);
+    Tape tape(kinds);
+    tape.addListener(view);
     Fill(tape, 3);
     kinds[2] = -1;
     tape.Select(0);
@@ -95,7 +98,8 @@ void TestTape::insertMovesEntriesDown()
 {
     RecordingView view;
     QList<int> kinds;
-    Tape tape(kinds, view);
+    Tape tape(kinds);
+    tape.addListener(view);
     Fill(tape, 3);
     tape.Select(1);
     tape.InsertLine(1, QStringLiteral("title"), -1);
@@ -111,7 +115,8 @@ void TestTape::droppingLastLineLeavesItsValues()
 {
     RecordingView view;
     QList<int> kinds;
-    Tape tape(kinds, view);
+    Tape tape(kinds);
+    tape.addListener(view);
     Fill(tape, 2);
     tape.Select(1);
     tape.DropLastLine();
@@ -124,7 +129,8 @@ void TestTape::clearStartsAfresh()
 {
     RecordingView view;
     QList<int> kinds;
-    Tape tape(kinds, view);
+    Tape tape(kinds);
+    tape.addListener(view);
     Fill(tape, 150);
     kinds[3] = -1;
     tape.Clear();
