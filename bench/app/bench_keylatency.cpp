@@ -1,16 +1,7 @@
 // The time for a key typed into the real main window to reach the display: the key event, the
 // calculator's handlers and the repaint of what changed, with an empty tape and with 32,000 lines.
 // Runs offscreen.
-#include "calculator.h"
-#include "calculatordialogs.h"
-#include "documentopener.h"
-#include "fakes.h"
-#include "handover.h"
-#include "journal.h"
-#include "journalpathprompt.h"
-#include "mainwindow.h"
-#include "settingsstore.h"
-#include "systemprinter.h"
+#include "windowrig.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,57 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-
-struct NoDesktop : CalculatorDialogs, JournalPathPrompt, DocumentOpener, SettingsStore
-{
-    explicit NoDesktop(HandOver &handOver) : handOver(handOver) {}
-    void runTitleDialog() override { handOver.dialogOk = false; }
-    void runDurationDialog() override { handOver.dialogOk = false; }
-    void runJournalPathDialog() override { handOver.dialogOk = false; }
-    bool open(const QUrl &) override { return false; }
-    std::optional<QString> readText(const QString &) const override { return std::nullopt; }
-    void writeText(const QString &, const QString &) override {}
-    HandOver &handOver;
-};
-
-struct Rig
-{
-    HandOver handOver;
-    ScriptedMessageBoxes boxes;
-    FixedClock clock;
-    NoDesktop desktop{handOver};
-    Journal journal{handOver, clock, boxes, desktop};
-    std::unique_ptr<SystemPrinter> printer;
-    MainWindow window{MainWindowServices{handOver, boxes, desktop, journal, desktop, desktop, clock,
-                                         [this]() -> PrinterAccess & {
-                                             if (!printer)
-                                                 printer = std::make_unique<SystemPrinter>();
-                                             return *printer;
-                                         }}};
-
-    Rig()
-    {
-        window.load();
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("the main window was not exposed");
-    }
-};
-
-// Fills the tape with lines "1h00 + 1h00 = 2h00" through the calculator, as if typed.
-void FillTape(Calculator &calculator, int64_t lines)
-{
-    for (int64_t line = 0; line < lines; ++line) {
-        calculator.clickDigit(1);
-        calculator.clickOperator(Calculator::Operator::Plus);
-        calculator.clickDigit(1);
-        calculator.clickEquals();
-    }
-    QCoreApplication::processEvents();
-}
 
 void KeyReachesTheDisplay(benchmark::State &state)
 {
