@@ -1,6 +1,7 @@
 // The time for a key typed into the real main window to reach the display: the key event, the
 // calculator's handlers and the repaint of what changed, with an empty tape and with 32,000 lines.
 // Runs offscreen.
+#include "tapeview.h"
 #include "windowrig.h"
 
 #include <QApplication>
@@ -54,6 +55,30 @@ void TapeLineComesAndGoes(benchmark::State &state)
         state.SkipWithError("the tape did not come back to its length");
 }
 BENCHMARK(TapeLineComesAndGoes)->Arg(0)->Arg(100)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
+// A click on a tape line (the calculator recalls it into the display), alternating between the last
+// two lines; 10 and 32,000 lines should cost the same.
+void TapeLineClicked(benchmark::State &state)
+{
+    Rig rig;
+    Calculator &calculator = rig.window.calculator();
+    FillTape(calculator, state.range(0));
+    auto *tape = rig.window.findChild<TapeView *>();
+    const int last = calculator.tapeLineCount() - 1;
+    tape->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QPoint lines[] = {tape->visualRect(tape->model()->index(last, 0)).center(),
+                            tape->visualRect(tape->model()->index(last - 1, 0)).center()};
+    int next = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, lines[next]);
+        QCoreApplication::processEvents();
+        next ^= 1;
+    }
+    if (tape->currentIndex().row() != last - (next ^ 1))
+        state.SkipWithError("the clicks did not reach the tape");
+}
+BENCHMARK(TapeLineClicked)->Arg(10)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
