@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the calculator.
+# Installs what is missing, builds the calculator alone (./test.sh builds the tests, fuzzers and
+# benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 vexaro_install_packages "${VEXARO_PACKAGES[@]}"
-vexaro_build default
+vexaro_build default dezozodevo
 exec build/default/app/dezozodevo "$@"

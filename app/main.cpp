@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "deferredwindowicon.h"
 #include "desktoplocale.h"
 #include "dialoglauncher.h"
 #include "fieldinputcontroller.h"
@@ -60,7 +61,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // Ties the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.vexcalc.dezozodevo"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")));
     const DesktopLocale locale(application);
 
     HandOver handOver; // dialogOk starts false
@@ -87,5 +87,6 @@ int main(int argc, char *argv[])
     journalPathPrompt.setParent(&window);
     window.load();
     window.show();
+    SetApplicationIconAfterFirstFrame(window, [] { return QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")); });
     return application.exec();
 }

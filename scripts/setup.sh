@@ -11,6 +11,10 @@ VEXARO_PACKAGES=(
   appstream desktop-file-utils dpkg-dev lintian
 )
 
+# How long apt-get waits for another package manager (unattended upgrades on a fresh machine) to
+# release its lock before giving up.
+VEXARO_LOCK_WAIT_SECONDS="${VEXARO_LOCK_WAIT_SECONDS:-300}"
+
 vexaro_install_packages() {
   local missing=()
   local pkg
@@ -19,16 +23,46 @@ vexaro_install_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installation des paquets manquants : ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq || return 1
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  vexaro_apt_get "${sudo[@]}" apt-get update -qq || return 1
+  vexaro_apt_get "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
 
+# Runs an apt-get command line; while another process holds the package manager's lock, says so
+# once and tries again every few seconds, up to VEXARO_LOCK_WAIT_SECONDS. dpkg's own lock is also
+# waited for by apt itself (DPkg::Lock::Timeout); the package lists' lock of `update` is not.
+vexaro_apt_get() {
+  local deadline=$((SECONDS + VEXARO_LOCK_WAIT_SECONDS))
+  local errors status told=0
+  errors=$(mktemp)
+  while true; do
+    status=0
+    LC_ALL=C "$@" -o DPkg::Lock::Timeout="$VEXARO_LOCK_WAIT_SECONDS" 2>"$errors" || status=$?
+    if [ $status -eq 0 ] || ! grep -q 'Could not get lock\|Unable to acquire the dpkg frontend lock\|Impossible d.obtenir le verrou' "$errors" \
+        || [ $SECONDS -ge $deadline ]; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return $status
+    fi
+    if [ $told -eq 0 ]; then
+      echo "Le gestionnaire de paquets est occupé par un autre programme : attente de son verrou" \
+           "(au plus ${VEXARO_LOCK_WAIT_SECONDS} s)..."
+      told=1
+    fi
+    sleep "${VEXARO_LOCK_RETRY_SECONDS:-5}"
+  done
+}
+
+# Configures PRESET when it never was, then builds the TARGETS given (all of them when none).
 vexaro_build() {
   local preset="$1"
+  shift
   if [ ! -f "build/$preset/build.ninja" ]; then
     cmake --preset "$preset" >/dev/null || return 1
   fi
-  cmake --build --preset "$preset" || return 1
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build --preset "$preset" "${targets[@]}" || return 1
 }

@@ -1,16 +1,8 @@
 // The time for a key typed into the real main window to reach the display: the key event, the
 // calculator's handlers and the repaint of what changed, with an empty tape and with 32,000 lines.
 // Runs offscreen.
-#include "calculator.h"
-#include "calculatordialogs.h"
-#include "documentopener.h"
-#include "fakes.h"
-#include "handover.h"
-#include "journal.h"
-#include "journalpathprompt.h"
-#include "mainwindow.h"
-#include "settingsstore.h"
-#include "systemprinter.h"
+#include "tapeview.h"
+#include "windowrig.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,55 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-
-struct NoDesktop : CalculatorDialogs, JournalPathPrompt, DocumentOpener, SettingsStore
-{
-    explicit NoDesktop(HandOver &handOver) : handOver(handOver) {}
-    void runTitleDialog() override { handOver.dialogOk = false; }
-    void runDurationDialog() override { handOver.dialogOk = false; }
-    void runJournalPathDialog() override { handOver.dialogOk = false; }
-    bool open(const QUrl &) override { return false; }
-    std::optional<QString> readText(const QString &) const override { return std::nullopt; }
-    void writeText(const QString &, const QString &) override {}
-    HandOver &handOver;
-};
-
-struct Rig
-{
-    HandOver handOver;
-    ScriptedMessageBoxes boxes;
-    FixedClock clock;
-    NoDesktop desktop{handOver};
-    Journal journal{handOver, clock, boxes, desktop};
-    std::unique_ptr<SystemPrinter> printer;
-    MainWindow window{MainWindowServices{handOver, boxes, desktop, journal, desktop, desktop, clock,
-                                         [this]() -> PrinterAccess & {
-                                             if (!printer)
-                                                 printer = std::make_unique<SystemPrinter>();
-                                             return *printer;
-                                         }}};
-
-    Rig()
-    {
-        window.load();
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("the main window was not exposed");
-    }
-};
-
-// Fills the tape with lines "1h00 + 1h00 = 2h00" through the calculator, as if typed.
-void FillTape(Calculator &calculator, int64_t lines)
-{
-    for (int64_t line = 0; line < lines; ++line) {
-        for (const Command command : {Command::Digit1, Command::Plus, Command::Digit1, Command::Equals})
-            calculator.run(command);
-    }
-    QCoreApplication::processEvents();
-}
 
 void KeyReachesTheDisplay(benchmark::State &state)
 {
@@ -111,6 +55,30 @@ void TapeLineComesAndGoes(benchmark::State &state)
         state.SkipWithError("the tape did not come back to its length");
 }
 BENCHMARK(TapeLineComesAndGoes)->Arg(0)->Arg(100)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
+// A click on a tape line (the calculator recalls it into the display), alternating between the last
+// two lines; 10 and 32,000 lines should cost the same.
+void TapeLineClicked(benchmark::State &state)
+{
+    Rig rig;
+    Calculator &calculator = rig.window.calculator();
+    FillTape(calculator, state.range(0));
+    auto *tape = rig.window.findChild<TapeView *>();
+    const int last = calculator.tapeLineCount() - 1;
+    tape->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QPoint lines[] = {tape->visualRect(tape->model()->index(last, 0)).center(),
+                            tape->visualRect(tape->model()->index(last - 1, 0)).center()};
+    int next = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, lines[next]);
+        QCoreApplication::processEvents();
+        next ^= 1;
+    }
+    if (tape->currentIndex().row() != last - (next ^ 1))
+        state.SkipWithError("the clicks did not reach the tape");
+}
+BENCHMARK(TapeLineClicked)->Arg(10)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Start-up of the calculator against the minimal Qt Widgets program, under a private Xvfb: the time
 # from starting each program to its window being mapped, and its resident memory once the window
-# has settled (half a second later). Prints the medians and the two ratios.
+# has settled (half a second later), both with the calculator's icons installed (in a scratch XDG data
+# folder, as the package puts them) and with none; then the resident memory of each with a
+# 32,000-line tape (bench_tapememory). Runs are interleaved. Prints the medians, the ratios and the
+# load average.
 #
 #   bench/app/startup.sh [build folder, default build/default] [runs, default 15]
 set -euo pipefail
+cd "$(dirname "$0")/../.."
 build="${1:-build/default}"
 runs="${2:-15}"
 watch="$build/bench/app/bench_startwatch"
 calculator="$build/app/dezozodevo"
 minimal="$build/bench/app/bench_minimalwidgets"
-for program in "$watch" "$calculator" "$minimal"; do
+tapememory="$build/bench/app/bench_tapememory"
+for program in "$watch" "$calculator" "$minimal" "$tapememory"; do
   [ -x "$program" ] || { echo "missing $program: build the default preset first" >&2; exit 1; }
 done
 
@@ -30,24 +35,49 @@ export DISPLAY="$display" HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_
 unset QT_QPA_PLATFORM
 chmod 700 "$scratch"
 
-measure() { "$watch" 500 "$1"; }
-for program in "$calculator" "$minimal"; do measure "$program" >/dev/null; done # warm the caches
-
-: >"$scratch/calculator" ; : >"$scratch/minimal"
-for _ in $(seq "$runs"); do
-  measure "$calculator" >>"$scratch/calculator"
-  measure "$minimal" >>"$scratch/minimal"
+# The icons as the package installs them, in a data folder of their own.
+icons="$scratch/data/icons/hicolor"
+mkdir -p "$icons/scalable/apps"
+cp packaging/icons/dezozodevo.svg "$icons/scalable/apps/fr.vexcalc.dezozodevo.svg"
+for size in 16 32 48 64 128 256; do
+  mkdir -p "$icons/${size}x${size}/apps"
+  cp "packaging/icons/dezozodevo-$size.png" "$icons/${size}x${size}/apps/fr.vexcalc.dezozodevo.png"
 done
+with_icons="$scratch/data:/usr/local/share:/usr/share"
+no_icons="/usr/local/share:/usr/share"
+
+measure() { XDG_DATA_DIRS="$1" "$watch" 500 "$2"; }
+for data in "$with_icons" "$no_icons"; do measure "$data" "$calculator" >/dev/null; done # warm the caches
+measure "$no_icons" "$minimal" >/dev/null
+
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+for name in calc_icons min_icons calc_none min_none calc_mem0 min_mem0 calc_mem min_mem; do : >"$scratch/$name"; done
+for _ in $(seq "$runs"); do
+  measure "$with_icons" "$calculator" >>"$scratch/calc_icons"
+  measure "$with_icons" "$minimal" >>"$scratch/min_icons"
+  measure "$no_icons" "$calculator" >>"$scratch/calc_none"
+  measure "$no_icons" "$minimal" >>"$scratch/min_none"
+done
+memory_runs=$(( (runs + 2) / 3 ))
+for _ in $(seq "$memory_runs"); do
+  "$tapememory" calculator 0 2>/dev/null >>"$scratch/calc_mem0"
+  "$tapememory" minimal 0 2>/dev/null >>"$scratch/min_mem0"
+  "$tapememory" calculator 32000 2>/dev/null >>"$scratch/calc_mem"
+  "$tapememory" minimal 32000 2>/dev/null >>"$scratch/min_mem"
+done
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-for name in calculator minimal; do
-  declare "${name}_ms=$(cut -d' ' -f1 "$scratch/$name" | median)"
-  declare "${name}_kib=$(cut -d' ' -f3 "$scratch/$name" | median)"
-done
-printf '%-12s %10s %12s\n' "" "start (ms)" "memory (MiB)"
-awk -v c="$calculator_ms" -v m="$minimal_ms" -v ck="$calculator_kib" -v mk="$minimal_kib" 'BEGIN {
-  printf "%-12s %10.1f %12.1f\n", "calculator", c, ck / 1024
-  printf "%-12s %10.1f %12.1f\n", "minimal", m, mk / 1024
-  printf "%-12s %10.2f %12.2f\n", "ratio", c / m, ck / mk
-}'
-echo "medians of $runs runs each, alternating"
+column_median() { cut -d' ' -f"$2" "$scratch/$1" | median; }
+row() { # label, calculator value, reference value, unit divisor
+  awk -v l="$1" -v c="$2" -v m="$3" -v d="$4" 'BEGIN { printf "%-34s %10.1f %10.1f %7.2f\n", l, c / d, m / d, c / m }'
+}
+printf '%-34s %10s %10s %7s\n' "" calculator minimal ratio
+row "start to map, icons installed (ms)" "$(column_median calc_icons 1)" "$(column_median min_icons 1)" 1
+row "start to map, no icons (ms)" "$(column_median calc_none 1)" "$(column_median min_none 1)" 1
+row "memory settled, icons (MiB)" "$(column_median calc_icons 3)" "$(column_median min_icons 3)" 1024
+row "memory settled, no icons (MiB)" "$(column_median calc_none 3)" "$(column_median min_none 3)" 1024
+row "memory, empty tape (MiB)" "$(column_median calc_mem0 1)" "$(column_median min_mem0 1)" 1024
+row "memory, 32,000 lines (MiB)" "$(column_median calc_mem 1)" "$(column_median min_mem 1)" 1024
+echo "start: medians of $runs runs each; memory with a tape: medians of $memory_runs; interleaved"
+echo "load average before: $load_before, after: $load_after"

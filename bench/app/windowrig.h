@@ -1,0 +1,66 @@
+#pragma once
+// The real main window with every desktop service replaced by one that asks nothing, and a tape
+// filled as if typed: shared by the benchmarks of the window.
+#include "calculator.h"
+#include "calculatordialogs.h"
+#include "documentopener.h"
+#include "fakes.h"
+#include "handover.h"
+#include "journal.h"
+#include "journalpathprompt.h"
+#include "mainwindow.h"
+#include "settingsstore.h"
+#include "systemprinter.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstdint>
+#include <memory>
+
+struct NoDesktop : CalculatorDialogs, JournalPathPrompt, DocumentOpener, SettingsStore
+{
+    explicit NoDesktop(HandOver &handOver) : handOver(handOver) {}
+    void runTitleDialog() override { handOver.dialogOk = false; }
+    void runDurationDialog() override { handOver.dialogOk = false; }
+    void runJournalPathDialog() override { handOver.dialogOk = false; }
+    bool open(const QUrl &) override { return false; }
+    std::optional<QString> readText(const QString &) const override { return std::nullopt; }
+    void writeText(const QString &, const QString &) override {}
+    HandOver &handOver;
+};
+
+struct Rig
+{
+    HandOver handOver;
+    ScriptedMessageBoxes boxes;
+    FixedClock clock;
+    NoDesktop desktop{handOver};
+    Journal journal{handOver, clock, boxes, desktop};
+    std::unique_ptr<SystemPrinter> printer;
+    MainWindow window{MainWindowServices{handOver, boxes, desktop, journal, desktop, desktop, clock,
+                                         [this]() -> PrinterAccess & {
+                                             if (!printer)
+                                                 printer = std::make_unique<SystemPrinter>();
+                                             return *printer;
+                                         }}};
+
+    Rig()
+    {
+        window.load();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the main window was not exposed");
+    }
+};
+
+// Fills the tape with lines "1h00 + 1h00 = 2h00" through the calculator, as if typed.
+inline void FillTape(Calculator &calculator, int64_t lines)
+{
+    for (int64_t line = 0; line < lines; ++line) {
+        for (const Command command : {Command::Digit1, Command::Plus, Command::Digit1, Command::Equals})
+            calculator.run(command);
+    }
+    QCoreApplication::processEvents();
+}
+
