@@ -62,6 +62,7 @@ bool HistoryReport::PrintReport()
     m_printer.endDocument();
     if (m_printer.fontName().isEmpty())
         m_printer.setFontName(QStringLiteral("Arial"));
+    m_printer.setDocumentTitle(QStringLiteral("Historique calcul du ") + DateText(m_clock.now().date()));
     if (!m_printer.applyPageSetUp())
         return false;
     m_printer.setOutlineColour(black);

@@ -288,8 +288,10 @@ private slots:
         SteppingClock clock;
         const ListTape tape(Operations(31));
         HistoryReport(surface, tape, progress, clock).PrintReport();
-        QCOMPARE(surface.textsOfPage(1).first().text, QStringLiteral("  impression du 14/12/2025"));
-        QCOMPARE(surface.textsOfPage(2).first().text, QStringLiteral("  impression du 15/12/2025"));
+        // The document's title reads the clock first.
+        QCOMPARE(surface.documentTitle(), QStringLiteral("Historique calcul du 14/12/2025"));
+        QCOMPARE(surface.textsOfPage(1).first().text, QStringLiteral("  impression du 15/12/2025"));
+        QCOMPARE(surface.textsOfPage(2).first().text, QStringLiteral("  impression du 16/12/2025"));
     }
 
     // Rooms: cell 1 from 1306 to 3158, the operator from 3610 to 3858, cell 3 from 3898 to 6758,
