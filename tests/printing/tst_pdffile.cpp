@@ -2,10 +2,13 @@
 #include "historyreport.h"
 #include "paintersurface.h"
 #include "printingfakes.h"
+#include "reportexport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -171,6 +174,25 @@ private slots:
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier report"));
         QCOMPARE(QDir(m_dir.path()).entryList({".plein.pdf.*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The preview shows the pages that the exported PDF holds.
+    void previewHasTheExportedPages()
+    {
+        ListTape tape;
+        for (int i = 0; i < 61; ++i)
+            tape.append(QStringLiteral("%1h00 + 1h00 = %2h00").arg(i).arg(i + 1));
+        const QString path = m_dir.filePath("export.pdf");
+        FixedClock clock;
+        QVERIFY(WriteReportPdf(path, "Arial", tape, clock));
+        QVERIFY(Run(Tool("pdfinfo"), {path}).contains(QRegularExpression("Pages:\\s+3\n")));
+
+        QPrinter device(QPrinter::HighResolution);
+        const auto preview = NewReportPreview(nullptr, device, "Arial", tape, clock);
+        auto *pages = preview->findChild<QPrintPreviewWidget *>();
+        QVERIFY(pages);
+        pages->updatePreview();
+        QCOMPARE(pages->pageCount(), 3);
     }
 };
 
