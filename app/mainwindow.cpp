@@ -12,11 +12,13 @@
 #include "mainwindowlayout.h"
 #include "messageboxes.h"
 #include "printtapelist.h"
+#include "reportexport.h"
 #include "signbox.h"
 #include "tapemodel.h"
 #include "tapeview.h"
 #include "twipscale.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -50,6 +52,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
 {
     buildControls();
     connectControls();
+    addReportActions();
     const TwipScale scale(logicalDpiX());
     const WindowLayout window = MainWindowLayout::Window();
     setMinimumSize(scale.toPixels(ProportionalLayout::minimumWidth - frameWidth),
@@ -245,6 +248,35 @@ void MainWindow::printTape()
     const CalculatorReportTape tape(*m_calculator);
     PrintTapeList(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
     m_display->setFocus();
+}
+
+void MainWindow::addReportActions()
+{
+    const auto addAction = [this](const QString &text, const QKeySequence &shortcut, auto run) {
+        auto *action = new QAction(text, m_tape);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, run] {
+            const CalculatorReportTape tape(*m_calculator);
+            run(tape);
+            m_display->setFocus();
+        });
+        m_tape->addAction(action);
+    };
+    auto *separator = new QAction(m_tape);
+    separator->setSeparator(true);
+    m_tape->addAction(separator);
+    addAction(QStringLiteral("Aperçu avant impression…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+              [this](const ReportTape &tape) {
+                  PreviewTapeReport(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
+              });
+    addAction(QStringLiteral("Exporter en PDF…"), {}, [this](const ReportTape &tape) {
+        ExportTapeToPdf(this, m_services.printer(), tape, m_services.clock);
+    });
+    addAction(QStringLiteral("Exporter en CSV…"), {}, [this](const ReportTape &tape) {
+        ExportTapeToCsv(this, m_services.printer(), tape);
+    });
+    m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void MainWindow::paintText(QWidget *field) const

@@ -87,6 +87,8 @@ private:
     void showAbout();
     void showHelp();
     void printTape();
+    // The tape's context menu: preview, PDF and CSV export of the report.
+    void addReportActions();
     void paintText(QWidget *field) const;
     QList<QRectF> screensInTwips() const;
 

@@ -1,11 +1,23 @@
 #include "historyreport.h"
 
+#include "cellfit.h"
 #include "clock.h"
 #include "numbertext.h"
 #include "pageprimitives.h"
 #include "timetext.h"
 
 #include <algorithm>
+
+// The room of each cell of an operation line, between neighbours that never overlap: a text wider
+// than its room is made smaller or cut rather than run over the frame or the next cell.
+struct CellRoom
+{
+    int column;      // where the primitives place the text (its left or right end)
+    bool rightAligned;
+    double left;
+    double right;
+    constexpr double width() const { return right - left; }
+};
 
 namespace {
 
@@ -17,6 +29,22 @@ constexpr int firstLineRow = 4;           // the row before the first tape line 
 constexpr int lastTitleRow = 58;          // a title met on a later row starts a new page
 constexpr int lastOperationRow = 62;      // an operation line met on a later row starts a new page
 constexpr quint32 black = 0x000000;
+constexpr double cellSize = 10;
+constexpr double titleSize = 12;
+
+// Text of column c starts at 144 × (c − 1) + 10; right-aligned text ends at 144 × (c − 1) − 10.
+constexpr double TextLeft(int column) { return 144.0 * (column - 1) + 10; }
+constexpr double TextRightEnd(int column) { return 144.0 * (column - 1) - 10; }
+
+constexpr CellRoom firstOperandRoom{23, true, TextLeft(frameLeftColumn + 1), TextRightEnd(23)};
+constexpr CellRoom operatorRoom{26, false, TextLeft(26), TextRightEnd(28) - 20};
+constexpr CellRoom secondOperandRoom{48, true, TextLeft(28), TextRightEnd(48)};
+constexpr CellRoom equalsRoom{51, false, TextLeft(51), TextRightEnd(53) - 20};
+constexpr CellRoom resultRoom{71, true, TextLeft(53), TextRightEnd(71)};
+// A title is centred between the rules of columns 10 and 71; its room is the frame's inside less
+// the margin that text keeps from the left rule (72 units), on both sides.
+constexpr double ruleMargin = 72;
+constexpr double titleRoom = 144.0 * (frameRightColumn - frameLeftColumn) - 2 * ruleMargin;
 
 } // namespace
 
@@ -34,6 +62,7 @@ bool HistoryReport::PrintReport()
     m_printer.endDocument();
     if (m_printer.fontName().isEmpty())
         m_printer.setFontName(QStringLiteral("Arial"));
+    m_printer.setDocumentTitle(QStringLiteral("Historique calcul du ") + DateText(m_clock.now().date()));
     if (!m_printer.applyPageSetUp())
         return false;
     m_printer.setOutlineColour(black);
@@ -87,9 +116,10 @@ void HistoryReport::PrintTitleLine(int i)
         StartNextPage();
     }
     ++m_row;
-    m_printer.setFontSize(12);
     m_printer.setBold(true);
-    pprintc(m_printer, m_row, 10, 71, m_lineText);
+    const FittedText title = FitIntoRoom(m_printer, m_lineText, titleRoom, titleSize);
+    m_printer.setFontSize(title.size);
+    pprintc(m_printer, m_row, 10, 71, title.text);
     ++m_row;
 }
 
@@ -101,13 +131,24 @@ void HistoryReport::PrintOperationLine()
     m_printer.setBold(true);
     ++m_row;
     const TapeCells cells = SplitTapeLine(m_lineText);
-    pprintd(m_printer, m_row, 23, cells.cell1);
-    pprint(m_printer, m_row, 26, cells.cell2);
-    pprintd(m_printer, m_row, 48, cells.cell3);
-    pprint(m_printer, m_row, 51, cells.cell4);
+    PrintCell(firstOperandRoom, cells.cell1);
+    PrintCell(operatorRoom, cells.cell2);
+    PrintCell(secondOperandRoom, cells.cell3);
+    PrintCell(equalsRoom, cells.cell4);
     // The result ends well right of the "=" so that a long result never runs over it.
-    pprintd(m_printer, m_row, 71, cells.cell5);
+    PrintCell(resultRoom, cells.cell5);
     ++m_row;
+}
+
+void HistoryReport::PrintCell(const CellRoom &room, const QString &text)
+{
+    const FittedText fitted = FitIntoRoom(m_printer, text, room.width(), cellSize);
+    m_printer.setFontSize(fitted.size);
+    if (room.rightAligned)
+        pprintd(m_printer, m_row, room.column, fitted.text);
+    else
+        pprint(m_printer, m_row, room.column, fitted.text);
+    m_printer.setFontSize(cellSize);
 }
 
 void HistoryReport::StartNextPage()

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Clock;
+struct CellRoom;
 
 // Prints the whole tape as a framed table on portrait pages: a header with the print date and the
 // page number on every page, titles centred in 12 points above a rule, operation lines in five
@@ -15,7 +16,9 @@ class Clock;
 // nothing of the printer behind the surface.
 //
 // Page grid: the header on row 1, the frame from the rule of row 3 to the rule of row 64 between
-// columns 9 and 72, tape lines from row 5 on, two rows each (a title with its rule three).
+// columns 9 and 72, tape lines from row 5 on, two rows each (a title with its rule three). No text
+// crosses the frame or another cell: a cell or title too wide for its room is written smaller, down
+// to 6 points, and cut with "…" only when it does not fit even so.
 class HistoryReport
 {
 public:
@@ -32,6 +35,7 @@ private:
     void PrintTapeLine(int i);
     void PrintTitleLine(int i);
     void PrintOperationLine();
+    void PrintCell(const CellRoom &room, const QString &text);
     void DrawPageFrame();
     void DrawTitleRule();
     void StartNextPage();

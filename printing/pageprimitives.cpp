@@ -1,5 +1,6 @@
 #include "pageprimitives.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -123,4 +124,11 @@ void tabl(DrawingSurface &obj, int l1, int c1, int l2, int c2, bool bh, bool bd,
         if (h > 0)
             obj.drawLine(xL, RuleY(h), xR, RuleY(h));
     }
+}
+
+double RuleWidthInDevicePixels(int pixels, int dotsPerInch)
+{
+    constexpr double thinnestPoints = 0.5;
+    constexpr double pointsPerInch = 72;
+    return std::max(double(pixels), thinnestPoints * dotsPerInch / pointsPerInch);
 }

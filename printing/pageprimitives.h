@@ -36,3 +36,8 @@ void remplir(DrawingSurface &obj, int l1, int c1, int l2, int c2, quint32 xcolor
 // single rule, drawn only when bh is true.
 void tabl(DrawingSurface &obj, int l1, int c1, int l2, int c2, bool bh, bool bd, bool bb, bool bg,
           int v1, int v2, int v3, int v4, int v5, int h1, int h2, int h3);
+
+// The width a rule of `pixels` device pixels is drawn with on a device of `dotsPerInch`: never
+// thinner than half a point, so that a 2-pixel rule stays visible on a 1200-dpi page, and never
+// thinner than asked.
+double RuleWidthInDevicePixels(int pixels, int dotsPerInch);

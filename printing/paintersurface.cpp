@@ -1,21 +1,39 @@
 #include "paintersurface.h"
 
+#include "pageprimitives.h"
+
+#include <QFontDatabase>
 #include <QPrinter>
 
 namespace {
 
 constexpr double pageWidth = 12000;
 constexpr double pageHeight = 16272;
+const QByteArray pdfEnding = QByteArrayLiteral("%%EOF");
 
 QColor Colour(quint32 rgb)
 {
     return QColor::fromRgb(QRgb(0xff000000u | rgb));
 }
 
+// Where Arial itself is missing, Liberation Sans has its widths glyph for glyph: without it the
+// desktop's own stand-in (DejaVu Sans, Nimbus Sans) would change the report's widths machine by machine.
+void UseArialMetrics()
+{
+    static const bool mapped = [] {
+        const QString arial = QStringLiteral("Arial");
+        if (!QFontDatabase::families().contains(arial))
+            QFont::insertSubstitution(arial, QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    Q_UNUSED(mapped);
+}
+
 } // namespace
 
 PainterSurface::PainterSurface(QPrinter &printer) : m_printer(printer)
 {
+    UseArialMetrics();
     UpdateScale();
 }
 
@@ -31,7 +49,7 @@ bool PainterSurface::applyPageSetUp()
     m_printer.setColorMode(QPrinter::GrayScale);
     m_printer.setFullPage(false);   // the origin is the printable area's top-left corner
     UpdateScale();
-    if (!m_painter.isActive() && !m_painter.begin(&m_printer))
+    if (!m_painter.isActive() && !BeginDocument())
         return false;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBackground(Qt::white);
@@ -47,7 +65,39 @@ void PainterSurface::newPage()
 
 bool PainterSurface::endDocument()
 {
-    return !m_painter.isActive() || m_painter.end();
+    if (!m_painter.isActive())
+        return true;
+    const bool written = m_painter.end() && m_printer.printerState() != QPrinter::Error;
+    return FinishPdfFile(written);
+}
+
+bool PainterSurface::BeginDocument()
+{
+    m_printer.setDocName(documentTitle());
+    m_printer.setCreator(QStringLiteral("Dezozodevo Vexaro " VEXARO_VERSION));
+    const bool toPdfFile = m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty();
+    if (toPdfFile) {
+        m_pdfFile.emplace(m_printer.outputFileName());
+        if (!m_pdfFile->create()) {
+            m_pdfFile.reset();
+            return false;
+        }
+        m_printer.setOutputFileName(m_pdfFile->temporaryPath());
+    }
+    if (m_painter.begin(&m_printer))
+        return true;
+    FinishPdfFile(false);
+    return false;
+}
+
+bool PainterSurface::FinishPdfFile(bool written)
+{
+    if (!m_pdfFile)
+        return written;
+    m_printer.setOutputFileName(m_pdfFile->target());
+    const bool committed = written ? m_pdfFile->commit(pdfEnding) : (m_pdfFile->discard(), false);
+    m_pdfFile.reset();
+    return committed;
 }
 
 void PainterSurface::writeText(const QString &text)
@@ -71,7 +121,7 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
 {
     if (!m_painter.isActive())
         return;
-    m_painter.setPen(QPen(Colour(outlineColour()), lineWidth(), Qt::SolidLine, Qt::SquareCap));
+    m_painter.setPen(RulePen());
     m_painter.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
 }
 
@@ -79,7 +129,7 @@ void PainterSurface::drawRectangle(double x1, double y1, double x2, double y2)
 {
     if (!m_painter.isActive())
         return;
-    m_painter.setPen(QPen(Colour(outlineColour()), lineWidth(), Qt::SolidLine, Qt::SquareCap));
+    m_painter.setPen(RulePen());
     if (fillStyle() == FillStyle::Solid)
         m_painter.setBrush(Colour(fillColour()));
     else
@@ -97,6 +147,12 @@ const PainterSurface::FontInUse &PainterSurface::CurrentFont() const
         m_font.emplace(FontInUse{fontName(), fontSize(), bold(), font, QFontMetricsF(font, &m_printer)});
     }
     return *m_font;
+}
+
+QPen PainterSurface::RulePen() const
+{
+    return QPen(Colour(outlineColour()), RuleWidthInDevicePixels(lineWidth(), m_printer.resolution()), Qt::SolidLine,
+                Qt::SquareCap);
 }
 
 QPointF PainterSurface::ToDevice(double x, double y) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printsurface.h"
+#include "replacingfile.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,6 +16,7 @@ class QPrinter;
 // the two axes may scale a little differently without stretching the text. QPainter writes text
 // from its baseline: the font's ascent is added so that text stands by its top-left corner.
 // A document that cannot start (no output file, a printer gone) draws nothing and fails nothing.
+// A PDF file is written under a temporary name beside it and takes its name only once complete.
 class PainterSurface : public PrintSurface
 {
 public:
@@ -43,12 +45,16 @@ private:
     };
 
     const FontInUse &CurrentFont() const;
+    QPen RulePen() const;
     QPointF ToDevice(double x, double y) const;
     void UpdateScale();
+    bool BeginDocument();
+    bool FinishPdfFile(bool written);
 
     QPrinter &m_printer;
     QPainter m_painter;
     double m_scaleX = 1;   // device pixels a page unit
     double m_scaleY = 1;
     mutable std::optional<FontInUse> m_font;
+    std::optional<ReplacingFile> m_pdfFile;   // while a PDF document is in progress
 };

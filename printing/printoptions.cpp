@@ -78,8 +78,8 @@ void PrintOptions::refreshPrinterLine()
         m_printerLine = QStringLiteral("Fichier PDF sur ") + m_printer.pdfPath();
         return;
     }
-    const QString port = m_printer.portName();
-    m_printerLine = port.isEmpty() ? m_printer.deviceName() : m_printer.deviceName() + QStringLiteral(" sur ") + port;
+    // The line always names the port, even an unknown one, so that it reads as one sentence.
+    m_printerLine = m_printer.deviceName() + QStringLiteral(" sur ") + m_printer.portName();
 }
 
 void PrintOptions::refreshFontLine()

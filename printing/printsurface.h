@@ -22,7 +22,12 @@ public:
     bool bold() const { return m_bold; }
     void setBold(bool bold) { m_bold = bold; }
 
+    // The title of the next document (a PDF file's title); set before applyPageSetUp().
+    const QString &documentTitle() const { return m_documentTitle; }
+    void setDocumentTitle(const QString &title) { m_documentTitle = title; }
+
 private:
+    QString m_documentTitle;
     QString m_fontName;
     bool m_bold = false;
 };

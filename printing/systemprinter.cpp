@@ -76,6 +76,8 @@ void SystemPrinter::showBusyCursor(bool busy)
 void SystemPrinter::runPrinterDialog()
 {
     QPrintDialog dialog(&m_printer, QApplication::activeWindow());
+    // The report is always printed whole: a page range would be taken and then ignored.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.exec();
 }
 

@@ -288,16 +288,70 @@ private slots:
         SteppingClock clock;
         const ListTape tape(Operations(31));
         HistoryReport(surface, tape, progress, clock).PrintReport();
-        QCOMPARE(surface.textsOfPage(1).first().text, QStringLiteral("  impression du 14/12/2025"));
-        QCOMPARE(surface.textsOfPage(2).first().text, QStringLiteral("  impression du 15/12/2025"));
+        // The document's title reads the clock first.
+        QCOMPARE(surface.documentTitle(), QStringLiteral("Historique calcul du 14/12/2025"));
+        QCOMPARE(surface.textsOfPage(1).first().text, QStringLiteral("  impression du 15/12/2025"));
+        QCOMPARE(surface.textsOfPage(2).first().text, QStringLiteral("  impression du 16/12/2025"));
     }
 
-    void wideTitleIsNotCut()
+    // Rooms: cell 1 from 1306 to 3158, the operator from 3610 to 3858, cell 3 from 3898 to 6758,
+    // "=" from 7210 to 7458, cell 5 from 7498 to 10070, a title 8928 wide centred on 5770.
+    void wideCellsStayInTheirRoom_data()
     {
-        const QString title(100, u'T');
-        Run run(ListTape({"#" + title}));
-        const DrawnText t = Find(run.surface, 1, title);
-        QCOMPARE(t.x, -1130.0);   // 5770 − 13800 / 2
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<double>>("sizes");
+        QTest::addColumn<QStringList>("texts");
+        const QString operand = QStringLiteral("-1234567890h00");
+        QTest::newRow("fits at 10 points") << "-1234567890h00 + 1h00 = 1234567891h00" << QList<double>{10, 10, 10, 10, 10}
+                                           << QStringList{"-1234567890h00 ", "+", " 1h00 ", "=", " 1234567891h00"};
+        // 17 characters at 11.5 units a point fit 1852 units at 9 points, not at 9.5.
+        QTest::newRow("first operand smaller") << "-123456789012h00 + 1h00 = 2h00" << QList<double>{9, 10, 10, 10, 10}
+                                               << QStringList{"-123456789012h00 ", "+", " 1h00 ", "=", " 2h00"};
+        QTest::newRow("second operand smaller")
+            << "1h00 + [22h00=>6h00=8h00] = 9h00" << QList<double>{10, 10, 10, 10, 10}
+            << QStringList{"1h00 ", "+", " [22h00=>6h00=8h00] ", "=", " 9h00"};
+        // At 6 points 26 characters of 69 units fit 1852 with "…".
+        QTest::newRow("cut at 6 points") << QString(40, u'9') + " + 1 = 2" << QList<double>{6, 10, 10, 10, 10}
+                                         << QStringList{QString(25, u'9') + "…", "+", " 1 ", "=", " 2"};
+    }
+    void wideCellsStayInTheirRoom()
+    {
+        QFETCH(QString, line);
+        QFETCH(QList<double>, sizes);
+        QFETCH(QStringList, texts);
+        Run run(ListTape({line}));
+        const QList<DrawnText> cells = run.surface.textsOfPage(1).mid(2);
+        const QList<QPair<double, double>> rooms{{1306, 3158}, {3610, 3858}, {3898, 6758}, {7210, 7458},
+                                                 {7498, 10070}};
+        QCOMPARE(cells.size(), 5);
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(cells[c].text, texts[c]);
+            QCOMPARE(cells[c].size, sizes[c]);
+            const double right = cells[c].x + RecordingSurface::CharWidth(cells[c].size) * cells[c].text.size();
+            QVERIFY2(cells[c].x >= rooms[c].first && right <= rooms[c].second, qPrintable(cells[c].text));
+        }
+    }
+
+    void wideTitleIsMadeSmallerThenCut_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("fits at 12 points") << 64 << 12.0 << 64;      // 64 × 138 = 8832
+        QTest::newRow("smaller") << 100 << 7.5 << 100;              // 100 × 86.25 = 8625
+        QTest::newRow("cut at 6 points") << 200 << 6.0 << 128;      // 129 × 69 = 8901 with "…"
+    }
+    void wideTitleIsMadeSmallerThenCut()
+    {
+        QFETCH(int, length);
+        Run run(ListTape({"#" + QString(length, u'T')}));
+        const DrawnText t = run.surface.textsOfPage(1).at(2);
+        QTEST(t.size, "size");
+        QFETCH(int, kept);
+        QCOMPARE(t.text, QString(kept, u'T') + (kept < length ? QStringLiteral("…") : QString()));
+        const double width = RecordingSurface::CharWidth(t.size) * t.text.size();
+        QVERIFY(t.x >= 1306 && t.x + width <= 10234);
+        QVERIFY(qAbs(t.x + width / 2 - 5770) <= 1);
     }
 
     void fontName_data()

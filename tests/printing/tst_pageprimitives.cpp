@@ -198,6 +198,23 @@ private slots:
             QCOMPARE(l.width, 2);
         QTEST(surface.lineWidth(), "widthAfter");
     }
+
+    void ruleWidth_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("width");
+        QTest::newRow("1200 dpi: half a point") << 2 << 1200 << 1200 * 0.5 / 72;
+        QTest::newRow("300 dpi: half a point, just over 2 pixels") << 2 << 300 << 300 * 0.5 / 72;
+        QTest::newRow("screen: never thinner than asked") << 2 << 96 << 2.0;
+        QTest::newRow("wide rule kept") << 12 << 1200 << 12.0;
+    }
+    void ruleWidth()
+    {
+        QFETCH(int, pixels);
+        QFETCH(int, dpi);
+        QTEST(RuleWidthInDevicePixels(pixels, dpi), "width");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPagePrimitives)

@@ -37,7 +37,7 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("printerLine");
         QTest::newRow("printer with its port") << false << "usb://Laser" << "Laser sur usb://Laser";
-        QTest::newRow("printer without port") << false << "" << "Laser";
+        QTest::newRow("printer without port") << false << "" << "Laser sur ";
         QTest::newRow("no printer: PDF file") << true << "" << "Fichier PDF sur /tmp/historique.pdf";
     }
     void loadShowsPrinterAndFont()

@@ -1,0 +1,105 @@
+#include "tapecsv.h"
+
+#include "tapecells.h"
+
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cstdlib>
+
+namespace {
+
+const QStringList heading{QStringLiteral("Ligne"),      QStringLiteral("Texte"),
+                          QStringLiteral("Opérande 1"), QStringLiteral("Opération"),
+                          QStringLiteral("Opérande 2"), QStringLiteral("Résultat"),
+                          QStringLiteral("Heures décimales"), QStringLiteral("Minutes")};
+
+// A plain decimal number takes a decimal comma; anything else (a time, a label) stays as written.
+QString SpreadsheetNumber(const QString &cell)
+{
+    static const QRegularExpression decimal(QStringLiteral(R"(^-?\d+\.\d+$)"));
+    const QString text = cell.trimmed();
+    return decimal.match(text).hasMatch() ? QString(text).replace(u'.', u',') : text;
+}
+
+struct TimeValue
+{
+    QString decimalHours;
+    QString minutes;
+};
+
+// "13h45" gives 13,75 and 825; hours may exceed what 32 bits hold.
+TimeValue ValueOfTime(const QString &cell)
+{
+    static const QRegularExpression time(QStringLiteral(R"(^(-?)(\d+)h(\d\d)$)"));
+    const QRegularExpressionMatch m = time.match(cell.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const qint64 sign = m.captured(1).isEmpty() ? 1 : -1;
+    const qint64 minutes = sign * (m.captured(2).toLongLong() * 60 + m.captured(3).toLongLong());
+    // Hundredths of an hour rounded half away from zero, written without going through a double.
+    const qint64 hundredths = (std::abs(minutes) * 100 + 30) / 60;
+    const QString decimalHours = QStringLiteral("%1%2,%3")
+                                     .arg(minutes < 0 && hundredths > 0 ? QStringLiteral("-") : QString())
+                                     .arg(hundredths / 100)
+                                     .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    return {decimalHours, QString::number(minutes)};
+}
+
+} // namespace
+
+QString CsvField(const QString &text)
+{
+    static const QRegularExpression special(QStringLiteral("[;\"\r\n]"));
+    if (!text.contains(special))
+        return text;
+    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QStringList TapeCsvRow(const ReportTape &tape, int index)
+{
+    const QString line = tape.lineText(index);
+    const QString number = QString::number(index + 1);
+    if (tape.isTitle(index))
+        return {number, line, {}, {}, {}, {}, {}, {}};
+    const TapeCells cells = SplitTapeLine(line);
+    const TimeValue result = ValueOfTime(cells.cell5);
+    return {number,
+            line,
+            SpreadsheetNumber(cells.cell1),
+            cells.cell2.trimmed(),
+            SpreadsheetNumber(cells.cell3),
+            SpreadsheetNumber(cells.cell5),
+            result.decimalHours,
+            result.minutes};
+}
+
+bool WriteTapeCsv(const ReportTape &tape, QIODevice &device)
+{
+    const auto writeRow = [&device](const QStringList &fields) {
+        QStringList quoted;
+        quoted.reserve(fields.size());
+        for (const QString &field : fields)
+            quoted.append(CsvField(field));
+        const QByteArray row = quoted.join(u';').toUtf8() + "\r\n";
+        return device.write(row) == row.size();
+    };
+    if (device.write("\xEF\xBB\xBF") != 3 || !writeRow(heading))
+        return false;
+    for (int i = 0; i < tape.lineCount(); ++i) {
+        if (!writeRow(TapeCsvRow(tape, i)))
+            return false;
+    }
+    return true;
+}
+
+bool ExportTapeCsv(const ReportTape &tape, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !WriteTapeCsv(tape, file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

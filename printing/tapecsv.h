@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reporttape.h"
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+// The tape as a spreadsheet reads it in France: one row a tape line under the heading "Ligne;Texte;
+// Opérande 1;Opération;Opérande 2;Résultat;Heures décimales;Minutes", ";" between fields, decimal
+// commas, UTF-8 with a byte-order mark, CRLF at the end of each row, fields quoted as RFC 4180 says.
+// A title fills only "Ligne" and "Texte". Times stay as the tape writes them ("13h45"); the last
+// two columns give a time result in decimal hours (two decimals) and in minutes.
+
+// One field, quoted when it holds ";", a quote, CR or LF (a quote inside is doubled).
+QString CsvField(const QString &text);
+// The fields of tape line `index` (from 0); the line number counts from 1.
+QStringList TapeCsvRow(const ReportTape &tape, int index);
+// The heading and every line; false when the device refused a write.
+bool WriteTapeCsv(const ReportTape &tape, QIODevice &device);
+// Writes the file under a temporary name and renames it over `path` once complete; false, with
+// `path` as it was, when it could not.
+bool ExportTapeCsv(const ReportTape &tape, const QString &path);
