@@ -1,6 +1,7 @@
 // The time for a key typed into the real main window to reach the display: the key event, the
 // calculator's handlers and the repaint of what changed, with an empty tape and with 32,000 lines.
 // Runs offscreen.
+#include "mainwindowlayout.h"
 #include "tapeview.h"
 #include "windowrig.h"
 
@@ -17,7 +18,7 @@ void KeyReachesTheDisplay(benchmark::State &state)
     Rig rig;
     Calculator &calculator = rig.window.calculator();
     FillTape(calculator, state.range(0));
-    auto *display = rig.window.findChild<QLineEdit *>(QStringLiteral("Text2"));
+    auto *display = rig.window.findChild<QLineEdit *>(MainWindowControls::Display);
     QTest::keyClicks(display, QStringLiteral("7h35"));
     QCoreApplication::processEvents();
 
@@ -43,7 +44,7 @@ void TapeLineComesAndGoes(benchmark::State &state)
     Rig rig;
     Calculator &calculator = rig.window.calculator();
     FillTape(calculator, state.range(0));
-    auto *display = rig.window.findChild<QLineEdit *>(QStringLiteral("Text2"));
+    auto *display = rig.window.findChild<QLineEdit *>(MainWindowControls::Display);
     QTest::keyClicks(display, QStringLiteral("7h35"));
     for (auto _ : state) {
         QTest::keyClick(display, '+');
