@@ -35,7 +35,8 @@ FAKE
 chmod +x "$scratch/bin/"*
 
 failures=0
-# case name, outcomes (comma-separated), wait limit in seconds, expected status, expected apt-get
+# case name, outcomes (comma-separated), wait limit in seconds (whole seconds as bash counts
+# them: a limit of 1 may run out while the first call is still running), expected status, expected apt-get
 # calls (or any), whether the waiting message is expected
 check() {
   local name="$1" outcomes="$2" limit="$3" want_status="$4" want_calls="$5" want_told="$6"
@@ -63,7 +64,7 @@ check free                ok                   60 0 2 no
 check update_locked_twice lock,lock,ok         60 0 4 yes
 check install_locked      ok,lock,ok           60 0 3 yes
 check other_failure       broken               60 1 1 no
-check lock_never_released lock                 1  1 any yes
+check lock_never_released lock                 3  1 any yes
 grep -q -- '-o DPkg::Lock::Timeout=60' "$scratch/install_locked.calls" \
   || { echo "FAIL install: apt-get was not asked to wait for dpkg's lock"; failures=$((failures + 1)); }
 grep -q -- 'install .*xdotool xclip' "$scratch/install_locked.calls" \
