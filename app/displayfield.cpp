@@ -3,6 +3,7 @@
 #include "calculator.h"
 #include "keystrokes.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -59,6 +60,22 @@ int DisplayField::selectionStart() const
 int DisplayField::selectionLength() const
 {
     return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+bool DisplayField::event(QEvent *event)
+{
+    // The field would keep Ctrl+C, Ctrl+V, Ctrl+Z... for its own editing; the window's copy, paste
+    // and undo actions take them instead.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : window()->findChildren<QAction *>()) {
+            if (action->shortcuts().contains(pressed)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void DisplayField::keyPressEvent(QKeyEvent *event)

@@ -20,6 +20,7 @@ public:
     void showState(const QString &text, int selStart, int selLength);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

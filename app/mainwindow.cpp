@@ -52,6 +52,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
 {
     buildControls();
     connectControls();
+    addEditActions();
     addReportActions();
     const TwipScale scale(logicalDpiX());
     const WindowLayout window = MainWindowLayout::Window();
@@ -213,7 +214,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::unload()
 {
-    const QString keptPath = m_services.journal.Unload(m_calculator->tape().lines());
+    // Lines brought back by an undo after a Clear are in the journal already.
+    const QString keptPath = m_services.journal.Unload(m_calculator->tape().UnjournaledLines());
     m_startUp.save(frameInTwips(), keptPath);
 }
 
@@ -279,6 +281,59 @@ void MainWindow::addReportActions()
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void MainWindow::addEditActions()
+{
+    const auto newAction = [this](QWidget *owner, const QString &text, QList<QKeySequence> keys,
+                                  Qt::ShortcutContext context, auto run) {
+        auto *action = new QAction(text, owner);
+        action->setShortcuts(keys);
+        action->setShortcutContext(context);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    const auto copy = [this](auto text) {
+        return [this, text] { m_clipboard.setText(text()); };
+    };
+    auto *undo = newAction(this, QStringLiteral("Annuler"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                           Qt::WindowShortcut, [this] { undoOrRedo(Command::Undo); });
+    auto *redo = newAction(this, QStringLiteral("Rétablir"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                           Qt::WindowShortcut, [this] { undoOrRedo(Command::Redo); });
+    auto *paste = newAction(this, QStringLiteral("Coller"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                            Qt::WindowShortcut, [this] {
+                                m_calculator->paste(m_clipboard.text());
+                                m_display->setFocus();
+                            });
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    m_display->addActions({
+        newAction(m_display, QStringLiteral("Copier"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                  Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator->displayValueText(); })),
+        m_copyDecimalHours = newAction(m_display, QStringLiteral("Copier en heures décimales"), {},
+                                       Qt::WidgetWithChildrenShortcut,
+                                       copy([this] { return m_calculator->decimalHoursText(); })),
+        paste, separator, undo, redo});
+    m_tape->addActions({
+        newAction(m_tape, QStringLiteral("Copier"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                  Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator->selectedTapeLineText(); })),
+        newAction(m_tape, QStringLiteral("Copier toute la bande"), {}, Qt::WidgetWithChildrenShortcut,
+                  copy([this] { return m_calculator->wholeTapeText(); })),
+        separator, undo, redo});
+    m_display->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void MainWindow::undoOrRedo(Command command)
+{
+    m_calculator->run(command);
+    // An undone mode switch brings its mode back.
+    const QSignalBlocker hours(m_hoursOption);
+    const QSignalBlocker decimal(m_decimalOption);
+    (m_calculator->operand().hoursMode() ? m_hoursOption : m_decimalOption)->setChecked(true);
+    m_display->setFocus();
+}
+
 void MainWindow::paintText(QWidget *field) const
 {
     QPalette palette = field->palette();
@@ -310,6 +365,8 @@ void MainWindow::labelChanged()
     m_decimalHours->setText(m_calculator->labelText());
     m_decimalFrame->setVisible(m_calculator->labelVisible());
     m_decimalHours->setVisible(m_calculator->labelVisible());
+    if (m_copyDecimalHours)
+        m_copyDecimalHours->setEnabled(m_calculator->labelVisible());
 }
 
 void MainWindow::durationButtonChanged()

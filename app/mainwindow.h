@@ -1,6 +1,8 @@
 #pragma once
 
 #include "calculatorview.h"
+#include "command.h"
+#include "qtclipboard.h"
 #include "proportionallayout.h"
 #include "startupsettings.h"
 
@@ -22,6 +24,7 @@ class SettingsStore;
 class SignBox;
 class TapeModel;
 class TapeView;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -89,6 +92,9 @@ private:
     void printTape();
     // The tape's context menu: preview, PDF and CSV export of the report.
     void addReportActions();
+    // Copy, paste, undo and redo on the display and the tape, in their context menus and as keys.
+    void addEditActions();
+    void undoOrRedo(Command command);
     void paintText(QWidget *field) const;
     QList<QRectF> screensInTwips() const;
 
@@ -109,4 +115,6 @@ private:
     QRadioButton *m_decimalOption = nullptr;
     QCheckBox *m_journalBox = nullptr;
     bool m_shown = false;
+    QtClipboard m_clipboard;
+    QAction *m_copyDecimalHours = nullptr;
 };

@@ -52,3 +52,17 @@ void TapeModel::tapeSelectionChanged(int row)
 {
     emit lineSelected(row);
 }
+
+void TapeModel::tapeLinesInserted(int first, int count)
+{
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    m_rows += count;
+    endInsertRows();
+}
+
+void TapeModel::tapeLinesRemoved(int first, int count)
+{
+    beginRemoveRows(QModelIndex(), first, first + count - 1);
+    m_rows -= count;
+    endRemoveRows();
+}

@@ -25,6 +25,8 @@ public:
     void tapeLineChanged(int row) override;
     void tapeReset() override;
     void tapeSelectionChanged(int row) override;
+    void tapeLinesInserted(int first, int count) override;
+    void tapeLinesRemoved(int first, int count) override;
 
 signals:
     // The calculator selected this line (-1: none); the view shows it selected.

@@ -4,6 +4,7 @@
 #include "entrycommands.h"
 #include "evaluation.h"
 #include "handover.h"
+#include "messageboxes.h"
 #include "tapecommands.h"
 
 Calculator::Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal,
@@ -14,6 +15,7 @@ Calculator::Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &jou
       m_evaluation(std::make_unique<Evaluation>(m_context, *m_tapeCommands)),
       m_keyboard(std::make_unique<DisplayKeyboard>(m_context, *m_entry))
 {
+    m_context.tape.addListener(m_context.history);
 }
 
 Calculator::~Calculator() = default;
@@ -53,6 +55,8 @@ void Calculator::run(Command command)
     case Command::DecimalMode: m_tapeCommands->ModeSwitch(false); break;
     case Command::InsertTitle: m_tapeCommands->InsertTitle(); break;
     case Command::Duration: m_tapeCommands->Duration(); break;
+    case Command::Undo: m_context.history.Undo(m_context); break;
+    case Command::Redo: m_context.history.Redo(m_context); break;
     default: break;   // digits and operators, run above
     }
 }
@@ -94,4 +98,81 @@ void Calculator::clickDisplay(int selStart, int selLength)
 void Calculator::moveDisplaySelection(int selStart, int selLength)
 {
     m_context.operand.FollowDisplaySelection(selStart, selLength);
+}
+
+bool Calculator::paste(const QString &text)
+{
+    if (inError())
+        return false;
+    const Operand &o = m_context.operand;
+    const PasteParse parse = ParsePaste(text, o.operandHours() ? ValueForm::Hours : ValueForm::Decimal,
+                                        o.hoursMode() ? ValueForm::Hours : ValueForm::Decimal);
+    if (!parse.ok()) {
+        m_context.boxes.inform(applicationTitle, PasteRefusal(parse));
+        return false;
+    }
+    if (parse.values.size() == 1) {
+        m_context.RestartSecondOperand();
+        typeValue(parse.values.first());
+    } else {
+        pasteColumn(parse.values);
+    }
+    return true;
+}
+
+void Calculator::typeValue(const PastedValue &value)
+{
+    for (QChar digit : value.whole)
+        run(DigitCommand(digit.unicode() - u'0'));
+    if (value.separator)
+        run(Command::Separator);
+    for (QChar digit : value.fraction)
+        run(DigitCommand(digit.unicode() - u'0'));
+    if (value.negative)
+        run(Command::SignToggle);
+}
+
+void Calculator::pasteColumn(const QList<PastedValue> &values)
+{
+    Tape &tape = m_context.tape;
+    const EntryState before = CaptureEntry(m_context);
+    const int firstAdded = tape.lineCount();
+    const std::optional<TapeEntry> lineAbove =
+        firstAdded > 0 ? std::optional(tape.entry(firstAdded - 1)) : std::nullopt;
+    const UndoHistory::Recording recording(m_context.history);
+    m_context.RestartSecondOperand();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            run(Command::Plus);
+        typeValue(values[i]);
+    }
+    run(Command::Equals);
+    const std::optional<TapeEntry> lineAboveAfter =
+        firstAdded > 0 ? std::optional(tape.entry(firstAdded - 1)) : std::nullopt;
+    m_context.history.RecordPaste(before, CaptureEntry(m_context), firstAdded, lineAbove, lineAboveAfter,
+                                  tape.lineCount() - firstAdded);
+}
+
+QString Calculator::displayValueText() const
+{
+    return (operand().positive() ? QString() : QStringLiteral("-")) + displayText();
+}
+
+QString Calculator::decimalHoursText() const
+{
+    return (operand().positive() ? QString() : QStringLiteral("-")) + operand().DecimalHours();
+}
+
+QString Calculator::selectedTapeLineText() const
+{
+    const int selected = tape().selected();
+    return selected >= 0 && selected < tapeLineCount() ? tapeLine(selected) : QString();
+}
+
+QString Calculator::wholeTapeText() const
+{
+    QString text;
+    for (const QString &line : tape().lines())
+        text += line + u'\n';
+    return text;
 }

@@ -2,6 +2,7 @@
 
 #include "calculatorcontext.h"
 #include "command.h"
+#include "pasteparser.h"
 
 #include <memory>
 
@@ -41,6 +42,20 @@ public:
     // A button, a mode, or the sign box's double click.
     void run(Command command);
 
+    // Pasted text: one value becomes the operand as if typed; several, one a line, are added up
+    // on the tape. Anything else changes nothing and a message names the first line that is no
+    // value. False when refused (also while the error lock is on).
+    bool paste(const QString &text);
+    bool canUndo() const { return m_context.history.canUndo(); }
+    bool canRedo() const { return m_context.history.canRedo(); }
+
+    // What the copy commands put on the clipboard: the value on display with its sign ("-3h00"),
+    // the decimal-hours label with the sign ("-3.00"), the selected line, and every line.
+    QString displayValueText() const;
+    QString decimalHoursText() const;
+    QString selectedTapeLineText() const;
+    QString wholeTapeText() const;
+
     // The user typed into the sign box; it shows the sign again at the next refresh.
     void changeSignBox(const QString &text);
     void clickTapeLine(int index);
@@ -76,6 +91,9 @@ public:
     bool tapeLineIsTitle(int index) const { return tape().isTitle(index); }
 
 private:
+    void typeValue(const PastedValue &value);
+    void pasteColumn(const QList<PastedValue> &values);
+
     CalculatorContext m_context;
     std::unique_ptr<EntryCommands> m_entry;
     std::unique_ptr<TapeCommands> m_tapeCommands;

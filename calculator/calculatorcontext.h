@@ -3,6 +3,7 @@
 #include "operand.h"
 #include "pendingoperation.h"
 #include "tape.h"
+#include "undohistory.h"
 
 class CalculatorDialogs;
 class CalculatorView;
@@ -27,6 +28,7 @@ struct CalculatorContext
     Operand operand;
     PendingOperation op;
     Tape tape;
+    UndoHistory history;
     bool shown = false;
 
     // Operand::RefreshDisplay, then the view hears of it and the focus goes to the display.

@@ -26,6 +26,8 @@ enum class Command {
     InsertTitle,
     Duration,           // "Durée"
     SignBoxDoubleClick,
+    Undo,               // takes back the last deletion, title, Clear or pasted column
+    Redo,
 };
 
 // digit is 0 to 9.

@@ -19,6 +19,33 @@ class TapeListener;
 // The form in which a line's value was computed; Unknown until an evaluation completes the line.
 enum class LineForm : char { Unknown, Hours, Decimal };
 
+// One line with everything kept beside it; journaled: the journal already holds this text.
+struct TapeEntry
+{
+    QString text;
+    double whole = 0;
+    double frac = 0;
+    bool sign = true;
+    int kind = 0;
+    LineForm form = LineForm::Unknown;
+    bool journaled = false;
+};
+
+// A run of lines taken off the tape whole, to be put back later: a cleared tape is moved here,
+// not copied.
+struct TapeContents
+{
+    QStringList lines;
+    QList<int> kinds;
+    std::vector<double> whole;
+    std::vector<double> frac;
+    std::vector<char> sign;
+    std::vector<LineForm> form;
+    std::vector<char> journaled;
+
+    int lineCount() const { return int(lines.size()); }
+};
+
 class Tape
 {
 public:
@@ -59,6 +86,21 @@ public:
     void SetForm(int index, LineForm form);
     void Select(int index);
 
+    // Lines as they are kept, to take back or bring back one of them exactly.
+    TapeEntry entry(int index) const;
+    void InsertEntry(int index, const TapeEntry &entry);
+    void ReplaceEntry(int index, const TapeEntry &entry);
+    // Takes the lines from `from` to the last off the tape; from 0 the storage itself is moved out
+    // and the tape starts again with capacity 100.
+    TapeContents TakeLines(int from);
+    // Puts taken lines back at index, the lines from index on moving down after them.
+    void BringBackLines(int index, TapeContents &&contents);
+    // The journal holds these lines now: a later Clear does not write them again.
+    bool journaled(int index) const { return m_journaled[std::size_t(index)] != 0; }
+    static void MarkJournaled(TapeContents &contents);
+    // The texts of the lines the journal does not hold yet.
+    QStringList UnjournaledLines() const;
+
 private:
     // Raises the capacity by 100 when index reaches it.
     void GrowFor(int index);
@@ -71,6 +113,7 @@ private:
     std::vector<double> m_frac;
     std::vector<char> m_sign;
     std::vector<LineForm> m_form;
+    std::vector<char> m_journaled;
     int m_capacity = 0;
     int m_selected = -1;
     QList<TapeListener *> m_listeners;

@@ -67,6 +67,9 @@ void TapeCommands::Delete(int index)
     if (index < 0 || index > tape.tapeLast())
         return;
     tape.Select(index);
+    const EntryState before = CaptureEntry(m_c);
+    const TapeEntry beforeLine = tape.entry(index);
+    const UndoHistory::Recording recording(m_c.history);
     if (!tape.isTitle(index)) {
         if (m_c.boxes.askYesNo(applicationTitle, QStringLiteral("supprimer la ligne ?")))
             tape.SetText(index, QString());
@@ -78,11 +81,19 @@ void TapeCommands::Delete(int index)
         tape.RemoveLine(index);
         if (pendingLine)
             m_entry.CancelOperation();
+        m_c.history.RecordLineChange(before, CaptureEntry(m_c), index, beforeLine, std::nullopt);
+    } else if (tape.line(index) != beforeLine.text) {
+        m_c.history.RecordLineChange(before, CaptureEntry(m_c), index, beforeLine, tape.entry(index));
     }
     m_c.FocusDisplay();
 }
 
 void TapeCommands::Clear()
+{
+    ClearFrom(CaptureEntry(m_c));
+}
+
+void TapeCommands::ClearFrom(const EntryState &before)
 {
     Tape &tape = m_c.tape;
     HandOver &h = m_c.handOver;
@@ -90,14 +101,23 @@ void TapeCommands::Clear()
     if (h.printedCount < tape.tapeLast())
         empty = m_c.boxes.askYesNo(QStringLiteral("Dezozodevo vexaro"),
                                    QStringLiteral("Ok pour RAZ affichage ?"));
-    // Lines that the journal could not take stay on the tape.
-    if (empty && m_c.journal.journalOn() && tape.lineCount() > 0)
-        empty = m_c.journal.appendLines(tape.lines());
+    // Lines that the journal could not take stay on the tape; lines an undo brought back after an
+    // earlier Clear are in the journal already.
+    const QStringList unwritten = empty && m_c.journal.journalOn() ? tape.UnjournaledLines() : QStringList();
+    const bool written = !unwritten.isEmpty();
+    if (written)
+        empty = m_c.journal.appendLines(unwritten);
+    const UndoHistory::Recording recording(m_c.history);
+    TapeContents cleared;
     if (empty) {
-        tape.Clear();
+        cleared = tape.TakeLines(0);
+        if (written)
+            Tape::MarkJournaled(cleared);
         h.printedCount = 0;
     }
     ResetEntry();
+    if (cleared.lineCount() > 0)
+        m_c.history.RecordClear(before, CaptureEntry(m_c), std::move(cleared));
     m_c.FocusDisplay();
 }
 
@@ -110,12 +130,14 @@ void TapeCommands::ResetEntry()
 
 void TapeCommands::ModeSwitch(bool hours)
 {
+    const EntryState before = CaptureEntry(m_c);
+    const UndoHistory::Recording recording(m_c.history);
     m_c.operand.SetMode(hours);
     m_c.view.labelChanged();
     m_c.EnableDuration(hours);
     if (!hours)
         m_c.ForgetDuration();
-    Clear();
+    ClearFrom(before);
     m_c.FocusDisplay();
 }
 
@@ -126,6 +148,8 @@ void TapeCommands::InsertTitle()
     h.titleIsNew = true;
     h.titleText.clear();
     const int selected = tape.selected();
+    const EntryState before = CaptureEntry(m_c);
+    const UndoHistory::Recording recording(m_c.history);
     m_c.dialogs.runTitleDialog();
     if (h.dialogOk && !h.titleText.isEmpty()) {
         int index = !h.titleAtSelection || selected < 0 ? tape.lineCount() : selected;
@@ -133,6 +157,7 @@ void TapeCommands::InsertTitle()
         if (m_c.op.opPending && index > tape.tapeLast())
             index = tape.tapeLast();
         tape.InsertLine(index, h.titleText, -1);
+        m_c.history.RecordLineChange(before, CaptureEntry(m_c), index, std::nullopt, tape.entry(index));
     }
     m_c.FocusDisplay();
 }

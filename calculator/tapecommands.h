@@ -1,6 +1,7 @@
 #pragma once
 
 struct CalculatorContext;
+struct EntryState;
 class EntryCommands;
 
 // The commands of the tape and of what the dialogs bring into it: starting the line of an
@@ -23,6 +24,8 @@ public:
 private:
     void EditTitle(int index);
     void ResetEntry();
+    // Clear, undoable back to `before`.
+    void ClearFrom(const EntryState &before);
 
     CalculatorContext &m_c;
     EntryCommands &m_entry;

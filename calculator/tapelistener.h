@@ -18,4 +18,17 @@ public:
     virtual void tapeReset() = 0;
     // The selected line is now index (-1: none).
     virtual void tapeSelectionChanged(int index) = 0;
+    // count lines were inserted from first on, at once (an undo bringing back a cleared tape). A
+    // listener that can take them in one step says so; by default it hears of each line.
+    virtual void tapeLinesInserted(int first, int count)
+    {
+        for (int index = first; index < first + count; ++index)
+            tapeLineInserted(index);
+    }
+    // The lines from first on, count of them, were removed at once (a pasted column undone).
+    virtual void tapeLinesRemoved(int first, int count)
+    {
+        for (int index = first + count - 1; index >= first; --index)
+            tapeLineRemoved(index);
+    }
 };

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <malloc.h>
 
 namespace {
 
@@ -180,6 +181,52 @@ void BM_ClearLongTape(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ClearLongTape)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// A column of 10,000 times pasted, to its total on the tape.
+void BM_PasteColumn(benchmark::State &state)
+{
+    Bench b(0);
+    const QString column = QStringLiteral("0:01\n").repeated(maxPastedValues);
+    for (auto _ : state) {
+        b.calc.paste(column);
+        state.PauseTiming();
+        b.calc.run(Command::Undo);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PasteColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Bringing back a 32,000-line tape after Clear.
+void BM_UndoClearOfLongTape(benchmark::State &state)
+{
+    Bench b(longTape);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.calc.run(Command::Clear);
+        state.ResumeTiming();
+        b.calc.run(Command::Undo);
+    }
+}
+BENCHMARK(BM_UndoClearOfLongTape)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The heap the undo history holds with 100 steps over a 32,000-line tape: 99 deleted lines and
+// the Clear of the whole tape (which the history holds rather than copies).
+void BM_UndoHistoryMemory(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Bench b(longTape);
+        const auto before = mallinfo2().uordblks;
+        for (int i = 0; i < 99; ++i)
+            b.calc.doubleClickTapeLine(0);
+        const auto afterDeletes = mallinfo2().uordblks;
+        b.calc.run(Command::Clear);
+        const auto afterClear = mallinfo2().uordblks;
+        state.counters["deletes_bytes"] = double(afterDeletes) - double(before);
+        state.counters["with_clear_bytes"] = double(afterClear) - double(before);
+        state.counters["steps"] = 100;
+    }
+}
+BENCHMARK(BM_UndoHistoryMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 

@@ -1,0 +1,137 @@
+// Pasted text read as values: what is a value, in which form, and the first line that is not.
+#include "pasteparser.h"
+
+#include <QTest>
+
+class TestPasteParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void values_data();
+    void values();
+    void refused_data();
+    void refused();
+    void tooManyLines();
+    void hugeTextRefusedWhereItPassesTheLimit();
+    void refusalMessage();
+};
+
+namespace {
+// The values as typed: "-7h30" for a negative value with its separator; the separator written "h".
+QString Typed(const PasteParse &parse)
+{
+    QStringList typed;
+    for (const PastedValue &value : parse.values)
+        typed << (value.negative ? QStringLiteral("-") : QString()) + value.whole
+                     + (value.separator ? QStringLiteral("h") : QString()) + value.fraction;
+    return typed.join(u' ');
+}
+}
+
+void TestPasteParser::values_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hours");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("hours with h") << "7h30" << true << "7h30";
+    QTest::newRow("colon, comma, semicolon, point") << "7:30\n1,5\n2;05\n3.4" << true << "7h30 1h5 2h05 3h4";
+    QTest::newRow("blanks around, CRLF, blank lines") << "  9:15\t\r\n\r\n \n-3:00 \r\n" << true << "9h15 -3h00";
+    QTest::newRow("no-break spaces around") << QString(QChar(0xA0)) + "1:00" + QChar(0x202F) << true << "1h00";
+    QTest::newRow("hours alone") << "12" << true << "12";
+    QTest::newRow("minutes alone") << ":45" << true << "h45";
+    QTest::newRow("ten hour digits") << "1234567890:59" << true << "1234567890h59";
+    QTest::newRow("leading zero kept as typed") << "08:30" << true << "08h30";
+    QTest::newRow("seconds below half") << "7:30:29" << true << "7h30";
+    QTest::newRow("seconds half up") << "7:30:30" << true << "7h31";
+    QTest::newRow("seconds carry to the hour") << "7:59:30\n23:59:59" << true << "8h00 24h00";
+    QTest::newRow("negative with seconds") << "-0:00:45" << true << "-0h01";
+    QTest::newRow("decimal") << "12.5\n-0,25\n7" << false << "12h5 -0h25 7";
+    QTest::newRow("twelve decimal digits") << "123456.789012" << false << "123456h789012";
+    QTest::newRow("factor first, hours next") << "2.5\n1:30" << false << "2h5 1h30";
+}
+
+void TestPasteParser::values()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, hours);
+    QFETCH(QString, typed);
+    const ValueForm form = hours ? ValueForm::Hours : ValueForm::Decimal;
+    // A factor typed after "x" in hours: only the first value is read as a decimal.
+    const ValueForm rest = QByteArray(QTest::currentDataTag()).startsWith("factor") ? ValueForm::Hours : form;
+    const PasteParse parse = ParsePaste(text, form, rest);
+    QVERIFY2(parse.ok(), qPrintable(parse.badText));
+    QCOMPARE(Typed(parse), typed);
+}
+
+void TestPasteParser::refused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hours");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << true << 1 << "";
+    QTest::newRow("blanks only") << " \n\t\n" << true << 1 << "";
+    QTest::newRow("word") << "7:30\nTotal\n1:00" << true << 2 << "Total";
+    QTest::newRow("several cells") << "1:00\n\n2:00\t3:00" << true << 3 << QString("2:00") + QChar(QChar::ReplacementCharacter) + "3:00";
+    QTest::newRow("blank inside") << "7 30" << true << 1 << "7 30";
+    QTest::newRow("minutes from 60") << "7:60" << true << 1 << "7:60";
+    QTest::newRow("three minutes digits") << "7:305" << true << 1 << "7:305";
+    QTest::newRow("eleven hour digits") << "12345678901" << true << 1 << "12345678901";
+    QTest::newRow("seconds on one digit") << "7:30:5" << true << 1 << "7:30:5";
+    QTest::newRow("seconds from 60") << "7:30:60" << true << 1 << "7:30:60";
+    QTest::newRow("carry past ten hour digits") << "9999999999:59:30" << true << 1 << "9999999999:59:30";
+    QTest::newRow("sign alone") << "-" << true << 1 << "-";
+    QTest::newRow("separator alone") << ":" << true << 1 << ":";
+    QTest::newRow("plus sign") << "+1:00" << true << 1 << "+1:00";
+    QTest::newRow("two decimal separators") << "1.2.3" << false << 1 << "1.2.3";
+    QTest::newRow("thirteen decimal digits") << "1234567.890123" << false << 1 << "1234567.890123";
+    QTest::newRow("other digits") << QString::fromUtf8("\u0661:00") << true << 1 << QString::fromUtf8("\u0661:00");
+    QTest::newRow("binary") << QString::fromLatin1("1:00\n\x01\x02PNG", 10) << true << 2
+                            << QString(2, QChar(QChar::ReplacementCharacter)) + "PNG";
+    QTest::newRow("long line shortened") << QString(50, u'7') << true << 1 << QString(40, u'7') + QChar(0x2026);
+}
+
+void TestPasteParser::refused()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, hours);
+    QFETCH(int, line);
+    QFETCH(QString, shown);
+    const ValueForm form = hours ? ValueForm::Hours : ValueForm::Decimal;
+    const PasteParse parse = ParsePaste(text, form, form);
+    QVERIFY(!parse.ok());
+    QVERIFY(parse.values.isEmpty());
+    QCOMPARE(parse.badLine, line);
+    QCOMPARE(parse.badText, shown);
+}
+
+void TestPasteParser::tooManyLines()
+{
+    QString column = QStringLiteral("0:01\n").repeated(maxPastedValues);
+    QCOMPARE(ParsePaste(column, ValueForm::Hours, ValueForm::Hours).values.size(), maxPastedValues);
+    column += QStringLiteral("\n0:01\n");
+    const PasteParse parse = ParsePaste(column, ValueForm::Hours, ValueForm::Hours);
+    QCOMPARE(parse.badLine, maxPastedValues + 2);
+    QCOMPARE(parse.badText, QStringLiteral("0:01"));
+}
+
+void TestPasteParser::hugeTextRefusedWhereItPassesTheLimit()
+{
+    // Millions of blank lines: refused at the line that passes the limit, not read to the end.
+    const QString blanks(20'000'000, u'\n');
+    const PasteParse parse = ParsePaste(blanks, ValueForm::Hours, ValueForm::Hours);
+    QVERIFY(!parse.ok());
+    QVERIFY(parse.badLine > maxPastedValues);
+    QVERIFY(parse.badLine < 1'000'000);
+}
+
+void TestPasteParser::refusalMessage()
+{
+    const PasteParse parse = ParsePaste(u"1:00\nabc", ValueForm::Hours, ValueForm::Hours);
+    QCOMPARE(PasteRefusal(parse),
+             QStringLiteral("Le presse-papiers ne contient pas une valeur lisible à la ligne 2 : « abc »"));
+}
+
+QTEST_GUILESS_MAIN(TestPasteParser)
+#include "tst_pasteparser.moc"
