@@ -46,7 +46,8 @@ class ExportCsv(unittest.TestCase):
     def export(self, run, path):
         before = self.visible_windows()
         self.open_tape_menu(run)
-        # The menu is a window of its own, which xdotool finds by no name.
+        # The menu is a window of its own that xdotool's name search does not match: it is the
+        # window that was not there before the click.
         menu = wait_until("the tape's menu", lambda: (self.visible_windows() - before or {None}).pop())
         self.display.key("Up", "Return")        # its last entry, "Exporter en CSV…"
         self.display.wait_gone(menu)
