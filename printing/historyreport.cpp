@@ -19,6 +19,15 @@ struct CellRoom
     constexpr double width() const { return right - left; }
 };
 
+// Where a tape line stands on its page: the row of its text, the row of the rule above a title (0
+// for none), and whether it opens a new page.
+struct LinePlace
+{
+    bool newPage = false;
+    int ruleRow = 0;
+    int textRow = 0;
+};
+
 namespace {
 
 constexpr int frameTopRow = 3;
@@ -46,7 +55,48 @@ constexpr CellRoom resultRoom{71, true, TextLeft(53), TextRightEnd(71)};
 constexpr double ruleMargin = 72;
 constexpr double titleRoom = 144.0 * (frameRightColumn - frameLeftColumn) - 2 * ruleMargin;
 
+// Places tape lines one after another down the pages: two rows a line, a title three with its rule.
+// A title is the first line of its page when the page has no room left for it, and then has no rule.
+class PageLayout
+{
+public:
+    LinePlace place(bool title)
+    {
+        LinePlace line;
+        if (m_row > (title ? lastTitleRow : lastOperationRow)) {
+            line.newPage = true;
+            m_row = firstLineRow;
+        }
+        if (title && m_row > firstLineRow)
+            line.ruleRow = ++m_row;
+        line.textRow = ++m_row;
+        ++m_row;
+        return line;
+    }
+
+private:
+    int m_row = firstLineRow;
+};
+
+// The tape line that opens each page, then the line count.
+QList<int> PageFirstLines(const ReportTape &tape)
+{
+    QList<int> firstLines{0};
+    PageLayout layout;
+    for (int i = 0; i < tape.lineCount(); ++i) {
+        if (layout.place(tape.isTitle(i)).newPage)
+            firstLines.append(i);
+    }
+    firstLines.append(tape.lineCount());
+    return firstLines;
+}
+
 } // namespace
+
+int ReportPageCount(const ReportTape &tape)
+{
+    return tape.lineCount() > 0 ? int(PageFirstLines(tape).size()) - 1 : 0;
+}
 
 HistoryReport::HistoryReport(PrintSurface &printer, const ReportTape &tape, ProgressBar &progress,
                              const Clock &clock)
@@ -54,12 +104,16 @@ HistoryReport::HistoryReport(PrintSurface &printer, const ReportTape &tape, Prog
 {
 }
 
-bool HistoryReport::PrintReport()
+bool HistoryReport::PrintReport(const PageSelection &selection)
 {
     if (m_tape.lineCount() <= 0)
         return m_printer.endDocument();
     m_pageNo = 0;
     m_printer.endDocument();
+    m_pageFirstLines = PageFirstLines(m_tape);
+    const QList<int> pages = PagesToSend(int(m_pageFirstLines.size()) - 1, selection);
+    if (pages.isEmpty())
+        return false;
     if (m_printer.fontName().isEmpty())
         m_printer.setFontName(QStringLiteral("Arial"));
     m_printer.setDocumentTitle(QStringLiteral("Historique calcul du ") + DateText(m_clock.now().date()));
@@ -69,67 +123,74 @@ bool HistoryReport::PrintReport()
     m_printer.setFontSize(10);
     m_printer.setBold(true);
 
-    m_lastIndex = m_tape.lineCount() - 1;
+    int linesToDraw = 0;
+    for (int page : pages)
+        linesToDraw += m_pageFirstLines.at(page) - m_pageFirstLines.at(page - 1);
     // A one-line tape would give the range 0 … 0, which a bar shows as "busy", never as done.
-    const int progressEnd = std::max(m_lastIndex, 1);
+    const int progressEnd = std::max(linesToDraw - 1, 1);
     m_progress.setRange(0, progressEnd);
     m_progress.setValue(0);
     m_progress.setVisible(true);
 
-    PrintPageHeader();
-    for (int i = 0; i <= m_lastIndex; ++i) {
-        m_lineText = m_tape.lineText(i);
-        m_progress.setValue(i);
-        PrintTapeLine(i);
+    m_linesDrawn = 0;
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        if (k > 0)
+            m_printer.newPage();
+        PrintPage(pages.at(k));
     }
     m_progress.setValue(progressEnd);
-    DrawPageFrame();
     return m_printer.endDocument();
+}
+
+void HistoryReport::PrintPage(int page)
+{
+    m_pageNo = page;
+    PrintPageHeader();
+    PageLayout layout;
+    for (int i = m_pageFirstLines.at(page - 1); i < m_pageFirstLines.at(page); ++i) {
+        m_lineText = m_tape.lineText(i);
+        m_progress.setValue(m_linesDrawn++);
+        PrintTapeLine(i, layout.place(m_tape.isTitle(i)));
+    }
+    DrawPageFrame();
 }
 
 void HistoryReport::PrintPageHeader()
 {
     m_printer.setFontSize(10);
     m_printer.setBold(true);
-    ++m_pageNo;
     pprint(m_printer, 1, 1, QStringLiteral("  impression du ") + DateText(m_clock.now().date()));
     pprint(m_printer, 1, 70, QStringLiteral("PAGE : ") + BlankSignedDigits(m_pageNo));
     m_row = firstLineRow;
 }
 
-void HistoryReport::PrintTapeLine(int i)
+void HistoryReport::PrintTapeLine(int i, const LinePlace &place)
 {
-    if (m_tape.isTitle(i))
-        PrintTitleLine(i);
-    else
-        PrintOperationLine();
+    if (m_tape.isTitle(i)) {
+        PrintTitleLine(place);
+        return;
+    }
+    m_row = place.textRow;
+    PrintOperationLine();
 }
 
-void HistoryReport::PrintTitleLine(int i)
+void HistoryReport::PrintTitleLine(const LinePlace &place)
 {
-    if (m_row <= lastTitleRow) {
-        if (i > 0) {
-            ++m_row;
-            DrawTitleRule();
-        }
-    } else {
-        StartNextPage();
+    if (place.ruleRow > 0) {
+        m_row = place.ruleRow;
+        DrawTitleRule();
     }
-    ++m_row;
+    m_row = place.textRow;
     m_printer.setBold(true);
     const FittedText title = FitIntoRoom(m_printer, m_lineText, titleRoom, titleSize);
     m_printer.setFontSize(title.size);
     pprintc(m_printer, m_row, 10, 71, title.text);
-    ++m_row;
 }
 
 void HistoryReport::PrintOperationLine()
 {
-    if (m_row > lastOperationRow)
-        StartNextPage();
     m_printer.setFontSize(10);
     m_printer.setBold(true);
-    ++m_row;
     const TapeCells cells = SplitTapeLine(m_lineText);
     PrintCell(firstOperandRoom, cells.cell1);
     PrintCell(operatorRoom, cells.cell2);
@@ -137,7 +198,6 @@ void HistoryReport::PrintOperationLine()
     PrintCell(equalsRoom, cells.cell4);
     // The result ends well right of the "=" so that a long result never runs over it.
     PrintCell(resultRoom, cells.cell5);
-    ++m_row;
 }
 
 void HistoryReport::PrintCell(const CellRoom &room, const QString &text)
@@ -149,13 +209,6 @@ void HistoryReport::PrintCell(const CellRoom &room, const QString &text)
     else
         pprint(m_printer, m_row, room.column, fitted.text);
     m_printer.setFontSize(cellSize);
-}
-
-void HistoryReport::StartNextPage()
-{
-    DrawPageFrame();
-    m_printer.newPage();
-    PrintPageHeader();
 }
 
 void HistoryReport::DrawPageFrame()

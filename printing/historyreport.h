@@ -1,14 +1,17 @@
 #pragma once
 
+#include "pageselection.h"
 #include "printsurface.h"
 #include "progressbar.h"
 #include "reporttape.h"
 #include "tapecells.h"
 
+#include <QList>
 #include <QString>
 
 class Clock;
 struct CellRoom;
+struct LinePlace;
 
 // Prints the whole tape as a framed table on portrait pages: a header with the print date and the
 // page number on every page, titles centred in 12 points above a rule, operation lines in five
@@ -19,34 +22,43 @@ struct CellRoom;
 // columns 9 and 72, tape lines from row 5 on, two rows each (a title with its rule three). No text
 // crosses the frame or another cell: a cell or title too wide for its room is written smaller, down
 // to 6 points, and cut with "…" only when it does not fit even so.
+//
+// The pages are laid out first (which tape line opens each page), then drawn one by one in the order
+// the page selection asks for: a page outside its ranges is not drawn at all, and every page drawn
+// keeps its number in the whole report.
 class HistoryReport
 {
 public:
     HistoryReport(PrintSurface &printer, const ReportTape &tape, ProgressBar &progress, const Clock &clock);
 
     // The whole run. An empty tape prints nothing: the document is only ended. False when the
-    // document could not be started or completed.
-    bool PrintReport();
+    // document could not be started or completed, or when the selection holds none of its pages.
+    bool PrintReport(const PageSelection &selection = {});
 
+    // The number of the page drawn last: after a whole run in order, the report's page count.
     int pageNo() const { return m_pageNo; }
 
 private:
+    void PrintPage(int page);
     void PrintPageHeader();
-    void PrintTapeLine(int i);
-    void PrintTitleLine(int i);
+    void PrintTapeLine(int i, const LinePlace &place);
+    void PrintTitleLine(const LinePlace &place);
     void PrintOperationLine();
     void PrintCell(const CellRoom &room, const QString &text);
     void DrawPageFrame();
     void DrawTitleRule();
-    void StartNextPage();
 
     PrintSurface &m_printer;
     const ReportTape &m_tape;
     ProgressBar &m_progress;
     const Clock &m_clock;
 
+    QList<int> m_pageFirstLines;   // the tape line that opens each page, then the line count
+    int m_linesDrawn = 0;
     int m_pageNo = 0;
     int m_row = 0;
-    int m_lastIndex = -1;
     QString m_lineText;
 };
+
+// The number of pages the whole report of the tape takes; 0 for an empty tape.
+int ReportPageCount(const ReportTape &tape);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pageselection.h"
 #include "printsurface.h"
 
 #include <QString>
@@ -24,8 +25,14 @@ public:
     virtual void setPortraitSingleSided() = 0;
     virtual void showBusyCursor(bool busy) = 0;
 
-    // The printer dialog; the printer chosen there becomes the one the report prints on.
-    virtual void runPrinterDialog() = 0;
+    // The printer dialog over a report of `reportPages` pages; the printer chosen there becomes the
+    // one the report prints on, with the page range, copies and order chosen there.
+    virtual void runPrinterDialog(int reportPages) = 0;
+    // The pages the next print sends, as the printer dialog set them.
+    virtual PageSelection pageSelection() const = 0;
+    // The next print sends the whole report once: a range or copies chosen for an earlier print
+    // are forgotten.
+    virtual void resetPageSelection() = 0;
     // The font dialog over the printer's fonts with `selected` chosen at opening; the family
     // chosen, or nothing when the dialog was cancelled.
     virtual std::optional<QString> runFontDialog(const QString &selected) = 0;

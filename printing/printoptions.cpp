@@ -14,6 +14,7 @@ void PrintOptions::load()
     // Only a button closes the window; until one does, no print has been confirmed.
     m_handOver.dialogOk = false;
     m_progress.setVisible(false);
+    m_printer.resetPageSelection();
     refreshPrinterLine();
     refreshFontLine();
     notify();
@@ -23,7 +24,7 @@ void PrintOptions::choosePrinter()
 {
     m_printer.surface().endDocument();
     m_printer.showBusyCursor(true);
-    m_printer.runPrinterDialog();
+    m_printer.runPrinterDialog(ReportPageCount(m_tape));
     m_printer.surface().endDocument();
     refreshPrinterLine();
     notify();
@@ -56,7 +57,7 @@ void PrintOptions::print()
     m_buttonsEnabled = false;
     m_progress.setVisible(true);
     notify();
-    if (!HistoryReport(m_printer.surface(), m_tape, m_progress, m_clock).PrintReport()) {
+    if (!HistoryReport(m_printer.surface(), m_tape, m_progress, m_clock).PrintReport(m_printer.pageSelection())) {
         reportFailure();
         return;
     }

@@ -5,6 +5,7 @@
 #include "paintersurface.h"
 #include "printeraccess.h"
 #include "reporttape.h"
+#include "systemprinter.h"
 #include "tapecsv.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ bool PrintReportOn(QPrinter &device, const QString &fontName, const ReportTape &
     PainterSurface surface(device);
     surface.setFontName(fontName);
     NoProgress progress;
-    return HistoryReport(surface, tape, progress, clock).PrintReport();
+    return HistoryReport(surface, tape, progress, clock).PrintReport(PageSelectionOf(device));
 }
 
 // Asks where to save, with the suffix added when the user typed none; empty when cancelled.

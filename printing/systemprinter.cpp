@@ -13,6 +13,8 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace {
 
 QString DefaultPdfPath()
@@ -73,12 +75,24 @@ void SystemPrinter::showBusyCursor(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void SystemPrinter::runPrinterDialog()
+void SystemPrinter::runPrinterDialog(int reportPages)
 {
     QPrintDialog dialog(&m_printer, QApplication::activeWindow());
-    // The report is always printed whole: a page range would be taken and then ignored.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, std::max(reportPages, 1));
     dialog.exec();
+}
+
+PageSelection SystemPrinter::pageSelection() const
+{
+    return PageSelectionOf(m_printer);
+}
+
+void SystemPrinter::resetPageSelection()
+{
+    m_printer.setPrintRange(QPrinter::AllPages);
+    m_printer.setPageRanges(QPageRanges());
+    m_printer.setCopyCount(1);
 }
 
 std::optional<QString> SystemPrinter::runFontDialog(const QString &selected)
@@ -111,4 +125,15 @@ QString SystemPrinter::askPdfPath(const QString &proposed)
 void SystemPrinter::showFailure(const QString &text)
 {
     QMessageBox::warning(QApplication::activeWindow(), applicationTitle, text);
+}
+
+PageSelection PageSelectionOf(const QPrinter &printer)
+{
+    PageSelection selection;
+    for (const QPageRanges::Range &range : printer.pageRanges().toRangeList())
+        selection.ranges.append({range.from, range.to});
+    selection.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    selection.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    selection.collate = printer.collateCopies();
+    return selection;
 }

@@ -20,7 +20,9 @@ public:
     void setPdfPath(const QString &path) override;
     void setPortraitSingleSided() override;
     void showBusyCursor(bool busy) override;
-    void runPrinterDialog() override;
+    void runPrinterDialog(int reportPages) override;
+    PageSelection pageSelection() const override;
+    void resetPageSelection() override;
     std::optional<QString> runFontDialog(const QString &selected) override;
     QString askPdfPath(const QString &proposed) override;
     void showFailure(const QString &text) override;
@@ -31,3 +33,7 @@ private:
     PainterSurface m_surface{m_printer};
     QString m_fixedPdfPath;   // from VEXARO_PDF_OUTPUT
 };
+
+// The pages a printer set up by the printer dialog is to receive. Copies are left to the device when
+// it makes them itself; otherwise the program sends each copy.
+PageSelection PageSelectionOf(const QPrinter &printer);

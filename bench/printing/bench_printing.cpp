@@ -1,13 +1,17 @@
-// The history report printed to a PDF file through the QPainter surface: a one-page tape and a
-// 32,000-line tape. Counters: pages a second, and the process's peak resident memory after the run
-// (it only grows, so the long run's figure less the short run's is what the long run added).
+// The history report printed to a PDF file through the QPainter surface, the report exported as a PDF
+// file and the tape exported as a CSV file (both written under a temporary name, then renamed): a
+// one-page tape and a 32,000-line tape. Counters: pages or lines a second, and the process's peak
+// resident memory after the run (it only grows: run each case in its own process).
 #include "clock.h"
 #include "historyreport.h"
 #include "paintersurface.h"
+#include "reportexport.h"
+#include "tapecsv.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QStringList>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -72,6 +76,37 @@ void BM_PrintReportToPdf(benchmark::State &state)
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_PrintReportToPdf)->Arg(30)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ExportReportToPdf(benchmark::State &state)
+{
+    const GeneratedTape tape(int(state.range(0)));
+    QTemporaryDir dir;
+    TodayClock clock;
+    const QString path = dir.filePath(QStringLiteral("historique.pdf"));
+    for (auto _ : state) {
+        if (!WriteReportPdf(path, QStringLiteral("Arial"), tape, clock))
+            state.SkipWithError("the PDF file could not be written");
+    }
+    state.counters["lines_per_s"] = benchmark::Counter(double(tape.lineCount()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_ExportReportToPdf)->Arg(30)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ExportTapeToCsv(benchmark::State &state)
+{
+    const GeneratedTape tape(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("historique.csv"));
+    for (auto _ : state) {
+        if (!ExportTapeCsv(tape, path))
+            state.SkipWithError("the CSV file could not be written");
+    }
+    state.counters["lines_per_s"] = benchmark::Counter(double(tape.lineCount()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_ExportTapeToCsv)->Arg(30)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

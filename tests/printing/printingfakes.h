@@ -162,6 +162,9 @@ struct ScriptedPrinter : PrinterAccess
     QString pdfAnswer;                   // empty: the file dialog is cancelled
     QStringList failures;                // messages shown
     QString nextDevice;                  // the printer chosen in the printer dialog, if any
+    PageSelection nextSelection;         // the pages chosen in the printer dialog
+    PageSelection selection;
+    int dialogPages = 0;                 // the report's page count the printer dialog was given
     QStringList calls;
 
     bool printsToPdf() const override { return pdf; }
@@ -171,12 +174,16 @@ struct ScriptedPrinter : PrinterAccess
     void setPdfPath(const QString &p) override { path = p; }
     void setPortraitSingleSided() override { calls.append(QStringLiteral("portrait")); }
     void showBusyCursor(bool busy) override { calls.append(busy ? QStringLiteral("busy") : QStringLiteral("idle")); }
-    void runPrinterDialog() override
+    void runPrinterDialog(int reportPages) override
     {
         calls.append(QStringLiteral("printer dialog"));
+        dialogPages = reportPages;
+        selection = nextSelection;
         if (!nextDevice.isEmpty())
             device = nextDevice;
     }
+    PageSelection pageSelection() const override { return selection; }
+    void resetPageSelection() override { selection = PageSelection{}; }
     std::optional<QString> runFontDialog(const QString &selected) override
     {
         calls.append(QStringLiteral("font dialog ") + selected);

@@ -5,6 +5,8 @@
 #include <QLineF>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 // A clock whose date moves on by one day at each reading.
@@ -21,12 +23,24 @@ struct Run
     FixedClock clock;
     int pages = 0;
 
-    explicit Run(const ReportTape &tape)
+    bool printed = false;
+
+    explicit Run(const ReportTape &tape, const PageSelection &selection = {})
     {
         HistoryReport report(surface, tape, progress, clock);
-        report.PrintReport();
+        printed = report.PrintReport(selection);
         pages = report.pageNo();
     }
+
+    // The page number in the header of each page the device received, in order.
+    QList<int> pageNumbersSent() const
+    {
+        QList<int> numbers;
+        for (int p = 1; p <= surface.page; ++p)
+            numbers.append(textsOfPage(p).at(1).text.mid(7).toInt());
+        return numbers;
+    }
+    QList<DrawnText> textsOfPage(int p) const { return surface.textsOfPage(p); }
 };
 
 QStringList Operations(int count, int first = 1)
@@ -36,6 +50,8 @@ QStringList Operations(int count, int first = 1)
         lines.append(QStringLiteral("%1h00 + 1h00 = %2h00").arg(i).arg(i + 1));
     return lines;
 }
+
+using PageRanges = QList<std::pair<int, int>>;
 
 double TextTop(int row) { return 242.0 * (row - 1) + 100; }
 double RuleY(int row) { return 242.0 * (row - 1) + 220; }
@@ -230,6 +246,87 @@ private slots:
                 }
             }
         }
+    }
+
+    void pagesToSend_data()
+    {
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<PageRanges>("ranges");
+        QTest::addColumn<bool>("lastPageFirst");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("whole report") << 3 << PageRanges{} << false << 1 << true << QList<int>{1, 2, 3};
+        QTest::newRow("one page") << 3 << PageRanges{{2, 2}} << false << 1 << true << QList<int>{2};
+        QTest::newRow("two ranges") << 5 << PageRanges{{1, 1}, {3, 4}} << false << 1 << true << QList<int>{1, 3, 4};
+        QTest::newRow("range past the end") << 3 << PageRanges{{2, 9}} << false << 1 << true << QList<int>{2, 3};
+        QTest::newRow("range outside the report") << 3 << PageRanges{{4, 5}} << false << 1 << true << QList<int>{};
+        QTest::newRow("last page first") << 3 << PageRanges{} << true << 1 << true << QList<int>{3, 2, 1};
+        QTest::newRow("copies collated") << 3 << PageRanges{} << false << 2 << true << QList<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("copies not collated") << 3 << PageRanges{} << false << 2 << false << QList<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("range, reversed, copies")
+            << 4 << PageRanges{{2, 3}} << true << 2 << true << QList<int>{3, 2, 3, 2};
+        QTest::newRow("no copy asked: one") << 2 << PageRanges{} << false << 0 << true << QList<int>{1, 2};
+    }
+    void pagesToSend()
+    {
+        QFETCH(int, pageCount);
+        PageSelection selection;
+        QFETCH(PageRanges, ranges);
+        selection.ranges = ranges;
+        QFETCH(bool, lastPageFirst);
+        selection.lastPageFirst = lastPageFirst;
+        QFETCH(int, copies);
+        selection.copies = copies;
+        QFETCH(bool, collate);
+        selection.collate = collate;
+        QTEST(PagesToSend(pageCount, selection), "sent");
+    }
+
+    // Pages outside the range are not drawn and start no page on the device; those drawn keep their
+    // numbers and their lines, titles and rules as in the whole report.
+    void pageRangeKeepsThePagesAsTheyWere()
+    {
+        ListTape tape(Operations(50));
+        tape.append("#Fin de semaine");
+        for (const QString &line : Operations(40, 51))
+            tape.append(line);
+        Run whole(tape);
+        QCOMPARE(whole.pages, 4);
+        QCOMPARE(ReportPageCount(tape), 4);
+
+        PageSelection second;
+        second.ranges = {{2, 3}};
+        second.lastPageFirst = true;
+        Run range(tape, second);
+        QVERIFY(range.printed);
+        QCOMPARE(range.pageNumbersSent(), (QList<int>{3, 2}));
+        QCOMPARE(range.surface.setUps, 1);
+        for (int sent = 1; sent <= 2; ++sent) {
+            const int page = 4 - sent;
+            QList<DrawnText> expected = whole.textsOfPage(page);
+            QList<DrawnText> drawn = range.textsOfPage(sent);
+            QCOMPARE(drawn.size(), expected.size());
+            for (qsizetype t = 0; t < drawn.size(); ++t) {
+                QCOMPARE(drawn[t].text, expected[t].text);
+                QCOMPARE(QPointF(drawn[t].x, drawn[t].y), QPointF(expected[t].x, expected[t].y));
+            }
+            QCOMPARE(Lines(range.surface.linesOfPage(sent)), Lines(whole.surface.linesOfPage(page)));
+        }
+        // The title on page 2 keeps its rule; the progress bar runs over the lines drawn.
+        QCOMPARE(Lines(range.surface.linesOfPage(2)), QList<QLineF>{TitleRule(45)} + frame);
+        QCOMPARE(range.progress.maximum, 58);
+        QCOMPARE(range.progress.value, 58);
+    }
+
+    void nothingOfTheReportInTheRange()
+    {
+        PageSelection beyond;
+        beyond.ranges = {{3, 4}};
+        Run run(ListTape(Operations(40)), beyond);
+        QVERIFY(!run.printed);
+        QCOMPARE(run.surface.setUps, 0);
+        QVERIFY(run.surface.texts.isEmpty());
     }
 
     void emptyTapePrintsNothing()

@@ -3,6 +3,7 @@
 #include "paintersurface.h"
 #include "printingfakes.h"
 #include "reportexport.h"
+#include "systemprinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,61 @@ private slots:
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier report"));
         QCOMPARE(QDir(m_dir.path()).entryList({".plein.pdf.*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A PDF printer makes no copies itself: the report sends the pages chosen, as many times as asked,
+    // each with its number in the whole report.
+    void pageRangeAndCopies_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("lastPageFirst");
+        QTest::addColumn<QList<int>>("pageNumbers");
+        QTest::newRow("pages 2 to 2") << 2 << 2 << 1 << true << false << QList<int>{2};
+        QTest::newRow("two copies collated") << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("two copies, last page first, not collated")
+            << 0 << 0 << 2 << false << true << QList<int>{3, 3, 2, 2, 1, 1};
+    }
+    void pageRangeAndCopies()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, lastPageFirst);
+        ListTape tape;
+        for (int i = 0; i < 61; ++i)
+            tape.append(QStringLiteral("%1h00 + 1h00 = %2h00").arg(i).arg(i + 1));
+        const QString path = m_dir.filePath(QStringLiteral("pages-%1.pdf").arg(QTest::currentDataTag()));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        PainterSurface surface(printer);
+        surface.setFontName("Arial");
+        RecordingProgress progress;
+        FixedClock clock;
+        QVERIFY(HistoryReport(surface, tape, progress, clock).PrintReport(PageSelectionOf(printer)));
+
+        QStringList pages = Run(Tool("pdftotext"), {"-layout", path, "-"}).split(u'\f');
+        if (pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        QList<int> numbers;
+        const QRegularExpression header(QStringLiteral("PAGE :\\s+(\\d+)"));
+        for (const QString &page : std::as_const(pages))
+            numbers.append(header.match(page).captured(1).toInt());
+        QTEST(numbers, "pageNumbers");
+        // The first line of page 2 is the tape's 31st.
+        const int second = int(numbers.indexOf(2));
+        QVERIFY(pages.at(second).contains(QRegularExpression("30h00\\s+\\+\\s+1h00\\s+=\\s+31h00")));
     }
 
     // The preview shows the pages that the exported PDF holds.

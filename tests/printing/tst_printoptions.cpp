@@ -94,6 +94,27 @@ private slots:
         QVERIFY(!w.options.finished());
     }
 
+    // The dialog knows how many pages the report has; the pages chosen there are the ones printed,
+    // and a range chosen for one print is not kept for the next opening of the window.
+    void pagesChosenInThePrinterDialog()
+    {
+        Window w;
+        for (int i = 0; i < 60; ++i)
+            w.tape.append(QStringLiteral("1h00 + 1h00 = 2h00"));
+        w.printer.nextSelection.ranges = {{2, 2}};
+        w.options.load();
+        w.options.choosePrinter();
+        QCOMPARE(w.printer.dialogPages, 3);
+        w.options.print();
+        QVERIFY(w.handOver.dialogOk);
+        QCOMPARE(w.printer.recorder.page, 1);
+        QCOMPARE(w.printer.recorder.textsOfPage(1).at(1).text, QStringLiteral("PAGE :  2"));
+
+        PrintOptions next{w.printer, w.tape, w.clock, w.progress, w.handOver};
+        next.load();
+        QVERIFY(w.printer.pageSelection().ranges.isEmpty());
+    }
+
     void cancelPrintsNothing()
     {
         Window w;
