@@ -20,6 +20,12 @@ std::optional<QString> QtSettingsStore::readText(const QString &key) const
 void QtSettingsStore::writeText(const QString &key, const QString &value)
 {
     m_settings.setValue(group + QLatin1Char('/') + key, value);
-    // Written at once: the program may end right after the close that saves the settings.
+}
+
+// One rewrite of the file for all the keys: QSettings rewrites the whole file on each sync, which
+// takes seconds on a large file.
+bool QtSettingsStore::commit()
+{
     m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
 }

@@ -19,6 +19,19 @@ class TapeListener;
 // The form in which a line's value was computed; Unknown until an evaluation completes the line.
 enum class LineForm : char { Unknown, Hours, Decimal };
 
+// One line with everything the tape keeps about it, as saved for another run.
+struct TapeEntry
+{
+    QString text;
+    int kind = 0;
+    double whole = 0;
+    double frac = 0;
+    bool sign = false;
+    LineForm form = LineForm::Unknown;
+
+    friend bool operator==(const TapeEntry &, const TapeEntry &) = default;
+};
+
 class Tape
 {
 public:
@@ -40,6 +53,7 @@ public:
     int tapeKind(int index) const { return m_kind[index]; }
     LineForm lineForm(int index) const { return m_form[std::size_t(index)]; }
     bool isTitle(int index) const { return m_kind[index] != 0; }
+    TapeEntry entry(int index) const;
 
     // Empties the tape and creates the arrays anew with capacity 100, all zero.
     void Clear();
@@ -58,6 +72,9 @@ public:
     void SetNumbers(int index, double whole, double frac, bool sign, LineForm form);
     void SetForm(int index, LineForm form);
     void Select(int index);
+
+    // Replaces every line with lines saved from another run; the listeners hear one reset.
+    void RestoreLines(const QList<TapeEntry> &entries);
 
 private:
     // Raises the capacity by 100 when index reaches it.
