@@ -21,12 +21,14 @@ class PrinterAccess;
 class SettingsStore;
 class SignBox;
 class TapeModel;
+class TapeSession;
 class TapeView;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 struct ControlLayout;
 struct HandOver;
+struct RecoveredTape;
 
 // What the main window reaches outside itself. main() builds these; they outlive the window.
 struct MainWindowServices
@@ -60,6 +62,13 @@ public:
 
     Calculator &calculator() { return *m_calculator; }
 
+    // After load(): offers back the tape of a last run that did not end normally, then keeps
+    // every change of the tape in the session until the close.
+    void recoverTape(TapeSession &session);
+    // The program is asked to end from outside (a signal, a logout): the close steps run without
+    // the question; the window then accepts any close.
+    void endWithoutAsking();
+
     // The outer frame in twips: frame position, client size plus the design frame of 120 x 405.
     WindowFrame frameInTwips() const;
     // Sizes and places the window from an outer frame in twips.
@@ -82,6 +91,8 @@ private:
     void connectControls();
     void layOut();
     void unload();
+    void offerRecoveredTape(const RecoveredTape &tape);
+    void showMode(bool hours);
     void switchMode(bool hours);
     void clickJournal(bool ticked);
     void showAbout();
@@ -109,4 +120,6 @@ private:
     QRadioButton *m_decimalOption = nullptr;
     QCheckBox *m_journalBox = nullptr;
     bool m_shown = false;
+    TapeSession *m_session = nullptr;
+    bool m_unloaded = false;
 };
