@@ -87,6 +87,18 @@ class FaultCase(unittest.TestCase):
             pass
         self.assertEqual(self.journal_bytes(path), expected)
 
+    def wait_recorded(self, text):
+        """Waits until the session file holds a line's text (as the program stores it, UTF-16),
+        that is until the program has handled the keys typed before a kill."""
+        session = os.path.join(self.home, ".local", "share", "dezozodevo", "tape.session")
+
+        def recorded():
+            if not os.path.exists(session):
+                return False
+            with open(session, "rb") as f:
+                return text.encode("utf-16-be") in f.read()
+        wait_until(f'"{text}" in the session file', recorded)
+
     def clear(self, run, answer="Return"):
         run.type("c")
         run.answer(CLEAR_TITLE, answer)
@@ -158,6 +170,7 @@ class SignalFaults(FaultCase):
         self.store_journal_path(self.journal)
         run = self.start()
         run.type("7h30+1h45=")
+        self.wait_recorded("7h30 + 1h45 = 9h15")
         run.process.send_signal(signal.SIGTERM)
         self.assertEqual(self.end_status(run), 0, run.output())
         self.assertEqual(self.journal_bytes(), tape("7h30 + 1h45 = 9h15"))
@@ -181,6 +194,7 @@ class SignalFaults(FaultCase):
         # Killed; the next start answered "Oui": the lines are back on the tape.
         run = self.start()
         run.type("7h30+1h45=2h00x3=")
+        self.wait_recorded("2h00 x 3 = 6h00")
         run.process.send_signal(signal.SIGKILL)
         run.process.wait()
         run = self.start(recovery_answer="Return")
@@ -193,6 +207,7 @@ class SignalFaults(FaultCase):
         run = self.start()
         run.click_control("Option1_1")
         run.type("10/4=")
+        self.wait_recorded("10 / 4 = 2.5")
         run.process.send_signal(signal.SIGKILL)
         run.process.wait()
         before = self.journal_bytes()
