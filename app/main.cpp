@@ -2,6 +2,7 @@
 #include "deferredwindowicon.h"
 #include "desktoplocale.h"
 #include "dialoglauncher.h"
+#include "endrequests.h"
 #include "fieldinputcontroller.h"
 #include "handover.h"
 #include "journal.h"
@@ -13,12 +14,15 @@
 #include "qtsettingsstore.h"
 #include "systemprinter.h"
 #include "systemclock.h"
+#include "tapesession.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include <memory>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -58,6 +62,8 @@ int main(int argc, char *argv[])
         std::fputs("dezozodevo : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
         return 1;
     }
+    // A file size limit then makes a write fail, which the program reports, instead of killing it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     // Ties the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.vexcalc.dezozodevo"));
@@ -81,11 +87,19 @@ int main(int argc, char *argv[])
         return *printer;
     };
 
+    // Before the window: the window's tape tells it of every change until the window goes.
+    TapeSession tapeSession(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock, systemPrinter});
     boxes.setParent(&window);
     dialogs.setParent(&window);
     journalPathPrompt.setParent(&window);
+    EndRequests endRequests;
+    QObject::connect(&endRequests, &EndRequests::endRequested, &window, [&window] {
+        window.endWithoutAsking();
+        QCoreApplication::exit(0);
+    });
     window.load();
+    window.recoverTape(tapeSession);
     window.show();
     SetApplicationIconAfterFirstFrame(window, [] { return QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")); });
     return application.exec();

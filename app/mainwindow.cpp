@@ -15,6 +15,7 @@
 #include "reportexport.h"
 #include "signbox.h"
 #include "tapemodel.h"
+#include "tapesession.h"
 #include "tapeview.h"
 #include "twipscale.h"
 
@@ -204,6 +205,10 @@ void MainWindow::layOut()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
     if (!m_services.boxes.askYesNo(applicationTitle, QStringLiteral("Fermer la calculette ?"))) {
         event->ignore();
         return;
@@ -215,13 +220,67 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::unload()
 {
     // Lines brought back by an undo after a Clear are in the journal already.
-    const QString keptPath = m_services.journal.Unload(m_calculator->tape().UnjournaledLines());
+    bool linesWritten = true;
+    const QString keptPath = m_services.journal.Unload(m_calculator->tape().UnjournaledLines(), &linesWritten);
     m_startUp.save(frameInTwips(), keptPath);
+    // Lines that the journal could not take stay in the session, for the next start to offer.
+    if (m_session && m_session->recording() && linesWritten)
+        m_session->finish();
+    m_unloaded = true;
+}
+
+void MainWindow::endWithoutAsking()
+{
+    if (!m_unloaded)
+        unload();
+}
+
+void MainWindow::recoverTape(TapeSession &session)
+{
+    if (!session.claim())
+        return;
+    m_session = &session;
+    if (const std::optional<RecoveredTape> left = session.leftOver())
+        offerRecoveredTape(*left);
+    if (m_unloaded)
+        return; // asked to end while the question was open: the session file stays for next time
+    m_calculator->listenToTape(session);
+    session.startRecording(m_calculator->tape(), m_calculator->operand().hoursMode());
+}
+
+// "Non" still keeps the lines where the user expects them: in the journal when it is on, or
+// back on the tape when the journal cannot take them.
+void MainWindow::offerRecoveredTape(const RecoveredTape &tape)
+{
+    const bool resume = m_services.boxes.askYesNo(
+        applicationTitle, QStringLiteral("La dernière session ne s'est pas terminée normalement. Reprendre sa bande ?"));
+    if (m_unloaded)
+        return;
+    if (!resume && m_services.journal.journalOn()) {
+        QStringList texts;
+        for (const TapeEntry &line : tape.lines)
+            texts.append(line.text);
+        if (m_services.journal.appendLines(texts))
+            return;
+    } else if (!resume) {
+        return;
+    }
+    m_calculator->restoreTape(tape.lines, tape.hoursMode);
+    showMode(tape.hoursMode);
+}
+
+void MainWindow::showMode(bool hours)
+{
+    const QSignalBlocker hoursBlocker(m_hoursOption);
+    const QSignalBlocker decimalBlocker(m_decimalOption);
+    (hours ? m_hoursOption : m_decimalOption)->setChecked(true);
 }
 
 void MainWindow::switchMode(bool hours)
 {
     m_calculator->run(hours ? Command::HoursMode : Command::DecimalMode);
+    if (m_session)
+        m_session->modeChanged(hours);
 }
 
 void MainWindow::clickJournal(bool ticked)

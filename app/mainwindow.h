@@ -23,6 +23,7 @@ class PrinterAccess;
 class SettingsStore;
 class SignBox;
 class TapeModel;
+class TapeSession;
 class TapeView;
 class QAction;
 class QCheckBox;
@@ -30,6 +31,7 @@ class QLabel;
 class QRadioButton;
 struct ControlLayout;
 struct HandOver;
+struct RecoveredTape;
 
 // What the main window reaches outside itself. main() builds these; they outlive the window.
 struct MainWindowServices
@@ -63,6 +65,13 @@ public:
 
     Calculator &calculator() { return *m_calculator; }
 
+    // After load(): offers back the tape of a last run that did not end normally, then keeps
+    // every change of the tape in the session until the close.
+    void recoverTape(TapeSession &session);
+    // The program is asked to end from outside (a signal, a logout): the close steps run without
+    // the question; the window then accepts any close.
+    void endWithoutAsking();
+
     // The outer frame in twips: frame position, client size plus the design frame of 120 x 405.
     WindowFrame frameInTwips() const;
     // Sizes and places the window from an outer frame in twips.
@@ -85,6 +94,8 @@ private:
     void connectControls();
     void layOut();
     void unload();
+    void offerRecoveredTape(const RecoveredTape &tape);
+    void showMode(bool hours);
     void switchMode(bool hours);
     void clickJournal(bool ticked);
     void showAbout();
@@ -117,4 +128,6 @@ private:
     bool m_shown = false;
     QtClipboard m_clipboard;
     QAction *m_copyDecimalHours = nullptr;
+    TapeSession *m_session = nullptr;
+    bool m_unloaded = false;
 };

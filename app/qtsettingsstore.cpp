@@ -19,7 +19,18 @@ std::optional<QString> QtSettingsStore::readText(const QString &key) const
 
 void QtSettingsStore::writeText(const QString &key, const QString &value)
 {
-    m_settings.setValue(group + QLatin1Char('/') + key, value);
-    // Written at once: the program may end right after the close that saves the settings.
+    const QString path = group + QLatin1Char('/') + key;
+    // An unchanged value is not written again: a commit with nothing changed leaves the file as
+    // it is, which matters when other programs or old versions left it large.
+    if (m_settings.contains(path) && m_settings.value(path).toString() == value)
+        return;
+    m_settings.setValue(path, value);
+}
+
+// One rewrite of the file for all the keys: QSettings rewrites the whole file on each sync, which
+// takes seconds on a large file.
+bool QtSettingsStore::commit()
+{
     m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
 }

@@ -13,6 +13,7 @@ public:
 
     std::optional<QString> readText(const QString &key) const override;
     void writeText(const QString &key, const QString &value) override;
+    bool commit() override;
 
 private:
     QSettings m_settings;

@@ -12,5 +12,8 @@ public:
     virtual ~SettingsStore() = default;
     // Empty when the key has never been written.
     virtual std::optional<QString> readText(const QString &key) const = 0;
+    // Written values may wait in memory until commit().
     virtual void writeText(const QString &key, const QString &value) = 0;
+    // Puts every written value into lasting storage at once. False when it could not.
+    virtual bool commit() = 0;
 };

@@ -90,7 +90,7 @@ QString StartUpSettings::helpHost() const
     return m_store.readText(QStringLiteral("HelpHost")).value_or(QString()).trimmed();
 }
 
-void StartUpSettings::save(const WindowFrame &frame, const QString &journalPath)
+bool StartUpSettings::save(const WindowFrame &frame, const QString &journalPath)
 {
     const auto text = [](double twips) { return QString::number(std::lround(twips)); };
     m_store.writeText(QStringLiteral("Width"), text(frame.width));
@@ -98,4 +98,5 @@ void StartUpSettings::save(const WindowFrame &frame, const QString &journalPath)
     m_store.writeText(QStringLiteral("Top"), text(frame.top));
     m_store.writeText(QStringLiteral("Left"), text(frame.left));
     m_store.writeText(QStringLiteral("Log"), journalPath);
+    return m_store.commit();
 }

@@ -46,8 +46,9 @@ public:
     QString journalPath() const;
     QString helpHost() const;
 
-    // Writes "Width", "Height", "Top", "Left" and "Log", in this order.
-    void save(const WindowFrame &frame, const QString &journalPath);
+    // Writes "Width", "Height", "Top", "Left" and "Log", in this order, then commits them once.
+    // False when the store could not keep them.
+    bool save(const WindowFrame &frame, const QString &journalPath);
 
     // A stored number: "7050", " 7050 " and the French "7050,5" are read; anything else, and
     // values too large for any screen, are not.

@@ -28,6 +28,15 @@ void Calculator::start()
     m_context.ResetOperand();
 }
 
+void Calculator::restoreTape(const QList<TapeEntry> &lines, bool hoursMode)
+{
+    if (hoursMode != m_context.operand.hoursMode())
+        m_tapeCommands->ModeSwitch(hoursMode);
+    m_context.tape.RestoreLines(lines);
+    m_context.handOver.printedCount = 0;
+    m_context.ResetOperand();
+}
+
 void Calculator::setShown(bool shown)
 {
     m_context.shown = shown;

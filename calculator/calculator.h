@@ -60,6 +60,9 @@ public:
     void changeSignBox(const QString &text);
     void clickTapeLine(int index);
     void doubleClickTapeLine(int index);
+    // Puts back the lines of an earlier run that did not end normally, in the mode they were made
+    // in; the operand starts at zero.
+    void restoreTape(const QList<TapeEntry> &lines, bool hoursMode);
 
     // The display's keyboard and mouse. Codes are taken by reference and set to 0 when consumed;
     // a character is always consumed.

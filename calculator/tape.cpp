@@ -3,6 +3,7 @@
 #include "tapelistener.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int growthStep = 100;
@@ -132,11 +133,28 @@ void Tape::SetNumbers(int index, double whole, double frac, bool sign, LineForm 
     m_frac[std::size_t(index)] = frac;
     m_sign[std::size_t(index)] = sign ? 1 : 0;
     m_form[std::size_t(index)] = form;
+    for (TapeListener *listener : m_listeners)
+        listener->tapeLineValuesChanged(index);
 }
 
 void Tape::SetForm(int index, LineForm form)
 {
     m_form[std::size_t(index)] = form;
+    for (TapeListener *listener : m_listeners)
+        listener->tapeLineValuesChanged(index);
+}
+
+void Tape::RestoreLines(const QList<TapeEntry> &entries)
+{
+    const QList<TapeListener *> listeners = std::exchange(m_listeners, {});
+    Clear();
+    for (const TapeEntry &line : entries) {
+        AppendLine(line.text, line.kind);
+        SetNumbers(tapeLast(), line.whole, line.frac, line.sign, line.form);
+    }
+    m_listeners = listeners;
+    for (TapeListener *listener : m_listeners)
+        listener->tapeReset();
 }
 
 void Tape::Select(int index)

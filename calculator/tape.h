@@ -29,6 +29,8 @@ struct TapeEntry
     int kind = 0;
     LineForm form = LineForm::Unknown;
     bool journaled = false;
+
+    friend bool operator==(const TapeEntry &, const TapeEntry &) = default;
 };
 
 // A run of lines taken off the tape whole, to be put back later: a cleared tape is moved here,
@@ -100,6 +102,8 @@ public:
     static void MarkJournaled(TapeContents &contents);
     // The texts of the lines the journal does not hold yet.
     QStringList UnjournaledLines() const;
+    // Replaces every line with lines saved from another run; the listeners hear one reset.
+    void RestoreLines(const QList<TapeEntry> &entries);
 
 private:
     // Raises the capacity by 100 when index reaches it.

@@ -14,6 +14,9 @@ public:
     virtual void tapeLineRemoved(int index) = 0;
     // The text of the line at index changed.
     virtual void tapeLineChanged(int index) = 0;
+    // The value, sign or form of the line at index changed (not its text): a list that shows
+    // only the texts has nothing to do.
+    virtual void tapeLineValuesChanged(int /*index*/) {}
     // Every line went at once (the tape was cleared).
     virtual void tapeReset() = 0;
     // The selected line is now index (-1: none).

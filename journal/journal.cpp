@@ -5,11 +5,6 @@
 
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <unistd.h>
-#endif
-
 namespace {
 
 // "dd/mm/yyyy  9h5": the hour with one leading blank, the minutes without a leading zero.
@@ -19,17 +14,6 @@ QByteArray JournalHeader(const QDateTime &now)
         + BlankSignedDigits(now.time().hour()) + u'h' + PlainDigits(now.time().minute())
         + QStringLiteral("\r\n");
     return text.toUtf8();
-}
-
-// Pushes what the system holds for the file to the disk. A device that cannot be synchronised
-// (a terminal, /dev/null) has nothing to push.
-bool SyncToDisk([[maybe_unused]] int handle)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(handle) == 0 || errno == EINVAL || errno == EROFS;
-#else
-    return true;
-#endif
 }
 
 } // namespace
@@ -78,55 +62,57 @@ void Journal::toggleByUser(bool ticked)
                    QStringLiteral("La calculette ne peut ouvrir le fichier ") + m_handOver.journalPath);
 }
 
-QString Journal::Unload(const QStringList &lines)
+QString Journal::Unload(const QStringList &lines, bool *linesWritten)
 {
+    if (linesWritten)
+        *linesWritten = true;
     if (!m_journalOn) {
         m_handOver.journalPath.clear();
         return {};
     }
-    appendLines(lines);
+    const bool written = lines.isEmpty() || appendLines(lines);
+    if (linesWritten)
+        *linesWritten = written;
     m_journalOn = false;
     m_file.close();
     return m_handOver.journalPath;
 }
 
-// The whole batch goes out in one write on an unbuffered file, so that after a failure nothing
-// is left waiting in a buffer to be written twice when the caller tries again.
+// The whole batch goes out at once and is cut back on failure, so that a retry after the user
+// freed some space appends whole lines after whole lines.
 bool Journal::appendLines(const QStringList &lines)
 {
     QByteArray batch;
     for (const QString &line : lines)
         batch += JournalLine(line);
-    if (writeToDisk(batch))
+    if (fileStillAtPath() && m_file.appendWhole(batch))
         return true;
     m_boxes.inform(applicationTitle,
-                   QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_file.fileName());
+                   QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
     return false;
+}
+
+// A journal deleted, renamed or saved over by an editor while the program runs would otherwise
+// take the lines into a file that no folder shows any more.
+bool Journal::fileStillAtPath()
+{
+    return m_file.isFileAt(m_handOver.journalPath) || m_file.open(m_handOver.journalPath);
 }
 
 bool Journal::openFile()
 {
-    m_file.close();
-    m_file.setFileName(m_handOver.journalPath);
-    return m_file.open(QIODevice::Append | QIODevice::Unbuffered);
+    return m_file.open(m_handOver.journalPath);
 }
 
 bool Journal::WriteJournalHeader()
 {
-    return writeToDisk(JournalHeader(m_clock.now()));
+    return m_file.appendWhole(JournalHeader(m_clock.now()));
 }
 
 // A tape line ends with a carriage return of its own, then the line end: CR CR LF.
 QByteArray Journal::JournalLine(const QString &text)
 {
     return text.toUtf8() + QByteArrayLiteral("\r\r\n");
-}
-
-bool Journal::writeToDisk(const QByteArray &bytes)
-{
-    if (!m_file.isOpen())
-        return false;
-    return m_file.write(bytes) == bytes.size() && SyncToDisk(m_file.handle());
 }
 
 void Journal::switchOff()

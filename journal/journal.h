@@ -3,14 +3,19 @@
 #include "clock.h"
 #include "handover.h"
 #include "journalpathprompt.h"
+#include "journalfile.h"
 #include "journalsink.h"
 #include "messageboxes.h"
-
-#include <QFile>
 
 // The journal file behind the "Journal" box: a header line each time the user switches it on,
 // then the tape lines appended in batches (at each Clear and at the close), each batch flushed to
 // the disk. It keeps the box's state for the window to show; it neither owns the tape nor draws.
+//
+// A batch is written whole or not at all, and only into the file that the path names: when the
+// path now names nothing (the file was deleted or renamed), the file is made again there, and
+// when it names another regular file the batch goes to that one; when it names anything else (a
+// folder, a FIFO), its folder has gone, or a write fails, the user is told and the caller keeps
+// its lines.
 //
 // 14 December 2025 at 09:05, then the tape line "2h30 + 1h45 = 4h15", give the bytes
 //   "14/12/2025  9h5" CR LF "2h30 + 1h45 = 4h15" CR CR LF
@@ -26,7 +31,9 @@ public:
     void toggleByUser(bool ticked);
     // At the close: writes the lines and closes the file while the journal is on, else forgets
     // the path. Returns the path to remember for the next run, empty when the journal was off.
-    QString Unload(const QStringList &lines);
+    // linesWritten, when given, tells whether the lines reached the file (true when the journal
+    // was off: nothing was to be written).
+    QString Unload(const QStringList &lines, bool *linesWritten = nullptr);
 
     bool boxTicked() const { return m_boxTicked; }
     bool journalOn() const override { return m_journalOn; }
@@ -36,14 +43,15 @@ private:
     bool openFile();
     bool WriteJournalHeader();
     static QByteArray JournalLine(const QString &text);
-    bool writeToDisk(const QByteArray &bytes);
+    // The open file is the one the path names, or has just been opened (or made) at that path.
+    bool fileStillAtPath();
     void switchOff();
 
     HandOver &m_handOver;
     Clock &m_clock;
     MessageBoxes &m_boxes;
     JournalPathPrompt &m_prompt;
-    QFile m_file;
+    JournalFile m_file;
     bool m_journalOn = false;
     bool m_boxTicked = false;
 };

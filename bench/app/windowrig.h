@@ -27,6 +27,7 @@ struct NoDesktop : CalculatorDialogs, JournalPathPrompt, DocumentOpener, Setting
     bool open(const QUrl &) override { return false; }
     std::optional<QString> readText(const QString &) const override { return std::nullopt; }
     void writeText(const QString &, const QString &) override {}
+    bool commit() override { return true; }
     HandOver &handOver;
 };
 

@@ -10,6 +10,7 @@ struct RecordingSettingsStore : SettingsStore
 {
     QHash<QString, QString> values;
     QStringList writtenKeys;
+    QList<qsizetype> commitsAfterWrites; // the number of writes made before each commit
 
     std::optional<QString> readText(const QString &key) const override
     {
@@ -20,5 +21,10 @@ struct RecordingSettingsStore : SettingsStore
     {
         values.insert(key, value);
         writtenKeys.append(key);
+    }
+    bool commit() override
+    {
+        commitsAfterWrites.append(writtenKeys.size());
+        return true;
     }
 };

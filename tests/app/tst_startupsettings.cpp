@@ -83,6 +83,7 @@ private slots:
         RecordingSettingsStore store;
         StartUpSettings(store).save(WindowFrame{300, 150, 7050, 4635}, QStringLiteral("/home/u/log.txt"));
         QCOMPARE(store.writtenKeys, (QStringList{"Width", "Height", "Top", "Left", "Log"}));
+        QCOMPARE(store.commitsAfterWrites, QList<qsizetype>{5}); // one rewrite of the file, after all keys
         QCOMPARE(store.values.value("Width"), QStringLiteral("7050"));
         QCOMPARE(store.values.value("Height"), QStringLiteral("4635"));
         QCOMPARE(store.values.value("Top"), QStringLiteral("150"));

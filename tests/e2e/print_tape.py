@@ -63,18 +63,23 @@ class PrintTape(unittest.TestCase):
 
     def test_journal_that_cannot_be_written_keeps_the_tape(self):
         journal = os.path.join(self.home, "log.txt")
-        os.symlink("/dev/full", journal)              # every write fails: the device is full
+        open(journal, "wb").close()
         os.makedirs(os.path.dirname(settings_file(self.home)))
         with open(settings_file(self.home), "w") as f:
             f.write(f"[StartUp]\nLog={journal}\n")
         run = self.run_.start()                       # the journal reopens on the stored path
         run.type("7h30+1h45=")
+        limit = ["prlimit", f"--pid={run.process.pid}"]
+        subprocess.run(limit + ["--fsize=1:unlimited"], check=True)  # writes fail: the disk is full
         run.type("c")                                 # Clear: one line asks no question
         run.answer(APP_TITLE, "Return")               # "La calculette ne peut écrire dans le fichier ..."
+        subprocess.run(limit + ["--fsize=unlimited:unlimited"], check=True)
         run.type("2h00x3=")
         self.print_tape(run)
-        self.assertEqual(run.close(messages=1), 0, run.output())
+        self.assertEqual(run.close(), 0, run.output())
         self.assertEqual(self.pdf_lines()[1:], ["7h30 + 1h45 = 9h15", "2h00 x 3 = 6h00"])
+        with open(journal, "rb") as f:
+            self.assertEqual(f.read(), b"7h30 + 1h45 = 9h15\r\r\n2h00 x 3 = 6h00\r\r\n")
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
 // Stands for the journal path window: confirms or cancels with a path chosen by the test.
@@ -24,6 +28,26 @@ struct ScriptedJournalPathPrompt : JournalPathPrompt
         handOver.journalPath = path;
         handOver.dialogOk = confirm;
     }
+};
+
+// Makes writes past `bytes` fail part-way in this process, as a nearly full disk does.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = rlim_t(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved {};
 };
 
 QByteArray FileBytes(const QString &path)
@@ -231,25 +255,125 @@ private slots:
         QCOMPARE(prompt.runs, 0);
     }
 
-    void failingWritesAreReportedAndKeepTheLines()
+    // A batch that the disk takes only in part leaves nothing of it; the retry, once there is
+    // room again, writes it once, whole. The close writes whole lines after it.
+    void batchCutShortLeavesNoFragment()
     {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("this system has no /dev/full");
-        const QString full = path(QStringLiteral("full.txt"));
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), full));
-        m_handOver.journalPath = full;
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path());
+        const QByteArray header = FileBytes(path());
+        const QStringList batch(10, QStringLiteral("7h30 + 1h45 = 9h15"));
+        {
+            const FileSizeLimit limit(header.size() + 30);
+            QVERIFY(!journal.appendLines(batch));
+        }
+        QCOMPARE(FileBytes(path()), header);
+        QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotWrite + path()}}));
+        QVERIFY(journal.journalOn());
+
+        QVERIFY(journal.appendLines(batch));
+        QCOMPARE(journal.Unload({"1 + 1 = 2"}), path());
+        QCOMPARE(FileBytes(path()), header + QByteArray("7h30 + 1h45 = 9h15\r\r\n").repeated(10) + "1 + 1 = 2\r\r\n");
+    }
+
+    // Whatever happened to the file while the program ran, a batch goes where the path points,
+    // or it is refused and the caller keeps its lines.
+    void fileChangedWhileOn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("atPath");
+        const QByteArray line("1 + 1 = 2\r\r\n");
+        QTest::newRow("deleted: made again") << "delete" << true << line;
+        QTest::newRow("renamed: made again") << "rename" << true << line;
+        QTest::newRow("saved over by an editor") << "replace" << true << QByteArray("edited\n") + line;
+        QTest::newRow("replaced by a folder") << "folder" << false << QByteArray("<no file>");
+        QTest::newRow("its folder deleted") << "deleteFolder" << false << QByteArray("<no file>");
+        QTest::newRow("replaced by a FIFO") << "fifo" << false << QByteArray("<no file>");
+    }
+    void fileChangedWhileOn()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, written);
+        QFETCH(QByteArray, atPath);
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("sub")));
+        const QString file = path(QStringLiteral("sub/log.txt"));
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, file);
+        QVERIFY(journal.journalOn());
+
+        QDir folder(path(QStringLiteral("sub")));
+        if (change == "rename")
+            QVERIFY(folder.rename(QStringLiteral("log.txt"), QStringLiteral("kept.txt")));
+        else if (change != "deleteFolder")
+            QVERIFY(folder.remove(QStringLiteral("log.txt")));
+        if (change == "replace") {
+            QFile edited(file);
+            QVERIFY(edited.open(QIODevice::WriteOnly));
+            edited.write("edited\n");
+        } else if (change == "folder") {
+            QVERIFY(folder.mkdir(QStringLiteral("log.txt")));
+        } else if (change == "deleteFolder") {
+            QVERIFY(folder.removeRecursively());
+        } else if (change == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        }
+
+        QCOMPARE(journal.appendLines({"1 + 1 = 2"}), written);
+        QCOMPARE(m_boxes.messages.isEmpty(), written);
+        if (!written)
+            QCOMPARE(m_boxes.messages.last().second, cannotWrite + file);
+        if (change != "folder" && change != "fifo")
+            QCOMPARE(FileBytes(file), atPath);
+        if (change == "rename")
+            QCOMPARE(FileBytes(path(QStringLiteral("sub/kept.txt"))), QByteArray("14/12/2025  9h5\r\n"));
+    }
+
+    // Only a regular file is a journal: a stored path naming a FIFO must not hang the start, and
+    // a device or a FIFO chosen in the window is refused at once.
+    void pathThatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("device") << "/dev/null";
+    }
+    void pathThatIsNotARegularFile()
+    {
+        QFETCH(QString, target);
+        QString named = target;
+        if (target == "fifo") {
+            named = path(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(named).constData(), 0600), 0);
+        }
+        m_handOver.journalPath = named;
         ScriptedJournalPathPrompt prompt(m_handOver);
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         journal.OpenJournal();
-        QVERIFY(journal.journalOn());
+        QVERIFY(!journal.journalOn());
+        QVERIFY(m_boxes.messages.isEmpty());
 
-        QVERIFY(!journal.appendLines({"2h30 + 1h45 = 4h15"}));
-        QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotWrite + full}}));
-        QVERIFY(journal.journalOn());
+        switchOn(journal, prompt, named);
+        QVERIFY(!journal.journalOn());
+        QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + named}}));
+    }
 
-        QCOMPARE(journal.Unload({"2h30 + 1h45 = 4h15"}), full);
-        QCOMPARE(m_boxes.messages.size(), 2);
-        QCOMPARE(m_boxes.messages.last().second, cannotWrite + full);
+    void closeTellsWhetherTheLinesReachedTheFile()
+    {
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        switchOn(journal, prompt, path());
+        QVERIFY(QDir(m_folder.path()).remove(QStringLiteral("log.txt")));
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("log.txt")));
+        bool written = true;
+        journal.Unload({"1 + 1 = 2"}, &written);
+        QVERIFY(!written);
+
+        Journal off(m_handOver, m_clock, m_boxes, prompt);
+        written = false;
+        QCOMPARE(off.Unload({"1 + 1 = 2"}, &written), QString());
+        QVERIFY(written);
     }
 };
 

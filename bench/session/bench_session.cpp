@@ -1,0 +1,128 @@
+// The cost of keeping the tape in the session file: one recorded change on a tape of 32,000
+// lines, and the keys of a calculation with recovery on and off. Each recorded change is pushed
+// to the disk (fdatasync), so the figures depend on the folder's file system: the folder is
+// BENCH_SESSION_DIR when set, else a temporary folder under the current directory.
+#include "calculator.h"
+#include "calculatordialogs.h"
+#include "calculatorview.h"
+#include "handover.h"
+#include "journalsink.h"
+#include "messageboxes.h"
+#include "tapesession.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct QuietView : CalculatorView
+{
+    void focusDisplay() override {}
+    void displayChanged() override {}
+    void signChanged() override {}
+    void labelChanged() override {}
+    void durationButtonChanged() override {}
+};
+
+struct YesBoxes : MessageBoxes
+{
+    bool askYesNo(const QString &, const QString &) override { return true; }
+    void inform(const QString &, const QString &) override {}
+};
+
+struct JournalOff : JournalSink
+{
+    bool journalOn() const override { return false; }
+    bool appendLines(const QStringList &) override { return true; }
+};
+
+struct NoDialogs : CalculatorDialogs
+{
+    void runTitleDialog() override {}
+    void runDurationDialog() override {}
+};
+
+constexpr int longTape = 32000;
+
+QString BenchFolder()
+{
+    const QByteArray chosen = qgetenv("BENCH_SESSION_DIR");
+    return chosen.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(chosen);
+}
+
+// A calculator with 32,000 lines on its tape, recorded or not.
+struct Rig
+{
+    HandOver handOver;
+    YesBoxes boxes;
+    JournalOff journal;
+    NoDialogs dialogs;
+    QuietView view;
+    Calculator calc{handOver, boxes, journal, dialogs, view};
+    QTemporaryDir folder{BenchFolder() + QStringLiteral("/bench-session-XXXXXX")};
+    std::unique_ptr<TapeSession> session;
+
+    explicit Rig(bool recovery)
+    {
+        calc.start();
+        calc.setShown(true);
+        QList<TapeEntry> lines;
+        for (int i = 0; i < longTape; ++i)
+            lines.append(TapeEntry{.text = QStringLiteral("7h30 + 1h45 = 9h15"), .whole = 9, .frac = 15, .sign = true, .kind = 0,
+                                    .form = LineForm::Hours});
+        calc.restoreTape(lines, true);
+        if (recovery) {
+            session = std::make_unique<TapeSession>(folder.path());
+            session->claim();
+            calc.listenToTape(*session);
+            session->startRecording(calc.tape(), true);
+        }
+    }
+
+    // "1h00+2h00=": ten keys, of which "+" and "=" change the tape.
+    void calculation()
+    {
+        for (const Command key : {Command::Digit1, Command::Separator, Command::Digit0, Command::Digit0, Command::Plus,
+                                  Command::Digit2, Command::Separator, Command::Digit0, Command::Digit0, Command::Equals})
+            calc.run(key);
+    }
+};
+
+void BM_RecordOneChange(benchmark::State &state)
+{
+    Rig rig(true);
+    const int last = rig.calc.tape().tapeLast();
+    for (auto _ : state)
+        rig.session->tapeLineChanged(last);
+}
+BENCHMARK(BM_RecordOneChange);
+
+void BM_DigitKey(benchmark::State &state)
+{
+    Rig rig(state.range(0) != 0);
+    for (auto _ : state) {
+        rig.calc.run(Command::Digit1);
+        rig.calc.run(Command::Esc);
+    }
+    state.SetLabel(state.range(0) ? "recovery on" : "recovery off");
+}
+BENCHMARK(BM_DigitKey)->Arg(0)->Arg(1);
+
+// Per key of a calculation, over the ten keys of one line.
+void BM_CalculationKeys(benchmark::State &state)
+{
+    Rig rig(state.range(0) != 0);
+    for (auto _ : state)
+        rig.calculation();
+    state.SetItemsProcessed(state.iterations() * 10);
+    state.SetLabel(state.range(0) ? "recovery on" : "recovery off");
+}
+BENCHMARK(BM_CalculationKeys)->Arg(0)->Arg(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

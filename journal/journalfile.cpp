@@ -1,0 +1,82 @@
+#include "journalfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteAll(int handle, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(handle, data, std::size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+JournalFile::~JournalFile()
+{
+    close();
+}
+
+bool JournalFile::open(const QString &path)
+{
+    close();
+    const QByteArray name = QFile::encodeName(path);
+    // Non-blocking, so that opening a FIFO without a reader fails at once instead of waiting.
+    const int handle = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        return false;
+    }
+    ::fcntl(handle, F_SETFL, O_APPEND);  // regular files never block; drop the flag all the same
+    m_handle = handle;
+    return true;
+}
+
+void JournalFile::close()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+    m_handle = -1;
+}
+
+bool JournalFile::isFileAt(const QString &path) const
+{
+    struct stat named {};
+    struct stat held {};
+    return m_handle >= 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
+        && ::fstat(m_handle, &held) == 0 && SameFile(named, held);
+}
+
+bool JournalFile::appendWhole(const QByteArray &bytes)
+{
+    struct stat before {};
+    if (m_handle < 0 || ::fstat(m_handle, &before) != 0)
+        return false;
+    if (WriteAll(m_handle, bytes.constData(), bytes.size()) && ::fsync(m_handle) == 0)
+        return true;
+    // Nothing of a failed batch stays; the cut itself is pushed so it survives a power cut.
+    if (::ftruncate(m_handle, before.st_size) == 0)
+        ::fsync(m_handle);
+    return false;
+}

@@ -1,0 +1,156 @@
+#include "tapesession.h"
+
+#include "tape.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteAll(int handle, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(handle, data, std::size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+TapeSession::TapeSession(const QString &folder)
+    : m_folder(folder), m_filePath(QDir(folder).filePath(QStringLiteral("tape.session")))
+{
+}
+
+TapeSession::~TapeSession()
+{
+    stop();
+}
+
+bool TapeSession::claim()
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    m_lock = std::make_unique<QLockFile>(m_filePath + QStringLiteral(".lock"));
+    // A lock left by a program that no longer runs is taken over at once.
+    if (!m_lock->tryLock(0)) {
+        m_lock.reset();
+        return false;
+    }
+    return true;
+}
+
+std::optional<RecoveredTape> TapeSession::leftOver() const
+{
+    if (!m_lock)
+        return std::nullopt;
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    RecoveredTape tape = TapeLog::Replay(file.readAll());
+    if (tape.lines.isEmpty())
+        return std::nullopt;
+    return tape;
+}
+
+void TapeSession::startRecording(const Tape &tape, bool hoursMode)
+{
+    if (!m_lock)
+        return;
+    stop();
+    m_tape = &tape;
+    m_hoursMode = hoursMode;
+    m_handle = ::open(QFile::encodeName(m_filePath).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_handle >= 0)
+        rewrite();
+}
+
+void TapeSession::modeChanged(bool hoursMode)
+{
+    if (hoursMode == m_hoursMode)
+        return;
+    m_hoursMode = hoursMode;
+    append(TapeLog::ModeChanged(hoursMode));
+}
+
+void TapeSession::finish()
+{
+    if (!m_lock)
+        return;
+    stop();
+    QFile::remove(m_filePath);
+    m_lock->unlock();
+    m_lock.reset();
+}
+
+void TapeSession::stop()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+    m_handle = -1;
+    m_tape = nullptr;
+}
+
+void TapeSession::tapeLineInserted(int index)
+{
+    if (recording())
+        append(TapeLog::Inserted(index, m_tape->entry(index)));
+}
+
+void TapeSession::tapeLineRemoved(int index)
+{
+    if (recording())
+        append(TapeLog::Removed(index));
+}
+
+void TapeSession::tapeLineChanged(int index)
+{
+    if (recording())
+        append(TapeLog::TextChanged(index, m_tape->line(index)));
+}
+
+void TapeSession::tapeLineValuesChanged(int index)
+{
+    if (recording())
+        append(TapeLog::ValuesChanged(index, m_tape->entry(index)));
+}
+
+void TapeSession::tapeReset()
+{
+    if (recording())
+        rewrite();
+}
+
+void TapeSession::rewrite()
+{
+    QByteArray bytes = TapeLog::Start() + TapeLog::ModeChanged(m_hoursMode);
+    for (int index = 0; index < m_tape->lineCount(); ++index)
+        bytes += TapeLog::Inserted(index, m_tape->entry(index));
+    m_length = 0;
+    if (::ftruncate(m_handle, 0) != 0)
+        return;
+    ::lseek(m_handle, 0, SEEK_SET);
+    append(bytes);
+}
+
+void TapeSession::append(const QByteArray &record)
+{
+    if (!recording())
+        return;
+    if (WriteAll(m_handle, record.constData(), record.size()) && ::fdatasync(m_handle) == 0) {
+        m_length += record.size();
+        return;
+    }
+    if (::ftruncate(m_handle, m_length) == 0)
+        ::lseek(m_handle, m_length, SEEK_SET);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tapelistener.h"
+#include "tapelog.h"
+
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Tape;
+
+// Keeps the running program's tape in a session file, one record per change pushed to the disk
+// before the change is shown, so that after a kill, a crash or a power cut the next start can
+// offer the tape back. A clean close removes the file; a file found at start therefore means the
+// last run did not end normally. One running program holds the folder at a time (a lock file);
+// a second one neither offers nor records anything.
+class TapeSession : public TapeListener
+{
+public:
+    explicit TapeSession(const QString &folder);
+    ~TapeSession() override;
+    TapeSession(const TapeSession &) = delete;
+    TapeSession &operator=(const TapeSession &) = delete;
+
+    // Takes the folder for this run. False when another running program holds it or the folder
+    // cannot be made.
+    bool claim();
+    // The tape that the last run left, when it did not end normally and had lines.
+    std::optional<RecoveredTape> leftOver() const;
+    // From now on every change of the tape is kept; the file starts again with the tape as it is.
+    // The tape must tell this session of its changes (Tape::addListener).
+    void startRecording(const Tape &tape, bool hoursMode);
+    void modeChanged(bool hoursMode);
+    // The run ends cleanly: nothing more is recorded and the file goes.
+    void finish();
+
+    bool recording() const { return m_handle >= 0; }
+    QString filePath() const { return m_filePath; }
+
+    void tapeLineInserted(int index) override;
+    void tapeLineRemoved(int index) override;
+    void tapeLineChanged(int index) override;
+    void tapeLineValuesChanged(int index) override;
+    void tapeReset() override;
+    void tapeSelectionChanged(int) override {}
+
+private:
+    // The file holds the tape as it is now, and nothing of its history.
+    void rewrite();
+    // Appends one record and pushes it to the disk; a record that cannot be written whole is
+    // cut off again, so that the records after it can still be read.
+    void append(const QByteArray &record);
+    void stop();
+
+    QString m_folder;
+    QString m_filePath;
+    std::unique_ptr<QLockFile> m_lock;
+    const Tape *m_tape = nullptr;
+    bool m_hoursMode = true;
+    int m_handle = -1;
+    qint64 m_length = 0;
+};
