@@ -9,6 +9,7 @@
 #include "formbuilder.h"
 #include "helppage.h"
 #include "journal.h"
+#include "keypadkeys.h"
 #include "mainwindowlayout.h"
 #include "messageboxes.h"
 #include "printtapelist.h"
@@ -93,6 +94,14 @@ void MainWindow::buildControls()
     m_decimalOption = qobject_cast<QRadioButton *>(m_builder->control(Controls::DecimalMode));
     m_journalBox = qobject_cast<QCheckBox *>(m_builder->control(Controls::JournalBox));
     setFocusProxy(m_display);
+    forwardKeypadKeys();
+}
+
+void MainWindow::forwardKeypadKeys()
+{
+    auto *forwarder = new KeypadKeyForwarder(*m_display, this);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        forwarder->watch(*button);
 }
 
 QWidget *MainWindow::newOwnControl(const ControlLayout &row)

@@ -79,6 +79,8 @@ private:
     void buildControls();
     // The display, the sign box and the tape are widgets of the window's own classes.
     QWidget *newOwnControl(const ControlLayout &row);
+    // Keys typed on a focused button of the window go to the display.
+    void forwardKeypadKeys();
     void connectControls();
     void layOut();
     void unload();

@@ -508,6 +508,28 @@ private slots:
         QCOMPARE(f.window.focusWidget(), f.display());
     }
 
+    void keysTypedOnAFocusedKeypadButtonReachTheDisplay()
+    {
+        WindowFixture f;
+        SwitchToDecimal(f);
+        QWidget *seven = f.control(Controls::Digits[7]);
+        for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != seven; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), seven);
+
+        for (const QChar c : QStringLiteral("12+3\n"))
+            Type(QApplication::focusWidget(), QString(c));
+        QCOMPARE(TapeLine(f, 0), QStringLiteral("12 + 3 = 15"));
+        QCOMPARE(QApplication::focusWidget(), f.display());
+
+        // Space still presses the focused button; Esc typed there resets the operand.
+        seven->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(seven, Qt::Key_Space);
+        QCOMPARE(f.display()->text(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f.display()->text(), QStringLiteral("0"));
+    }
+
     void refusedCloseKeepsTheWindowAndItsState()
     {
         WindowFixture f;
