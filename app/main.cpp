@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
         return *printer;
     };
 
-    MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock, systemPrinter});
+    MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock, systemPrinter, beeper});
     boxes.setParent(&window);
     dialogs.setParent(&window);
     journalPathPrompt.setParent(&window);

@@ -48,7 +48,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
       m_services(services),
       m_startUp(services.settings),
       m_calculator(std::make_unique<Calculator>(services.handOver, services.boxes, services.journal,
-                                                services.dialogs, *this)),
+                                                services.dialogs, *this, services.beeper)),
       m_builder(std::make_unique<FormBuilder>(this))
 {
     buildControls();
@@ -305,6 +305,7 @@ void MainWindow::displayChanged()
 {
     m_display->showState(m_calculator->displayText(), m_calculator->displaySelStart(),
                          m_calculator->displaySelLength());
+    m_display->showHint(m_calculator->displayHint());
     paintText(m_display);
 }
 

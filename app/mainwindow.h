@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class Beeper;
 class Calculator;
 class CalculatorDialogs;
 class Clock;
@@ -40,6 +41,7 @@ struct MainWindowServices
     Clock &clock;
     // The printer, made on the first print (finding the printers takes time) and kept for the next.
     std::function<PrinterAccess &()> printer;
+    Beeper &beeper;
 };
 
 // The main window "dezozodevo": builds its controls from the layout table, keeps them in

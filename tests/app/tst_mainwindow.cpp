@@ -320,14 +320,25 @@ private slots:
         Type(f.display(), QStringLiteral("999999999999*10="));
         const QString locked = f.display()->text();
         QCOMPARE(locked, QStringLiteral("9999999999990"));
+        const QString hint = QStringLiteral("Résultat trop long : Échap pour reprendre");
+        QCOMPARE(f.display()->toolTip(), hint);
+        QCOMPARE(f.display()->accessibleDescription(), hint);
         Type(f.display(), QStringLiteral("5<L><B><Del>+=.<R>"));
         QCOMPARE(f.display()->text(), locked);
+        QCOMPARE(f.beeper.beeps, 1); // the digit, not the other keys
         QTest::mouseClick(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), 2));
         Type(f.display(), QStringLiteral("4"));
         QCOMPARE(f.display()->text(), locked);
 
+        QCOMPARE(f.beeper.beeps, 2);
+        QTest::mouseClick(f.control(Controls::Digits[4]), Qt::LeftButton);
+        QCOMPARE(f.beeper.beeps, 3);
+        QCOMPARE(f.display()->text(), locked);
+
         Type(f.display(), unlock);
         QCOMPARE(f.display()->text(), QStringLiteral("0"));
+        QCOMPARE(f.display()->toolTip(), QString());
+        QCOMPARE(f.display()->accessibleDescription(), QString());
         Type(f.display(), QStringLiteral("4+1="));
         QCOMPARE(f.display()->text(), QStringLiteral("5"));
     }

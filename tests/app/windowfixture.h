@@ -76,7 +76,7 @@ struct WindowFixture
         : window(MainWindowServices{handOver, boxes, settings, journal,
                                     which == Dialogs::Real ? static_cast<CalculatorDialogs &>(realDialogs)
                                                            : static_cast<CalculatorDialogs &>(dialogs),
-                                    opener, clock, [this]() -> PrinterAccess & { return printer; }})
+                                    opener, clock, [this]() -> PrinterAccess & { return printer; }, beeper})
     {
         realDialogs.setParent(&window);
         window.load();
