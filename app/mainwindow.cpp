@@ -180,7 +180,7 @@ QList<QRectF> MainWindow::screensInTwips() const
     const TwipScale scale(logicalDpiX());
     QList<QRectF> screens;
     for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect area = screen->geometry();
+        const QRect area = screen->availableGeometry();
         screens.append(QRectF(scale.toTwips(area.x()), scale.toTwips(area.y()), scale.toTwips(area.width()),
                               scale.toTwips(area.height())));
     }
