@@ -202,10 +202,11 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::layOut()
 {
-    const WindowFrame frame = frameInTwips();
-    const QList<QRectF> places =
-        m_layout->place(ProportionalLayout::ClampToMinimum(QSizeF(frame.width, frame.height)));
     const TwipScale scale(logicalDpiX());
+    // Never laid out smaller than the client area of the smallest window, while a resize below it waits.
+    const QSizeF client(std::max(scale.toTwips(width()), ProportionalLayout::minimumWidth - frameWidth),
+                        std::max(scale.toTwips(height()), ProportionalLayout::minimumHeight - frameHeight));
+    const QList<QRectF> places = m_layout->place(client);
     for (qsizetype i = 0; i < m_placed.size(); ++i)
         m_placed[i]->setGeometry(scale.toPixels(places[i]));
 }

@@ -599,6 +599,7 @@ private slots:
     {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QSizeF>("outer");
+        QTest::newRow("the design") << QSize(462, 282) << QSizeF(7050, 4635);
         QTest::newRow("twice the design") << QSize(924, 564) << QSizeF(13980, 8865);
         QTest::newRow("below the minimum") << QSize(40, 40) << QSizeF(3600, 2205);
     }
@@ -610,12 +611,22 @@ private slots:
         f.window.resize(client);
         const WindowFrame frame = f.window.frameInTwips();
         QCOMPARE(QSizeF(frame.width, frame.height), outer);
-        // The tape's frame is designed at 3180,780 3735 x 2655 of 7050 x 4635.
-        const double kx = outer.width() / 7050;
-        const double ky = outer.height() / 4635;
+        // The tape's frame is designed at 3180,780 3735 x 2655 of a client area of 6930 x 4230.
         const TwipScale scale(f.window.logicalDpiX());
+        const double kx = scale.toTwips(f.window.width()) / 6930;
+        const double ky = scale.toTwips(f.window.height()) / 4230;
         QCOMPARE(f.control(Controls::TapeFrame)->geometry(), scale.toPixels(QRectF(3180 * kx, 780 * ky, 3735 * kx, 2655 * ky)));
         QCOMPARE(f.control(Controls::Digits[7])->font().pointSizeF(), 8.25);
+        // Every control, the bottom row included, stands inside the client area.
+        for (QWidget *control : f.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isWindow() || control->isHidden())
+                continue;
+            QVERIFY2(f.window.rect().contains(control->geometry()), qPrintable(control->objectName()));
+            for (QWidget *inner : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (!inner->isWindow() && !inner->isHidden())
+                    QVERIFY2(control->rect().contains(inner->geometry()), qPrintable(inner->objectName()));
+            }
+        }
     }
 
     void helpOpensThePageOfTheHost()
