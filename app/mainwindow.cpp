@@ -319,6 +319,8 @@ void MainWindow::signChanged()
 void MainWindow::labelChanged()
 {
     m_decimalHours->setText(m_calculator->labelText());
+    // The label is named for what it is; a screen reader reads its value here.
+    m_decimalHours->setAccessibleDescription(m_calculator->labelText());
     m_decimalFrame->setVisible(m_calculator->labelVisible());
     m_decimalHours->setVisible(m_calculator->labelVisible());
 }
