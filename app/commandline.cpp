@@ -19,6 +19,24 @@ QString HelpText()
         "Sans option, la calculette s'ouvre dans une fenêtre.\n");
 }
 
+// The unknown option as the user typed it, dashes included: the parser keeps only its name.
+QString TypedOption(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < typed.size() && typed[dashes] == QLatin1Char('-'))
+            ++dashes;
+        if (typed.mid(dashes) == name)
+            return typed;
+    }
+    return name;
+}
+
 QString Refusal(const QString &what)
 {
     return QStringLiteral("%1 : %2\nEssayez « %1 --help » pour la liste des options.\n").arg(programName, what);
@@ -38,7 +56,8 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
 
     if (!parser.unknownOptionNames().isEmpty())
         return {CommandLineRequest::Action::Refuse,
-                Refusal(QStringLiteral("option inconnue « %1 ».").arg(parser.unknownOptionNames().first()))};
+                Refusal(QStringLiteral("option inconnue « %1 ».")
+                            .arg(TypedOption(arguments, parser.unknownOptionNames().first())))};
     if (!parser.positionalArguments().isEmpty())
         return {CommandLineRequest::Action::Refuse,
                 Refusal(QStringLiteral("argument inattendu « %1 ».").arg(parser.positionalArguments().first()))};

@@ -52,6 +52,14 @@ void DisplayField::showState(const QString &text, int selStart, int selLength)
         setCursorPosition(selStart);
 }
 
+void DisplayField::showHint(const QString &hint)
+{
+    if (toolTip() == hint)
+        return;
+    setToolTip(hint);
+    setAccessibleDescription(hint);
+}
+
 int DisplayField::selectionStart() const
 {
     return hasSelectedText() ? QLineEdit::selectionStart() : cursorPosition();

@@ -18,6 +18,8 @@ public:
 
     // Shows the text and the selection that the calculator holds for the display.
     void showState(const QString &text, int selStart, int selLength);
+    // Says why the display refuses digits (its tooltip and accessible description); empty: nothing to say.
+    void showHint(const QString &hint);
 
 protected:
     bool event(QEvent *event) override;

@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
 
     // Before the window: the window's tape tells it of every change until the window goes.
     TapeSession tapeSession(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock, systemPrinter});
+    MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock, systemPrinter, beeper});
     boxes.setParent(&window);
     dialogs.setParent(&window);
     journalPathPrompt.setParent(&window);

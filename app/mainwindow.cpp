@@ -9,6 +9,7 @@
 #include "formbuilder.h"
 #include "helppage.h"
 #include "journal.h"
+#include "keypadkeys.h"
 #include "mainwindowlayout.h"
 #include "messageboxes.h"
 #include "printtapelist.h"
@@ -48,7 +49,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
       m_services(services),
       m_startUp(services.settings),
       m_calculator(std::make_unique<Calculator>(services.handOver, services.boxes, services.journal,
-                                                services.dialogs, *this)),
+                                                services.dialogs, *this, services.beeper)),
       m_builder(std::make_unique<FormBuilder>(this))
 {
     buildControls();
@@ -95,6 +96,14 @@ void MainWindow::buildControls()
     m_decimalOption = qobject_cast<QRadioButton *>(m_builder->control(Controls::DecimalMode));
     m_journalBox = qobject_cast<QCheckBox *>(m_builder->control(Controls::JournalBox));
     setFocusProxy(m_display);
+    forwardKeypadKeys();
+}
+
+void MainWindow::forwardKeypadKeys()
+{
+    auto *forwarder = new KeypadKeyForwarder(*m_display, this);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        forwarder->watch(*button);
 }
 
 QWidget *MainWindow::newOwnControl(const ControlLayout &row)
@@ -173,7 +182,7 @@ QList<QRectF> MainWindow::screensInTwips() const
     const TwipScale scale(logicalDpiX());
     QList<QRectF> screens;
     for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect area = screen->geometry();
+        const QRect area = screen->availableGeometry();
         screens.append(QRectF(scale.toTwips(area.x()), scale.toTwips(area.y()), scale.toTwips(area.width()),
                               scale.toTwips(area.height())));
     }
@@ -195,10 +204,11 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::layOut()
 {
-    const WindowFrame frame = frameInTwips();
-    const QList<QRectF> places =
-        m_layout->place(ProportionalLayout::ClampToMinimum(QSizeF(frame.width, frame.height)));
     const TwipScale scale(logicalDpiX());
+    // Never laid out smaller than the client area of the smallest window, while a resize below it waits.
+    const QSizeF client(std::max(scale.toTwips(width()), ProportionalLayout::minimumWidth - frameWidth),
+                        std::max(scale.toTwips(height()), ProportionalLayout::minimumHeight - frameHeight));
+    const QList<QRectF> places = m_layout->place(client);
     for (qsizetype i = 0; i < m_placed.size(); ++i)
         m_placed[i]->setGeometry(scale.toPixels(places[i]));
 }
@@ -410,6 +420,7 @@ void MainWindow::displayChanged()
 {
     m_display->showState(m_calculator->displayText(), m_calculator->displaySelStart(),
                          m_calculator->displaySelLength());
+    m_display->showHint(m_calculator->displayHint());
     paintText(m_display);
 }
 
@@ -422,6 +433,8 @@ void MainWindow::signChanged()
 void MainWindow::labelChanged()
 {
     m_decimalHours->setText(m_calculator->labelText());
+    // The label is named for what it is; a screen reader reads its value here.
+    m_decimalHours->setAccessibleDescription(m_calculator->labelText());
     m_decimalFrame->setVisible(m_calculator->labelVisible());
     m_decimalHours->setVisible(m_calculator->labelVisible());
     if (m_copyDecimalHours)

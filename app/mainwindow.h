@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Beeper;
 class Calculator;
 class CalculatorDialogs;
 class Clock;
@@ -45,6 +46,7 @@ struct MainWindowServices
     Clock &clock;
     // The printer, made on the first print (finding the printers takes time) and kept for the next.
     std::function<PrinterAccess &()> printer;
+    Beeper &beeper;
 };
 
 // The main window "dezozodevo": builds its controls from the layout table, keeps them in
@@ -91,6 +93,8 @@ private:
     void buildControls();
     // The display, the sign box and the tape are widgets of the window's own classes.
     QWidget *newOwnControl(const ControlLayout &row);
+    // Keys typed on a focused button of the window go to the display.
+    void forwardKeypadKeys();
     void connectControls();
     void layOut();
     void unload();

@@ -7,10 +7,10 @@ QSizeF ProportionalLayout::ClampToMinimum(const QSizeF &outer)
     return QSizeF(std::max(outer.width(), minimumWidth), std::max(outer.height(), minimumHeight));
 }
 
-QList<QRectF> ProportionalLayout::place(const QSizeF &outer) const
+QList<QRectF> ProportionalLayout::place(const QSizeF &client) const
 {
-    const double kx = outer.width() / referenceWidth;
-    const double ky = outer.height() / referenceHeight;
+    const double kx = client.width() / designClientWidth;
+    const double ky = client.height() / designClientHeight;
     QList<QRectF> placed;
     placed.reserve(m_design.size());
     for (const QRect &control : m_design)

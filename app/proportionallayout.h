@@ -5,14 +5,15 @@
 #include <QRectF>
 #include <QSizeF>
 
-// Keeps the main window's controls in proportion to its outer size. At the reference size of
-// 7050 x 4635 twips every control has its design geometry; a window dragged below 3600 x 2200
+// Keeps the main window's controls in proportion to its client area, where they live: at the
+// design client size of 6930 x 4230 twips every control has its design geometry, and at any other
+// size they all stay inside the client area. A window dragged below the outer size of 3600 x 2200
 // twips is brought back to that minimum first. Font sizes are not its business.
 class ProportionalLayout
 {
 public:
-    static constexpr double referenceWidth = 7050;
-    static constexpr double referenceHeight = 4635;
+    static constexpr double designClientWidth = 6930;
+    static constexpr double designClientHeight = 4230;
     static constexpr double minimumWidth = 3600;
     static constexpr double minimumHeight = 2200;
 
@@ -22,9 +23,9 @@ public:
 
     static QSizeF ClampToMinimum(const QSizeF &outer);
 
-    // The geometry of each control, in the design order, for a window of this outer size
-    // (already brought to the minimum).
-    QList<QRectF> place(const QSizeF &outer) const;
+    // The geometry of each control, in the design order, for a client area of this size (that of a
+    // window already brought to the minimum).
+    QList<QRectF> place(const QSizeF &client) const;
 
 private:
     QList<QRect> m_design;

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,7 +34,47 @@ bool LargerThanDesktop(const QRectF &frame, const QList<QRectF> &screens)
     return frame.width() > desktop.width() || frame.height() > desktop.height();
 }
 
+double Area(const QRectF &rect)
+{
+    return rect.isValid() ? rect.width() * rect.height() : 0;
+}
+
+double DistanceBetween(const QRectF &a, const QRectF &b)
+{
+    const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
+    const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return std::hypot(dx, dy);
+}
+
+const QRectF &NearestScreen(const QRectF &frame, const QList<QRectF> &screens)
+{
+    const auto closer = [&frame](const QRectF &a, const QRectF &b) {
+        const double shareA = Area(a.intersected(frame));
+        const double shareB = Area(b.intersected(frame));
+        if (shareA != shareB)
+            return shareA > shareB;
+        return DistanceBetween(a, frame) < DistanceBetween(b, frame);
+    };
+    return *std::min_element(screens.begin(), screens.end(), closer);
+}
+
 } // namespace
+
+QRectF FitOnOneScreen(const QRectF &frame, const QList<QRectF> &screens)
+{
+    for (const QRectF &screen : screens) {
+        if (screen.contains(frame))
+            return frame;
+    }
+    if (screens.isEmpty())
+        return frame;
+    const QRectF &screen = NearestScreen(frame, screens);
+    const double width = std::min(frame.width(), screen.width());
+    const double height = std::min(frame.height(), screen.height());
+    const double left = std::clamp(frame.left(), screen.left(), screen.right() - width);
+    const double top = std::clamp(frame.top(), screen.top(), screen.bottom() - height);
+    return QRectF(left, top, width, height);
+}
 
 std::optional<double> StartUpSettings::ReadNumber(const QString &text)
 {
@@ -71,13 +112,17 @@ StartUpSettings::Placement StartUpSettings::restoredPlacement(const WindowFrame 
     const bool positionStored = top || left;
     const QRectF area(frame.left, frame.top, frame.width, frame.height);
     if (frame.top < 0 || frame.left < 0 || (positionStored && OutsideEveryScreen(area, screens))
-        || LargerThanDesktop(area, screens))
-        return Placement{QSizeF(referenceWidth, referenceHeight), QPointF(0, 0)};
-
-    Placement placement{QSizeF(frame.width, frame.height), std::nullopt};
-    if (positionStored)
-        placement.position = QPointF(frame.left, frame.top);
-    return placement;
+        || LargerThanDesktop(area, screens)) {
+        const QRectF fitted = FitOnOneScreen(QRectF(0, 0, referenceWidth, referenceHeight), screens);
+        return Placement{fitted.size(), fitted.topLeft()};
+    }
+    if (!positionStored) {
+        // The system places the window: only its size can be made to fit, on the first screen.
+        const QRectF fitted = FitOnOneScreen(QRectF(screens.value(0).topLeft(), area.size()), screens.mid(0, 1));
+        return Placement{fitted.size(), std::nullopt};
+    }
+    const QRectF fitted = FitOnOneScreen(area, screens);
+    return Placement{fitted.size(), fitted.topLeft()};
 }
 
 QString StartUpSettings::journalPath() const

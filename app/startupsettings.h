@@ -21,6 +21,11 @@ struct WindowFrame
 // What the program keeps between runs in the settings store: the main window's outer geometry
 // ("Width", "Height", "Top", "Left", in twips, as text), the journal path ("Log") and the help
 // host ("HelpHost"). It reads and writes texts; it does not move or size any window.
+// The frame moved, and shrunk if it is larger, to stand whole on the screen that holds the most
+// of it, or the nearest one when it is on none; unchanged when it already stands whole on one
+// screen or when there is no screen.
+QRectF FitOnOneScreen(const QRectF &frame, const QList<QRectF> &screens);
+
 class StartUpSettings
 {
 public:
@@ -39,8 +44,9 @@ public:
     // Reads "Width", "Height", "Top" and "Left" in this order over the window's frame as loaded;
     // a value that is missing or cannot be read leaves that property as it was. A negative top or
     // left, a stored position that puts the frame outside every screen, or a size larger than all
-    // the screens together, starts the window at 0,0 with the reference size. screens are the
-    // screens' areas in twips.
+    // the screens together, starts the window at 0,0 with the reference size. Then a window that
+    // would not stand whole on one screen is moved onto the nearest one, and shrunk if it is larger.
+    // screens are the screens' available areas in twips.
     Placement restoredPlacement(const WindowFrame &loaded, const QList<QRectF> &screens) const;
 
     QString journalPath() const;

@@ -3,17 +3,19 @@
 #include "displaykeyboard.h"
 #include "entrycommands.h"
 #include "evaluation.h"
+#include "beeper.h"
 #include "handover.h"
 #include "messageboxes.h"
 #include "tapecommands.h"
 
 Calculator::Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal,
-                       CalculatorDialogs &dialogs, CalculatorView &view)
+                       CalculatorDialogs &dialogs, CalculatorView &view, Beeper &beeper)
     : m_context(handOver, boxes, journal, dialogs, view),
       m_entry(std::make_unique<EntryCommands>(m_context)),
       m_tapeCommands(std::make_unique<TapeCommands>(m_context, *m_entry)),
       m_evaluation(std::make_unique<Evaluation>(m_context, *m_tapeCommands)),
-      m_keyboard(std::make_unique<DisplayKeyboard>(m_context, *m_entry))
+      m_keyboard(std::make_unique<DisplayKeyboard>(m_context, *m_entry)),
+      m_beeper(beeper)
 {
     m_context.tape.addListener(m_context.history);
 }
@@ -45,6 +47,8 @@ void Calculator::setShown(bool shown)
 void Calculator::run(Command command)
 {
     if (const int digit = DigitOf(command); digit >= 0) {
+        if (inError())
+            m_beeper.beep();
         m_entry->EnterDigit(digit);
         return;
     }
@@ -90,8 +94,19 @@ void Calculator::displayKeyPress(int &charCode)
 {
     const std::optional<Command> command = CommandOfCharacter(charCode);
     charCode = 0;
-    if (command && (!inError() || UnlocksError(*command)))
-        run(*command);
+    if (!command)
+        return;
+    if (inError() && !UnlocksError(*command)) {
+        if (DigitOf(*command) >= 0)
+            m_beeper.beep();
+        return;
+    }
+    run(*command);
+}
+
+QString Calculator::displayHint() const
+{
+    return inError() ? QStringLiteral("Résultat trop long : Échap pour reprendre") : QString();
 }
 
 void Calculator::displayKeyDown(int &keyCode)

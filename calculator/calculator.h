@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Beeper;
 class DisplayKeyboard;
 class EntryCommands;
 class Evaluation;
@@ -27,8 +28,9 @@ class TapeCommands;
 class Calculator
 {
 public:
+    // The beeper sounds for a digit refused while the display is locked on an over-long result.
     Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal,
-               CalculatorDialogs &dialogs, CalculatorView &view);
+               CalculatorDialogs &dialogs, CalculatorView &view, Beeper &beeper);
     ~Calculator();
     Calculator(const Calculator &) = delete;
     Calculator &operator=(const Calculator &) = delete;
@@ -87,6 +89,8 @@ public:
     bool labelVisible() const { return operand().Frame4Visible(); }
     bool durationEnabled() const { return operand().Command5Enabled(); }
     bool inError() const { return operand().inError(); }
+    // Why the display ignores digits while it is locked; empty when it is not.
+    QString displayHint() const;
     bool opPending() const { return m_context.op.opPending; }
 
     int tapeLineCount() const { return tape().lineCount(); }
@@ -102,4 +106,5 @@ private:
     std::unique_ptr<TapeCommands> m_tapeCommands;
     std::unique_ptr<Evaluation> m_evaluation;
     std::unique_ptr<DisplayKeyboard> m_keyboard;
+    Beeper &m_beeper;
 };

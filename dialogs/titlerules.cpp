@@ -1,6 +1,7 @@
 #include "titlerules.h"
 
 #include "handover.h"
+#include "keyfilter.h"
 
 QString TitleRules::initialText() const
 {
@@ -14,7 +15,8 @@ bool TitleRules::deleteHintVisible() const
 
 void TitleRules::Ok(const QString &text)
 {
-    m_handOver.titleText = text;
+    // Half of an emoji would reach the tape, the journal and the printed report as a broken character.
+    m_handOver.titleText = WithoutLoneSurrogates(text);
     m_handOver.dialogOk = true;
 }
 

@@ -6,7 +6,7 @@ struct HandOver;
 
 // The title window's rules: what it shows when it opens (empty for a new title; the title being
 // edited, with the hint that blanking it deletes it) and what it hands back. The text is handed back
-// exactly as typed, an empty text included.
+// as typed, an empty text included, less any half of a surrogate pair left alone.
 class TitleRules
 {
 public:

@@ -211,7 +211,7 @@ FieldInputController::Flow FieldInputController::KeyDown(Call &call)
         break;
     case VirtualKey::Left:
         if (caret > 0) {
-            field.placeCaret(caret - 1);
+            field.placeCaret(caret - CharWidthBefore(field.text(), caret));
             StepOffSeparator(call, -1);
             call.edited = true;
         }
@@ -219,7 +219,7 @@ FieldInputController::Flow FieldInputController::KeyDown(Call &call)
     case VirtualKey::Right:
         if (caret < (call.isDate() ? length - 1 : length)) {
             call.edited = true;
-            field.placeCaret(caret + 1);
+            field.placeCaret(caret + CharWidthAt(field.text(), caret));
             StepOffSeparator(call, +1);
         }
         break;
@@ -267,7 +267,7 @@ void FieldInputController::DeleteAtCaret(Call &call)
     const int caret = field.caret();
     if (caret >= field.text().size())
         return;
-    const int count = std::max(field.selectedLength(), 1);
+    const int count = std::max(CharacterCount(field.text().mid(caret, field.selectedLength())), 1);
     for (int i = 0; i < count; ++i) {
         field.replaceText(DeleteCharAt(field.text(), caret, call.fractionWidth));
         field.placeCaret(caret);
@@ -281,8 +281,9 @@ FieldInputController::Flow FieldInputController::KeyPress(Call &call)
         const int caret = field.caret();
         if (caret > 0) {
             call.edited = true;
-            field.replaceText(DeleteCharAt(field.text(), caret - 1, call.fractionWidth));
-            field.placeCaret(caret - 1);
+            const int start = caret - CharWidthBefore(field.text(), caret);
+            field.replaceText(DeleteCharAt(field.text(), start, call.fractionWidth));
+            field.placeCaret(start);
         }
         return Flow::Continue;
     }
@@ -304,7 +305,7 @@ FieldInputController::Flow FieldInputController::KeyPress(Call &call)
         if (call.numberKind())
             return ApplyNumberEdit(call, typed, typed.isEmpty() ? 0 : 1);
         field.replaceText(typed);
-        field.placeCaret(1);
+        field.placeCaret(int(typed.size()));
         return Flow::Continue;
     }
     if (field.selectedLength() == 0 && MakeRoom(call, typed, p) == Flow::Return)
@@ -318,7 +319,7 @@ FieldInputController::Flow FieldInputController::MakeRoom(Call &call, QString &t
 {
     EditField &field = call.field;
     const QString text = field.text();
-    if (text.size() >= call.maxLength) {
+    if (CharacterCount(text) >= call.maxLength) {
         m_beeper.beep();
         return Flow::Return;
     }
@@ -363,7 +364,7 @@ FieldInputController::Flow FieldInputController::TypeIntoText(Call &call, const 
     const int caret = field.caret();
     field.replaceText(text.left(caret) + typed + text.mid(caret + field.selectedLength()));
     // In a date the caret jumps over the "/".
-    field.placeCaret(call.isDate() && (p == 1 || p == 4) ? p + 2 : p + 1);
+    field.placeCaret(call.isDate() && (p == 1 || p == 4) ? p + 2 : p + int(typed.size()));
     return Flow::Continue;
 }
 
@@ -458,6 +459,7 @@ void FieldInputController::TidyUp(Call &call)
 
 void FieldInputController::OverwriteSelection(Call &call)
 {
+    EditField &field = call.field;
     if (call.code == 0 || call.edited)
-        call.field.selectFromCaret(m_insertMode ? 0 : 1);
+        field.selectFromCaret(m_insertMode ? 0 : CharWidthAt(field.text(), field.caret()));
 }

@@ -61,6 +61,9 @@ QString FilterKey(int characterCode, FieldKind kind, int position, Beeper &beepe
     // The C0 and C1 control codes and DEL.
     if (characterCode < CharacterCode::Space || (characterCode >= CharacterCode::Delete && characterCode <= 159))
         return {};
+    // Half of a surrogate pair is no character; nor is anything past the last code point.
+    if ((characterCode >= 0xD800 && characterCode <= 0xDFFF) || characterCode > 0x10FFFF)
+        return {};
     const char32_t character = Filtered(char32_t(characterCode), kind, position);
     if (character == 0) {
         beeper.beep();
@@ -69,13 +72,48 @@ QString FilterKey(int characterCode, FieldKind kind, int position, Beeper &beepe
     return QString::fromUcs4(&character, 1);
 }
 
+int CharWidthAt(const QString &text, int position)
+{
+    const bool pair = position >= 0 && position + 1 < text.size() && text.at(position).isHighSurrogate()
+                      && text.at(position + 1).isLowSurrogate();
+    return pair ? 2 : 1;
+}
+
+int CharWidthBefore(const QString &text, int position)
+{
+    const bool pair = position >= 2 && position <= text.size() && text.at(position - 1).isLowSurrogate()
+                      && text.at(position - 2).isHighSurrogate();
+    return pair ? 2 : 1;
+}
+
+int CharacterCount(const QString &text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); i += CharWidthAt(text, int(i)))
+        ++count;
+    return count;
+}
+
+QString WithoutLoneSurrogates(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const int width = CharWidthAt(text, int(i));
+        if (width == 2 || !text.at(i).isSurrogate())
+            kept.append(text.mid(i, width));
+        i += width;
+    }
+    return kept;
+}
+
 QString DeleteCharAt(const QString &text, int position, int fractionWidth)
 {
     if (position < 0 || position >= text.size())
         return text;
     const QString before = text.left(position);
     const QChar removed = text.at(position);
-    QString after = text.mid(position + 1);
+    QString after = text.mid(position + CharWidthAt(text, position));
     if (fractionWidth > 0) {
         if (IsSeparator(removed))
             after.clear();

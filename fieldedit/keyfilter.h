@@ -15,7 +15,16 @@ class Beeper;
 // by `position`: the first digit of the day, the month and the year.
 QString FilterKey(int characterCode, FieldKind kind, int position, Beeper &beeper);
 
-// The text without its character at `position`. With a fraction (`fractionWidth` above 0),
+// Texts are counted in characters (code points): a character outside the Basic Multilingual Plane,
+// an emoji say, takes two UTF-16 units of a QString, which no caret or removal ever separates.
+// How many units the character that starts at `position` takes, and the one that ends there.
+int CharWidthAt(const QString &text, int position);
+int CharWidthBefore(const QString &text, int position);
+int CharacterCount(const QString &text);
+// The text without any half of a surrogate pair left alone.
+QString WithoutLoneSurrogates(const QString &text);
+
+// The text without its character (one or two units) at `position`. With a fraction (`fractionWidth` above 0),
 // removing the separator removes the fraction too, and a removal that would bring a digit above 5
 // right after the "h" removes the rest as well: ("7h37", 2) gives "7h".
 QString DeleteCharAt(const QString &text, int position, int fractionWidth);

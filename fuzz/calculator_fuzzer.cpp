@@ -231,7 +231,7 @@ private:
     FieldInputController m_controller{m_beeper, m_clock};
     ScriptedDialogs m_dialogs{m_handOver, m_controller};
     MirrorView m_view;
-    Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_view};
+    Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_view, m_beeper};
     CalculatorScript m_script{m_calc, [this](int key) { KeyDown(key); }};
 };
 

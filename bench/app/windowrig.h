@@ -39,12 +39,14 @@ struct Rig
     NoDesktop desktop{handOver};
     Journal journal{handOver, clock, boxes, desktop};
     std::unique_ptr<SystemPrinter> printer;
+    CountingBeeper beeper;
     MainWindow window{MainWindowServices{handOver, boxes, desktop, journal, desktop, desktop, clock,
                                          [this]() -> PrinterAccess & {
                                              if (!printer)
                                                  printer = std::make_unique<SystemPrinter>();
                                              return *printer;
-                                         }}};
+                                         },
+                                         beeper}};
 
     Rig()
     {

@@ -1,4 +1,5 @@
 // Typing and evaluating on an empty tape and on a long one, and the tape commands on a long tape.
+#include "beeper.h"
 #include "calculator.h"
 #include "calculatorscript.h"
 #include "calculatordialogs.h"
@@ -35,6 +36,11 @@ struct JournalOff : JournalSink
     bool appendLines(const QStringList &) override { return true; }
 };
 
+struct Silent : Beeper
+{
+    void beep() override {}
+};
+
 struct NoDialogs : CalculatorDialogs
 {
     void runTitleDialog() override {}
@@ -50,7 +56,8 @@ struct Bench
     JournalOff journal;
     NoDialogs dialogs;
     QuietView view;
-    Calculator calc{handOver, boxes, journal, dialogs, view};
+    Silent beeper;
+    Calculator calc{handOver, boxes, journal, dialogs, view, beeper};
 
     explicit Bench(int lines)
     {

@@ -2,6 +2,7 @@
 // lines, and the keys of a calculation with recovery on and off. Each recorded change is pushed
 // to the disk (fdatasync), so the figures depend on the folder's file system: the folder is
 // BENCH_SESSION_DIR when set, else a temporary folder under the current directory.
+#include "beeper.h"
 #include "calculator.h"
 #include "calculatordialogs.h"
 #include "calculatorview.h"
@@ -18,6 +19,11 @@
 #include <memory>
 
 namespace {
+
+struct Silent : Beeper
+{
+    void beep() override {}
+};
 
 struct QuietView : CalculatorView
 {
@@ -62,7 +68,8 @@ struct Rig
     JournalOff journal;
     NoDialogs dialogs;
     QuietView view;
-    Calculator calc{handOver, boxes, journal, dialogs, view};
+    Silent beeper;
+    Calculator calc{handOver, boxes, journal, dialogs, view, beeper};
     QTemporaryDir folder{BenchFolder() + QStringLiteral("/bench-session-XXXXXX")};
     std::unique_ptr<TapeSession> session;
 

@@ -20,11 +20,12 @@ private slots:
         QTest::newRow("-h") << QStringList{"-h"} << int(Action::ShowHelp) << "--version";
         QTest::newRow("--version") << QStringList{"--version"} << int(Action::ShowVersion) << "Dezozodevo Vexaro 4.1";
         QTest::newRow("-v") << QStringList{"-v"} << int(Action::ShowVersion) << "4.1";
-        QTest::newRow("unknown option") << QStringList{"--verbose"} << int(Action::Refuse) << "option inconnue « verbose »";
-        QTest::newRow("single-dash word is one option") << QStringList{"-hv"} << int(Action::Refuse) << "« hv »";
+        QTest::newRow("unknown option") << QStringList{"--verbose"} << int(Action::Refuse) << "option inconnue « --verbose »";
+        QTest::newRow("unknown option with a value") << QStringList{"--colour=red"} << int(Action::Refuse) << "« --colour »";
+        QTest::newRow("single-dash word is one option") << QStringList{"-hv"} << int(Action::Refuse) << "« -hv »";
         QTest::newRow("stray argument") << QStringList{"7h30"} << int(Action::Refuse) << "argument inattendu « 7h30 »";
         QTest::newRow("refusal wins over help") << QStringList{"--help", "x"} << int(Action::Refuse) << "--help";
-        QTest::newRow("toolkit option refused too") << QStringList{"-platform", "xcb"} << int(Action::Refuse) << "platform";
+        QTest::newRow("toolkit option refused too") << QStringList{"-platform", "xcb"} << int(Action::Refuse) << "« -platform »";
     }
     void requests()
     {
@@ -42,7 +43,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
         QTest::newRow("version") << QStringList{"--version"} << 0 << "Dezozodevo Vexaro 4.1\n";
-        QTest::newRow("refused") << QStringList{"--nope"} << 2 << "dezozodevo : option inconnue « nope ».";
+        QTest::newRow("refused") << QStringList{"--nope"} << 2 << "dezozodevo : option inconnue « --nope ».";
     }
     void programAnswersWithoutADisplay()
     {

@@ -9,9 +9,13 @@
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <memory>
 
@@ -86,6 +90,31 @@ int TapeRows(WindowFixture &f)
 {
     return f.control<QAbstractItemView>(Controls::Tape)->model()->rowCount();
 }
+
+// Sizes the tape so that it shows some whole rows and half of one more, and scrolls it so that
+// this half row is `row`. Returns a point in the visible half of the row.
+QPoint ShowHalfOfRow(QTableView *tape, int row)
+{
+    const int rowHeight = tape->rowHeight(0);
+    const int wholeRows = 6;
+    const int chrome = tape->height() - tape->viewport()->height();
+    tape->resize(tape->width(), chrome + wholeRows * rowHeight + rowHeight / 2);
+    tape->verticalScrollBar()->setValue(row - wholeRows);
+    const QRect half = tape->visualRect(tape->model()->index(row, 0));
+    const int bottom = tape->viewport()->height();
+    if (!(half.top() < bottom && half.bottom() >= bottom))
+        qWarning("row %d is not half visible: %d..%d in %d", row, half.top(), half.bottom(), bottom);
+    return QPoint(half.center().x(), (half.top() + bottom) / 2);
+}
+
+// A double click as the desktop delivers it: press, release, double click, release.
+void DoubleClick(QWidget *widget, const QPoint &at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
 
 QString SettingsFile(const QTemporaryDir &folder)
 {
@@ -291,14 +320,25 @@ private slots:
         Type(f.display(), QStringLiteral("999999999999*10="));
         const QString locked = f.display()->text();
         QCOMPARE(locked, QStringLiteral("9999999999990"));
+        const QString hint = QStringLiteral("Résultat trop long : Échap pour reprendre");
+        QCOMPARE(f.display()->toolTip(), hint);
+        QCOMPARE(f.display()->accessibleDescription(), hint);
         Type(f.display(), QStringLiteral("5<L><B><Del>+=.<R>"));
         QCOMPARE(f.display()->text(), locked);
+        QCOMPARE(f.beeper.beeps, 1); // the digit, not the other keys
         QTest::mouseClick(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), 2));
         Type(f.display(), QStringLiteral("4"));
         QCOMPARE(f.display()->text(), locked);
 
+        QCOMPARE(f.beeper.beeps, 2);
+        QTest::mouseClick(f.control(Controls::Digits[4]), Qt::LeftButton);
+        QCOMPARE(f.beeper.beeps, 3);
+        QCOMPARE(f.display()->text(), locked);
+
         Type(f.display(), unlock);
         QCOMPARE(f.display()->text(), QStringLiteral("0"));
+        QCOMPARE(f.display()->toolTip(), QString());
+        QCOMPARE(f.display()->accessibleDescription(), QString());
         Type(f.display(), QStringLiteral("4+1="));
         QCOMPARE(f.display()->text(), QStringLiteral("5"));
     }
@@ -368,6 +408,95 @@ private slots:
         QCOMPARE(f.display()->text(), QStringLiteral("7h05"));
     }
 
+    // lines: "c" a calculation, "t" a title; the double click goes to the half-visible `row`.
+    void doubleClickActsOnTheLineOfTheFirstClick_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("title");
+        QTest::newRow("last line of the tape") << "cccccccccccccc" << 13 << false;
+        QTest::newRow("calculation above a title") << "ccccccccccccct" << 12 << false;
+        QTest::newRow("title above a calculation") << "cccccccccccctc" << 12 << true;
+    }
+    void doubleClickActsOnTheLineOfTheFirstClick()
+    {
+        QFETCH(QString, lines);
+        QFETCH(int, row);
+        QFETCH(bool, title);
+        WindowFixture f;
+        SwitchToDecimal(f);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i] == QLatin1Char('t')) {
+                f.dialogs.titlesToGive = {QStringLiteral("Titre %1").arg(i)};
+                QTest::mouseClick(f.control(Controls::InsertTitle), Qt::LeftButton);
+            } else {
+                Type(f.display(), QStringLiteral("%1+1=").arg(i));
+            }
+        }
+        QCOMPARE(TapeRows(f), int(lines.size()));
+        auto *tape = f.control<QTableView>(Controls::Tape);
+        const QString target = TapeLine(f, row);
+        const QPoint at = ShowHalfOfRow(tape, row);
+        bool selectedWhileAsked = false;
+        f.boxes.onQuestion = [&] { selectedWhileAsked = tape->currentIndex().row() == row; };
+
+        DoubleClick(tape->viewport(), at);
+        if (title) {
+            QCOMPARE(f.boxes.questions.size(), 0);
+            QCOMPARE(f.dialogs.titlesShown.last(), target);
+            QCOMPARE(tape->currentIndex().row(), row);
+            QCOMPARE(TapeRows(f), int(lines.size()));
+        } else {
+            QCOMPARE(f.boxes.questions.size(), 1);
+            QVERIFY(selectedWhileAsked);
+            QCOMPARE(TapeRows(f), int(lines.size()) - 1);
+            for (int i = 0; i < TapeRows(f); ++i)
+                QVERIFY(TapeLine(f, i) != target);
+        }
+    }
+
+    void aClickDoesNotScrollTheTape()
+    {
+        WindowFixture f;
+        SwitchToDecimal(f);
+        for (int i = 0; i < 14; ++i)
+            Type(f.display(), QStringLiteral("%1+1=").arg(i));
+        auto *tape = f.control<QTableView>(Controls::Tape);
+        const QPoint at = ShowHalfOfRow(tape, 13);
+        const int scrolled = tape->verticalScrollBar()->value();
+        QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(f.display()->text(), QStringLiteral("14"));
+        QCOMPARE(tape->verticalScrollBar()->value(), scrolled);
+        // The keyboard still brings the line it moves to into view.
+        QTest::keyClick(tape, Qt::Key_Up);
+        QTest::keyClick(tape, Qt::Key_Down);
+        QVERIFY(tape->viewport()->rect().contains(tape->visualRect(tape->model()->index(13, 0))));
+    }
+
+    void aLongLineIsReadWholeSidewaysAndInItsTooltip()
+    {
+        WindowFixture f;
+        const QString longTitle(30, QLatin1Char('M'));
+        f.dialogs.titlesToGive = {longTitle};
+        QTest::mouseClick(f.control(Controls::InsertTitle), Qt::LeftButton);
+        Type(f.display(), QStringLiteral("1+1="));
+        auto *tape = f.control<QTableView>(Controls::Tape);
+        QVERIFY(tape->fontMetrics().horizontalAdvance(longTitle) > tape->viewport()->width());
+
+        QVERIFY(tape->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(tape->columnWidth(0) > tape->fontMetrics().horizontalAdvance(longTitle));
+
+        const auto tooltipAt = [tape](int row) {
+            const QPoint at = tape->visualRect(tape->model()->index(row, 0)).center();
+            QHelpEvent help(QEvent::ToolTip, at, tape->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(tape->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tooltipAt(1), QString()); // a line shown whole needs none
+        QCOMPARE(tooltipAt(0), longTitle);
+        QCOMPARE(tape->model()->index(0, 0).data(Qt::DisplayRole).toString(), longTitle);
+    }
+
     void signBoxDoubleClickTogglesTheSign()
     {
         WindowFixture f;
@@ -388,6 +517,28 @@ private slots:
             QTest::mouseClick(f.control(name), Qt::LeftButton);
         QCOMPARE(f.display()->text(), QStringLiteral("25h00")); // 12h30 x 2
         QCOMPARE(f.window.focusWidget(), f.display());
+    }
+
+    void keysTypedOnAFocusedKeypadButtonReachTheDisplay()
+    {
+        WindowFixture f;
+        SwitchToDecimal(f);
+        QWidget *seven = f.control(Controls::Digits[7]);
+        for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != seven; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), seven);
+
+        for (const QChar c : QStringLiteral("12+3\n"))
+            Type(QApplication::focusWidget(), QString(c));
+        QCOMPARE(TapeLine(f, 0), QStringLiteral("12 + 3 = 15"));
+        QCOMPARE(QApplication::focusWidget(), f.display());
+
+        // Space still presses the focused button; Esc typed there resets the operand.
+        seven->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(seven, Qt::Key_Space);
+        QCOMPARE(f.display()->text(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f.display()->text(), QStringLiteral("0"));
     }
 
     void refusedCloseKeepsTheWindowAndItsState()
@@ -448,6 +599,7 @@ private slots:
     {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QSizeF>("outer");
+        QTest::newRow("the design") << QSize(462, 282) << QSizeF(7050, 4635);
         QTest::newRow("twice the design") << QSize(924, 564) << QSizeF(13980, 8865);
         QTest::newRow("below the minimum") << QSize(40, 40) << QSizeF(3600, 2205);
     }
@@ -459,12 +611,22 @@ private slots:
         f.window.resize(client);
         const WindowFrame frame = f.window.frameInTwips();
         QCOMPARE(QSizeF(frame.width, frame.height), outer);
-        // The tape's frame is designed at 3180,780 3735 x 2655 of 7050 x 4635.
-        const double kx = outer.width() / 7050;
-        const double ky = outer.height() / 4635;
+        // The tape's frame is designed at 3180,780 3735 x 2655 of a client area of 6930 x 4230.
         const TwipScale scale(f.window.logicalDpiX());
+        const double kx = scale.toTwips(f.window.width()) / 6930;
+        const double ky = scale.toTwips(f.window.height()) / 4230;
         QCOMPARE(f.control(Controls::TapeFrame)->geometry(), scale.toPixels(QRectF(3180 * kx, 780 * ky, 3735 * kx, 2655 * ky)));
         QCOMPARE(f.control(Controls::Digits[7])->font().pointSizeF(), 8.25);
+        // Every control, the bottom row included, stands inside the client area.
+        for (QWidget *control : f.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isWindow() || control->isHidden())
+                continue;
+            QVERIFY2(f.window.rect().contains(control->geometry()), qPrintable(control->objectName()));
+            for (QWidget *inner : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (!inner->isWindow() && !inner->isHidden())
+                    QVERIFY2(control->rect().contains(inner->geometry()), qPrintable(inner->objectName()));
+            }
+        }
     }
 
     void helpOpensThePageOfTheHost()

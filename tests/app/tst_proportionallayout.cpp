@@ -9,18 +9,18 @@ class TestProportionalLayout : public QObject
 private slots:
     void controlsFollowTheWindowSize_data()
     {
-        QTest::addColumn<QSizeF>("outer");
+        QTest::addColumn<QSizeF>("client");
         QTest::addColumn<QRectF>("expected");
         // The design control is 3180,780 3735 x 2655 (the tape's frame).
-        QTest::newRow("reference size") << QSizeF(7050, 4635) << QRectF(3180, 780, 3735, 2655);
-        QTest::newRow("twice as large") << QSizeF(14100, 9270) << QRectF(6360, 1560, 7470, 5310);
-        QTest::newRow("wider only") << QSizeF(10575, 4635) << QRectF(4770, 780, 5602.5, 2655);
+        QTest::newRow("design size") << QSizeF(6930, 4230) << QRectF(3180, 780, 3735, 2655);
+        QTest::newRow("twice as large") << QSizeF(13860, 8460) << QRectF(6360, 1560, 7470, 5310);
+        QTest::newRow("wider only") << QSizeF(10395, 4230) << QRectF(4770, 780, 5602.5, 2655);
     }
     void controlsFollowTheWindowSize()
     {
-        QFETCH(QSizeF, outer);
+        QFETCH(QSizeF, client);
         const ProportionalLayout layout({QRect(0, 0, 3135, 795), QRect(3180, 780, 3735, 2655)});
-        const QList<QRectF> placed = layout.place(outer);
+        const QList<QRectF> placed = layout.place(client);
         QCOMPARE(placed.size(), 2);
         QTEST(placed[1], "expected");
     }

@@ -45,8 +45,8 @@ private slots:
             << QStringList{"9000", "9999999", "150", "300"} << QSizeF(7050, 4635) << true << QPointF(0, 0);
         QTest::newRow("as large as the screen is kept")
             << QStringList{"19200", "15360", "0", "0"} << QSizeF(19200, 15360) << true << QPointF(0, 0);
-        QTest::newRow("partly on a screen is kept")
-            << QStringList{"9000", "6000", "15000", "18000"} << QSizeF(9000, 6000) << true << QPointF(18000, 15000);
+        QTest::newRow("partly on the screen is moved whole onto it")
+            << QStringList{"9000", "6000", "15000", "18000"} << QSizeF(9000, 6000) << true << QPointF(10200, 9360);
     }
     void restoredPlacement()
     {
@@ -72,10 +72,38 @@ private slots:
         const auto placement = StartUpSettings(store).restoredPlacement(loaded, twoScreens);
         QCOMPARE(placement.position, QPointF(20000, 300));
 
+        // Across both screens: onto the one that holds more of it, shrunk to its width.
         store.values = {{"Width", "30000"}, {"Top", "300"}, {"Left", "6000"}};
         const auto across = StartUpSettings(store).restoredPlacement(loaded, twoScreens);
-        QCOMPARE(across.size, QSizeF(30000, 4635));
-        QCOMPARE(across.position, QPointF(6000, 300));
+        QCOMPARE(across.size, QSizeF(19200, 4635));
+        QCOMPARE(across.position, QPointF(19200, 300));
+    }
+
+    void fitOnOneScreen_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<int>("screenCount");
+        QTest::addColumn<QRectF>("fitted");
+        // A screen of 640 x 400 pixels (1280 x 800 at twice the scale) under a panel of 30 pixels,
+        // and maybe a second one of 1920 x 1080 to its right.
+        QTest::newRow("whole on the screen") << QRectF(150, 600, 7050, 4635) << 2 << QRectF(150, 600, 7050, 4635);
+        QTest::newRow("past the bottom right corner")
+            << QRectF(8985, 5700, 7050, 4635) << 1 << QRectF(2550, 1365, 7050, 4635);
+        QTest::newRow("under the panel") << QRectF(150, 0, 7050, 4635) << 1 << QRectF(150, 450, 7050, 4635);
+        QTest::newRow("larger than the screen is shrunk")
+            << QRectF(0, 450, 12000, 7000) << 1 << QRectF(0, 450, 9600, 5550);
+        QTest::newRow("mostly on the second screen")
+            << QRectF(8000, 3000, 7050, 4635) << 2 << QRectF(9600, 3000, 7050, 4635);
+        QTest::newRow("off every screen goes to the nearest")
+            << QRectF(60000, 30000, 7050, 4635) << 2 << QRectF(31350, 11565, 7050, 4635);
+        QTest::newRow("no screen known: kept") << QRectF(-500, 0, 7050, 4635) << 0 << QRectF(-500, 0, 7050, 4635);
+    }
+    void fitOnOneScreen()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(int, screenCount);
+        const QList<QRectF> screens{QRectF(0, 450, 9600, 5550), QRectF(9600, 0, 28800, 16200)};
+        QTEST(FitOnOneScreen(frame, screens.mid(0, screenCount)), "fitted");
     }
 
     void saveWritesTheFiveKeysInOrder()

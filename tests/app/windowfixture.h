@@ -18,16 +18,26 @@
 #include <QTest>
 #include <QUrl>
 
-// Dialogs that the test answers: every run is cancelled and counted.
+// Dialogs that the test answers: every run is counted and cancelled, except that the title window
+// confirms the titles the test gives it, one per run. It records the title each run was opened with.
 struct CancelledDialogs : CalculatorDialogs, JournalPathPrompt
 {
     explicit CancelledDialogs(HandOver &handOver) : handOver(handOver) {}
-    void runTitleDialog() override { ++titleRuns; handOver.dialogOk = false; }
+    void runTitleDialog() override
+    {
+        ++titleRuns;
+        titlesShown.append(handOver.titleText);
+        handOver.dialogOk = !titlesToGive.isEmpty();
+        if (handOver.dialogOk)
+            handOver.titleText = titlesToGive.takeFirst();
+    }
     void runDurationDialog() override { ++durationRuns; handOver.dialogOk = false; }
     void runJournalPathDialog() override { ++journalPathRuns; handOver.dialogOk = false; }
 
     HandOver &handOver;
     int titleRuns = 0;
+    QStringList titlesToGive;
+    QStringList titlesShown;
     int durationRuns = 0;
     int journalPathRuns = 0;
 };
@@ -66,7 +76,7 @@ struct WindowFixture
         : window(MainWindowServices{handOver, boxes, settings, journal,
                                     which == Dialogs::Real ? static_cast<CalculatorDialogs &>(realDialogs)
                                                            : static_cast<CalculatorDialogs &>(dialogs),
-                                    opener, clock, [this]() -> PrinterAccess & { return printer; }})
+                                    opener, clock, [this]() -> PrinterAccess & { return printer; }, beeper})
     {
         realDialogs.setParent(&window);
         window.load();

@@ -104,7 +104,8 @@ struct CalculatorRig
     FakeJournal journal;
     ScriptedDialogs dialogs{handOver};
     RecordingView view;
-    Calculator calc{handOver, boxes, journal, dialogs, view};
+    CountingBeeper beeper;
+    Calculator calc{handOver, boxes, journal, dialogs, view, beeper};
 
     CalculatorRig()
     {

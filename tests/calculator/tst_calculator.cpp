@@ -94,7 +94,8 @@ void TestCalculator::focusMovesOnlyOnceShown()
     FakeJournal journal;
     ScriptedDialogs dialogs(handOver);
     RecordingView view;
-    Calculator calc(handOver, boxes, journal, dialogs, view);
+    CountingBeeper beeper;
+    Calculator calc(handOver, boxes, journal, dialogs, view, beeper);
     calc.start();
     QCOMPARE(view.focusMoves, 0);
     calc.setShown(true);

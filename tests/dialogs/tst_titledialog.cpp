@@ -101,6 +101,34 @@ private slots:
         QCOMPARE(window.field()->text(), QString(30, u'a'));
     }
 
+    // The issue as a user met it: an emoji, then a letter, in a real field.
+    void anEmojiIsOneWholeCharacter()
+    {
+        HandOver handOver = Editing({});
+        OpenTitle window(handOver);
+        QVERIFY(window.active());
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::sendKeyEvent(QTest::Press, window.field(), Qt::Key_unknown, emoji, Qt::NoModifier);
+        QTest::keyClicks(window.field(), QStringLiteral("a"));
+        QCOMPARE(window.field()->text(), emoji + "a");
+        QTest::keyClicks(window.field(), QString(28, u'b'));
+        QCOMPARE(window.beeper.beeps, 0);
+        QTest::keyClicks(window.field(), QStringLiteral("c"));
+        QCOMPARE(window.beeper.beeps, 1);
+        QTest::mouseClick(window.ok(), Qt::LeftButton);
+        QCOMPARE(handOver.titleText, emoji + "a" + QString(28, u'b'));
+    }
+
+    void aLoneHalfOfAnEmojiIsNeverHandedBack()
+    {
+        HandOver handOver = Editing(QStringLiteral("Semaine 12"));
+        OpenTitle window(handOver);
+        QVERIFY(window.active());
+        window.field()->setText(QStringLiteral("S") + QChar(0xD83D) + QStringLiteral("13"));
+        QTest::mouseClick(window.ok(), Qt::LeftButton);
+        QCOMPARE(handOver.titleText, QStringLiteral("S13"));
+    }
+
     void cancelLeavesTheTitle()
     {
         HandOver handOver = Editing(QStringLiteral("Semaine 12"));

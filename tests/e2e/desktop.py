@@ -33,8 +33,8 @@ CLEAR_TITLE = "Dezozodevo vexaro"      # the Clear question
 JOURNAL_PATH_TITLE = "Fichier texte"
 PRINT_TITLE = "Mise en forme pour impression"
 
-# Controls of the main window in twips, relative to the client area at the reference outer size
-# 7050 x 4635 (the window's layout table, container offsets added): left, top, width, height.
+# Controls of the main window in twips, relative to the client area at the design client size
+# 6930 x 4230 (outer size 7050 x 4635) (the window's layout table, container offsets added): left, top, width, height.
 CONTROLS = {
     "Check1": (2340 + 300, 3420 + 375, 255, 255),       # the "Journal" box
     "Option1_1": (0 + 300, 3420 + 420, 1155, 195),      # "Décimal"
@@ -42,8 +42,8 @@ CONTROLS = {
     "Command7": (0 + 120, 780 + 1980, 2055, 250),       # "imprimer la liste"
     "Command6": (0 + 120, 780 + 2280, 2055, 250),       # "insèrer un titre"
 }
-REFERENCE_WIDTH = 7050
-REFERENCE_HEIGHT = 4635
+CLIENT_WIDTH = 6930   # the controls scale with the client area, designed at this size
+CLIENT_HEIGHT = 4230
 FRAME_WIDTH = 120    # the outer size counts the client area plus this design frame
 FRAME_HEIGHT = 405
 
@@ -288,8 +288,8 @@ class Calculator:
         at its present size."""
         left, top, width, height = CONTROLS[name]
         _, _, w, h = self.geometry()
-        kx = (w * TWIPS_PER_PIXEL + FRAME_WIDTH) / REFERENCE_WIDTH
-        ky = (h * TWIPS_PER_PIXEL + FRAME_HEIGHT) / REFERENCE_HEIGHT
+        kx = w * TWIPS_PER_PIXEL / CLIENT_WIDTH
+        ky = h * TWIPS_PER_PIXEL / CLIENT_HEIGHT
         x = round((left + width / 2) * kx / TWIPS_PER_PIXEL)
         y = round((top + height / 2) * ky / TWIPS_PER_PIXEL)
         self.display.click(self.window, x, y)

@@ -10,8 +10,8 @@ import os
 import sys
 import unittest
 
-from desktop import (FRAME_HEIGHT, FRAME_WIDTH, REFERENCE_HEIGHT, REFERENCE_WIDTH, TWIPS_PER_PIXEL,
-                     Calculator, TemporaryHome, XDisplay, use, wait_until)
+from desktop import (CLIENT_HEIGHT, CLIENT_WIDTH, TWIPS_PER_PIXEL, Calculator, TemporaryHome, XDisplay, use,
+                     wait_until)
 
 PROGRAM = None
 TITLE_TITLE = "Titre / Commentaire"
@@ -37,8 +37,8 @@ class ExportCsv(unittest.TestCase):
         size; its context menu opens there."""
         left, top, width, height = TAPE
         _, _, w, h = run.geometry()
-        kx = (w * TWIPS_PER_PIXEL + FRAME_WIDTH) / REFERENCE_WIDTH
-        ky = (h * TWIPS_PER_PIXEL + FRAME_HEIGHT) / REFERENCE_HEIGHT
+        kx = w * TWIPS_PER_PIXEL / CLIENT_WIDTH
+        ky = h * TWIPS_PER_PIXEL / CLIENT_HEIGHT
         x = round((left + width / 2) * kx / TWIPS_PER_PIXEL)
         y = round((top + height / 2) * ky / TWIPS_PER_PIXEL)
         self.display.xdotool("mousemove", "--window", run.window, x, y, "click", 3)

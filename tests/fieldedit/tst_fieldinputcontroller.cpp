@@ -210,6 +210,19 @@ private slots:
         row("text: Backspace", plainText, 30, 0, "abcd", 2, 1, "<BS>", "acd", 1, 1, 0);
         row("text: Escape without focus empties", plainText, 30, 0, "abcd", 2, 1, "<Esc>", "", 0, 0, 1);
         row("text: Enter moves on", plainText, 30, 0, "abc", 1, 1, "<Enter>", "abc", 1, 1, 0, "next");
+        // An emoji is one character of two UTF-16 units, never cut in two.
+        const QString e = QString::fromUcs4(U"\U0001F600");
+        row("text: emoji then a letter", plainText, 30, 0, "", 0, 0, e + " a", e + "a", 3, 0, 0);
+        row("text: overwrite selects the whole emoji", plainText, 30, 0, "a" + e, 0, 1, "x", "x" + e, 1, 2, 0);
+        row("text: a letter over an emoji", plainText, 30, 0, e + "b", 0, 2, "x", "xb", 1, 1, 0);
+        row("text: Left over an emoji", plainText, 30, 0, "a" + e + "b", 3, 0, "<Left>", "a" + e + "b", 1, 2, 0);
+        row("text: Right over an emoji", plainText, 30, 0, "a" + e + "b", 1, 0, "<Ins> <Right>", "a" + e + "b", 3, 0, 0);
+        row("text: Backspace takes the emoji", plainText, 30, 0, "a" + e + "b", 3, 0, "<BS>", "ab", 1, 1, 0);
+        row("text: Delete takes the emoji", plainText, 30, 0, "a" + e + "b", 1, 2, "<Del>", "ab", 1, 1, 0);
+        row("text: Delete two selected with an emoji", plainText, 30, 0, "a" + e + "bc", 1, 3, "<Del>", "ac", 1, 1, 0);
+        row("text: 29 emoji leave room for one more", plainText, 30, 0, e.repeated(29), 58, 0, "b", e.repeated(29) + "b",
+            59, 0, 0);
+        row("text: 30 emoji fill the field", plainText, 30, 0, e.repeated(30), 60, 0, "b", e.repeated(30), 60, 0, 1);
         row("upper case: a letter raised", FieldKind::UpperCaseText, 10, 0, "", 0, 0, "a", "A", 1, 0, 0);
         const FieldKind digitsAndPunctuation = FieldKind::DigitsAndPunctuation;
         row("digits and punctuation: letter beeps twice", digitsAndPunctuation, 10, 0, "", 0, 0, "a", "", 0, 0, 2);

@@ -65,6 +65,10 @@ private slots:
             << int(':') << FieldKind::DigitsAndPunctuation << 0 << "" << 1;
         QTest::newRow("number: beyond Latin-1 refused") << 0x20AC << FieldKind::Number << 0 << "" << 1;
         QTest::newRow("date: beyond Latin-1 refused") << 0x0663 << FieldKind::Date << 7 << "" << 1;
+        QTest::newRow("text: an emoji is one character")
+            << 0x1F600 << FieldKind::Text << 0 << QString::fromUcs4(U"\U0001F600") << 0;
+        QTest::newRow("half of a surrogate pair is no character") << 0xD83D << FieldKind::Text << 0 << "" << 0;
+        QTest::newRow("past the last code point is no character") << 0x110000 << FieldKind::Text << 0 << "" << 0;
     }
     void filterKey()
     {
@@ -74,6 +78,26 @@ private slots:
         CountingBeeper beeper;
         QTEST(FilterKey(code, kind, position, beeper), "character");
         QTEST(beeper.beeps, "beeps");
+    }
+
+    void charactersAreCodePoints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<QString>("withoutLoneHalves");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("plain") << "abc" << 3 << "abc";
+        QTest::newRow("an emoji counts once") << "a" + emoji + "b" << 3 << "a" + emoji + "b";
+        QTest::newRow("a high half alone") << "a" + emoji.left(1) + "b" << 3 << "ab";
+        QTest::newRow("a low half alone") << emoji.right(1) + "b" << 2 << "b";
+        QTest::newRow("halves in the wrong order") << emoji.right(1) + emoji.left(1) << 2 << "";
+        QTest::newRow("a high half at the end") << "ab" + emoji.left(1) << 3 << "ab";
+    }
+    void charactersAreCodePoints()
+    {
+        QFETCH(QString, text);
+        QTEST(CharacterCount(text), "characters");
+        QTEST(WithoutLoneSurrogates(text), "withoutLoneHalves");
     }
 
     void deleteCharAt_data()
@@ -89,6 +113,7 @@ private slots:
         QTest::newRow("point takes the decimals") << "12.5" << 2 << 2 << "12";
         QTest::newRow("no fraction width") << "12.5" << 1 << 0 << "1.5";
         QTest::newRow("separator without fraction width") << "7h30" << 1 << 0 << "730";
+        QTest::newRow("an emoji goes whole") << QString::fromUcs4(U"a\U0001F600b") << 1 << 0 << "ab";
         QTest::newRow("past the end") << "7h30" << 9 << 3 << "7h30";
         QTest::newRow("at the end") << "7h30" << 4 << 3 << "7h30";
         QTest::newRow("negative position") << "7h30" << -1 << 3 << "7h30";

@@ -1,0 +1,42 @@
+#include "keypadkeys.h"
+
+#include <QTest>
+
+class TestKeypadKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysThatGoToTheDisplay_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7" << true;
+        QTest::newRow("keypad digit") << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7" << true;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << "," << true;
+        QTest::newRow("star") << int(Qt::Key_Asterisk) << int(Qt::ShiftModifier) << "*" << true;
+        QTest::newRow("D") << int(Qt::Key_D) << int(Qt::ShiftModifier) << "D" << true;
+        QTest::newRow("c") << int(Qt::Key_C) << 0 << "c" << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "\r" << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << "\x1b" << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "\b" << true;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "" << true;
+        QTest::newRow("Space presses the button") << int(Qt::Key_Space) << 0 << " " << false;
+        QTest::newRow("Tab moves on") << int(Qt::Key_Tab) << 0 << "\t" << false;
+        QTest::newRow("arrow moves on") << int(Qt::Key_Left) << 0 << "" << false;
+        QTest::newRow("Ctrl+P is a shortcut") << int(Qt::Key_P) << int(Qt::ControlModifier) << "\x10" << false;
+        QTest::newRow("Alt+letter is a mnemonic") << int(Qt::Key_A) << int(Qt::AltModifier) << "a" << false;
+    }
+    void keysThatGoToTheDisplay()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QTEST(KeyGoesToDisplay(key, Qt::KeyboardModifiers(modifiers), text), "goes");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeypadKeys)
+#include "tst_keypadkeys.moc"
