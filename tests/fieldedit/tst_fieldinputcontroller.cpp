@@ -63,13 +63,13 @@ struct Rig
     static std::pair<int, int> typedKey(const QString &key)
     {
         const int code = int(key.toUcs4().front());
-        const QChar upper = QChar(code).toUpper();
+        const char32_t upper = QChar::toUpper(char32_t(code)); // an emoji is past what one QChar holds
         static const QHash<int, int> punctuation = {{'-', VirtualKey::Minus}, {'.', VirtualKey::Period},
                                                     {'+', VirtualKey::Equals}, {',', VirtualKey::Comma},
                                                     {'/', VirtualKey::Slash}};
         int down = VirtualKey::None;
-        if ((code >= '0' && code <= '9') || (upper >= u'A' && upper <= u'Z'))
-            down = upper.unicode();
+        if ((code >= '0' && code <= '9') || (upper >= U'A' && upper <= U'Z'))
+            down = int(upper);
         else
             down = punctuation.value(code, VirtualKey::None);
         return {down, code};
