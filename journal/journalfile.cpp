@@ -1,4 +1,5 @@
 #include "journalfile.h"
+#include "writeall.h"
 
 #include <QFile>
 
@@ -8,20 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool WriteAll(int handle, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(handle, data, std::size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
 
 bool SameFile(const struct stat &a, const struct stat &b)
 {

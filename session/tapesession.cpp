@@ -1,6 +1,7 @@
 #include "tapesession.h"
 
 #include "tape.h"
+#include "writeall.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,24 +9,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace {
-
-bool WriteAll(int handle, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(handle, data, std::size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
-} // namespace
 
 TapeSession::TapeSession(const QString &folder)
     : m_folder(folder), m_filePath(QDir(folder).filePath(QStringLiteral("tape.session")))

@@ -1,12 +1,7 @@
 // Typing and evaluating on an empty tape and on a long one, and the tape commands on a long tape.
-#include "beeper.h"
 #include "calculator.h"
 #include "calculatorscript.h"
-#include "calculatordialogs.h"
-#include "calculatorview.h"
-#include "handover.h"
-#include "journalsink.h"
-#include "messageboxes.h"
+#include "quietcalculator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,50 +10,10 @@
 
 namespace {
 
-struct QuietView : CalculatorView
-{
-    void focusDisplay() override {}
-    void displayChanged() override {}
-    void signChanged() override {}
-    void labelChanged() override {}
-    void durationButtonChanged() override {}
-};
-
-struct YesBoxes : MessageBoxes
-{
-    bool askYesNo(const QString &, const QString &) override { return true; }
-    void inform(const QString &, const QString &) override {}
-};
-
-struct JournalOff : JournalSink
-{
-    bool journalOn() const override { return false; }
-    bool appendLines(const QStringList &) override { return true; }
-};
-
-struct Silent : Beeper
-{
-    void beep() override {}
-};
-
-struct NoDialogs : CalculatorDialogs
-{
-    void runTitleDialog() override {}
-    void runDurationDialog() override {}
-};
-
 constexpr int longTape = 32000;
 
-struct Bench
+struct Bench : QuietCalculator
 {
-    HandOver handOver;
-    YesBoxes boxes;
-    JournalOff journal;
-    NoDialogs dialogs;
-    QuietView view;
-    Silent beeper;
-    Calculator calc{handOver, boxes, journal, dialogs, view, beeper};
-
     explicit Bench(int lines)
     {
         calc.start();

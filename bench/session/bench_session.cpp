@@ -2,13 +2,8 @@
 // lines, and the keys of a calculation with recovery on and off. Each recorded change is pushed
 // to the disk (fdatasync), so the figures depend on the folder's file system: the folder is
 // BENCH_SESSION_DIR when set, else a temporary folder under the current directory.
-#include "beeper.h"
 #include "calculator.h"
-#include "calculatordialogs.h"
-#include "calculatorview.h"
-#include "handover.h"
-#include "journalsink.h"
-#include "messageboxes.h"
+#include "quietcalculator.h"
 #include "tapesession.h"
 
 #include <QDir>
@@ -20,38 +15,6 @@
 
 namespace {
 
-struct Silent : Beeper
-{
-    void beep() override {}
-};
-
-struct QuietView : CalculatorView
-{
-    void focusDisplay() override {}
-    void displayChanged() override {}
-    void signChanged() override {}
-    void labelChanged() override {}
-    void durationButtonChanged() override {}
-};
-
-struct YesBoxes : MessageBoxes
-{
-    bool askYesNo(const QString &, const QString &) override { return true; }
-    void inform(const QString &, const QString &) override {}
-};
-
-struct JournalOff : JournalSink
-{
-    bool journalOn() const override { return false; }
-    bool appendLines(const QStringList &) override { return true; }
-};
-
-struct NoDialogs : CalculatorDialogs
-{
-    void runTitleDialog() override {}
-    void runDurationDialog() override {}
-};
-
 constexpr int longTape = 32000;
 
 QString BenchFolder()
@@ -61,15 +24,8 @@ QString BenchFolder()
 }
 
 // A calculator with 32,000 lines on its tape, recorded or not.
-struct Rig
+struct Rig : QuietCalculator
 {
-    HandOver handOver;
-    YesBoxes boxes;
-    JournalOff journal;
-    NoDialogs dialogs;
-    QuietView view;
-    Silent beeper;
-    Calculator calc{handOver, boxes, journal, dialogs, view, beeper};
     QTemporaryDir folder{BenchFolder() + QStringLiteral("/bench-session-XXXXXX")};
     std::unique_ptr<TapeSession> session;
 

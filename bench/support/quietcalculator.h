@@ -1,0 +1,54 @@
+#pragma once
+
+#include "beeper.h"
+#include "calculator.h"
+#include "calculatordialogs.h"
+#include "calculatorview.h"
+#include "handover.h"
+#include "journalsink.h"
+#include "messageboxes.h"
+
+// A calculator whose desktop answers at once and shows nothing: every question gets "Oui", the
+// journal is off, the dialogs close without a value. The benchmarks measure the calculator alone.
+struct QuietView : CalculatorView
+{
+    void focusDisplay() override {}
+    void displayChanged() override {}
+    void signChanged() override {}
+    void labelChanged() override {}
+    void durationButtonChanged() override {}
+};
+
+struct YesBoxes : MessageBoxes
+{
+    bool askYesNo(const QString &, const QString &) override { return true; }
+    void inform(const QString &, const QString &) override {}
+};
+
+struct JournalOff : JournalSink
+{
+    bool journalOn() const override { return false; }
+    bool appendLines(const QStringList &) override { return true; }
+};
+
+struct Silent : Beeper
+{
+    void beep() override {}
+};
+
+struct NoDialogs : CalculatorDialogs
+{
+    void runTitleDialog() override {}
+    void runDurationDialog() override {}
+};
+
+struct QuietCalculator
+{
+    HandOver handOver;
+    YesBoxes boxes;
+    JournalOff journal;
+    NoDialogs dialogs;
+    QuietView view;
+    Silent beeper;
+    Calculator calc{handOver, boxes, journal, dialogs, view, beeper};
+};
