@@ -20,13 +20,7 @@ WindowLayout Window()
 QList<ControlLayout> Design()
 {
     using K = ControlKind;
-    const QString window;
-    const ControlFont bold{{}, 0, true};
-    const ControlFont plain{{}, 0, false};
-    const QColor darkRed(0x80, 0, 0);
-    const QColor same;
-    const Qt::Alignment left;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    using namespace LayoutWords;
     return {
         {"Frame2", K::Frame, window, {180, 240, 5115, 1455}, "saisie d'une durée :", bold, same, darkRed, left},
         {"Label1", K::Label, "Frame2", {960, 420, 0, 0}, "Heure de début", bold, same, same, left},

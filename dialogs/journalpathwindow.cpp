@@ -18,11 +18,7 @@ WindowLayout Window()
 QList<ControlLayout> Design()
 {
     using K = ControlKind;
-    const QString window;
-    const ControlFont bold{{}, 0, true};
-    const ControlFont plain{{}, 0, false};
-    const QColor same;
-    const Qt::Alignment left;
+    using namespace LayoutWords;
     return {
         {"Frame1", K::Frame, window, {240, 360, 5595, 1395}, "Chemin", bold, same, same, left},
         {"Text1", K::TextBox, "Frame1", {60, 540, 5415, 315}, "", plain, same, same, left, false,

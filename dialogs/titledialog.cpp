@@ -18,13 +18,7 @@ WindowLayout Window()
 QList<ControlLayout> Design()
 {
     using K = ControlKind;
-    const QString window;
-    const ControlFont bold{{}, 0, true};
-    const ControlFont plain{{}, 0, false};
-    const QColor darkRed(0x80, 0, 0);
-    const QColor same;
-    const Qt::Alignment left;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    using namespace LayoutWords;
     return {
         {"Frame2", K::Frame, window, {180, 240, 5115, 1455}, "saisie d'un titre ou commentaire :", bold, same,
          darkRed, left},

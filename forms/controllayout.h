@@ -45,3 +45,14 @@ struct WindowLayout
     QColor background;  // invalid: the style's
     ControlFont font;   // no family: the window keeps its own
 };
+
+// The words the windows' layout tables are written in.
+namespace LayoutWords {
+inline const QString window;                     // the control lies in the window itself
+inline const ControlFont bold{{}, 0, true};      // the window's font, bold
+inline const ControlFont plain{{}, 0, false};    // the window's font, regular
+inline const QColor darkRed(0x80, 0, 0);
+inline const QColor same;                        // the window's colour
+inline constexpr Qt::Alignment left{};
+inline constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+} // namespace LayoutWords

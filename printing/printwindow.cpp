@@ -18,11 +18,8 @@ WindowLayout Window()
 QList<ControlLayout> Design()
 {
     using K = ControlKind;
-    const QString window;
+    using namespace LayoutWords;
     const QString none;
-    const ControlFont bold{{}, 0, true};
-    const ControlFont plain{{}, 0, false};
-    const QColor same;
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
     const Qt::Alignment plainAlignment;
