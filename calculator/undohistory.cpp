@@ -83,17 +83,27 @@ bool UndoHistory::Redo(CalculatorContext &context)
     return true;
 }
 
+namespace {
+
+// The line at index goes from what it is (`from`; none: no line there) to `to` (none: removed).
+void TurnLine(Tape &tape, int index, const std::optional<TapeEntry> &from, const std::optional<TapeEntry> &to)
+{
+    if (!from)
+        tape.InsertEntry(index, *to);
+    else if (!to)
+        tape.RemoveLine(index);
+    else
+        tape.ReplaceEntry(index, *to);
+}
+
+} // namespace
+
 void UndoHistory::UndoExactly(CalculatorContext &context, Step &step)
 {
     Tape &tape = context.tape;
     switch (step.kind) {
     case Kind::Line:
-        if (!step.afterLine)
-            tape.InsertEntry(step.index, *step.beforeLine);
-        else if (!step.beforeLine)
-            tape.RemoveLine(step.index);
-        else
-            tape.ReplaceEntry(step.index, *step.beforeLine);
+        TurnLine(tape, step.index, step.afterLine, step.beforeLine);
         break;
     case Kind::Clear:
         tape.BringBackLines(0, std::move(step.lines));
@@ -112,12 +122,7 @@ bool UndoHistory::RedoExactly(CalculatorContext &context, Step &step)
     Tape &tape = context.tape;
     switch (step.kind) {
     case Kind::Line:
-        if (!step.beforeLine)
-            tape.InsertEntry(step.index, *step.afterLine);
-        else if (!step.afterLine)
-            tape.RemoveLine(step.index);
-        else
-            tape.ReplaceEntry(step.index, *step.afterLine);
+        TurnLine(tape, step.index, step.beforeLine, step.afterLine);
         break;
     case Kind::Clear: {
         // Lines brought back by the undo are in the journal already; only the others go there now.
