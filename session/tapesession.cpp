@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -53,9 +54,10 @@ void TapeSession::startRecording(const Tape &tape, bool hoursMode)
     stop();
     m_tape = &tape;
     m_hoursMode = hoursMode;
-    m_handle = ::open(QFile::encodeName(m_filePath).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_handle >= 0)
-        rewrite();
+    // An empty tape needs no file: the first change makes it, so that a start writes nothing to
+    // the disk. A file left from before is replaced at once, so that it is never offered twice.
+    if (tape.lineCount() > 0 || QFileInfo::exists(m_filePath))
+        openFile();
 }
 
 void TapeSession::modeChanged(bool hoursMode)
@@ -63,7 +65,8 @@ void TapeSession::modeChanged(bool hoursMode)
     if (hoursMode == m_hoursMode)
         return;
     m_hoursMode = hoursMode;
-    append(TapeLog::ModeChanged(hoursMode));
+    if (m_handle >= 0)
+        append(TapeLog::ModeChanged(hoursMode));
 }
 
 void TapeSession::finish()
@@ -76,6 +79,25 @@ void TapeSession::finish()
     m_lock.reset();
 }
 
+void TapeSession::openFile()
+{
+    m_handle = ::open(QFile::encodeName(m_filePath).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_handle < 0) {
+        stop();
+        return;
+    }
+    rewrite();
+}
+
+bool TapeSession::appendsRecords()
+{
+    if (m_handle >= 0)
+        return true;
+    if (recording())
+        openFile();
+    return false;
+}
+
 void TapeSession::stop()
 {
     if (m_handle >= 0)
@@ -86,31 +108,31 @@ void TapeSession::stop()
 
 void TapeSession::tapeLineInserted(int index)
 {
-    if (recording())
+    if (appendsRecords())
         append(TapeLog::Inserted(index, m_tape->entry(index)));
 }
 
 void TapeSession::tapeLineRemoved(int index)
 {
-    if (recording())
+    if (appendsRecords())
         append(TapeLog::Removed(index));
 }
 
 void TapeSession::tapeLineChanged(int index)
 {
-    if (recording())
+    if (appendsRecords())
         append(TapeLog::TextChanged(index, m_tape->line(index)));
 }
 
 void TapeSession::tapeLineValuesChanged(int index)
 {
-    if (recording())
+    if (appendsRecords())
         append(TapeLog::ValuesChanged(index, m_tape->entry(index)));
 }
 
 void TapeSession::tapeReset()
 {
-    if (recording())
+    if (appendsRecords())
         rewrite();
 }
 
@@ -128,7 +150,7 @@ void TapeSession::rewrite()
 
 void TapeSession::append(const QByteArray &record)
 {
-    if (!recording())
+    if (m_handle < 0)
         return;
     if (WriteAll(m_handle, record.constData(), record.size()) && ::fdatasync(m_handle) == 0) {
         m_length += record.size();

@@ -36,7 +36,7 @@ public:
     // The run ends cleanly: nothing more is recorded and the file goes.
     void finish();
 
-    bool recording() const { return m_handle >= 0; }
+    bool recording() const { return m_tape != nullptr; }
     QString filePath() const { return m_filePath; }
 
     void tapeLineInserted(int index) override;
@@ -47,6 +47,11 @@ public:
     void tapeSelectionChanged(int) override {}
 
 private:
+    // Makes the file and puts the tape in it; when it cannot be made, nothing is recorded.
+    void openFile();
+    // Whether a change is added to the file as one record. Before the first change there is no
+    // file: that change makes it, with the whole tape, that change included.
+    bool appendsRecords();
     // The file holds the tape as it is now, and nothing of its history.
     void rewrite();
     // Appends one record and pushes it to the disk; a record that cannot be written whole is

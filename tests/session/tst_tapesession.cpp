@@ -104,6 +104,47 @@ private slots:
         QVERIFY(!next.leftOver());
     }
 
+    // A start writes nothing: the file appears with the tape's first line.
+    void fileWaitsForTheFirstLine()
+    {
+        CalculatorRig run;
+        TapeSession session(m_folder.path());
+        QVERIFY(session.claim());
+        run.calc.listenToTape(session);
+        session.startRecording(run.tape(), true);
+        session.modeChanged(false);
+        session.modeChanged(true);
+        QVERIFY(session.recording());
+        QVERIFY(!QFile::exists(session.filePath()));
+        run.run("2h30+");
+        QVERIFY(QFile::exists(session.filePath()));
+    }
+
+    // The tape a killed run left is replaced as soon as the next run records, even before its
+    // first change: answered once, it is not offered again after a second kill.
+    void leftOverIsOfferedOnce()
+    {
+        {
+            CalculatorRig killed;
+            TapeSession session(m_folder.path());
+            QVERIFY(session.claim());
+            killed.calc.listenToTape(session);
+            session.startRecording(killed.tape(), true);
+            killed.run("2h30+1h45=");
+        }
+        {
+            TapeSession next(m_folder.path());
+            QVERIFY(next.claim());
+            QVERIFY(next.leftOver());
+            CalculatorRig declined; // "Non": the run goes on with an empty tape, and is killed too
+            declined.calc.listenToTape(next);
+            next.startRecording(declined.tape(), true);
+        }
+        TapeSession third(m_folder.path());
+        QVERIFY(third.claim());
+        QVERIFY(!third.leftOver());
+    }
+
     void secondProgramLeavesTheSessionAlone()
     {
         TapeSession first(m_folder.path());
