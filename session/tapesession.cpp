@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 TapeSession::TapeSession(const QString &folder)
@@ -19,24 +20,34 @@ TapeSession::TapeSession(const QString &folder)
 TapeSession::~TapeSession()
 {
     stop();
+    release();
 }
 
+// The lock is the system's, on an empty file: it goes with the program however it ends, so a
+// killed program leaves nothing to take over, and taking it writes nothing to the disk. The file
+// stays: removing it could let two programs lock two different files of the same name.
 bool TapeSession::claim()
 {
     if (!QDir().mkpath(m_folder))
         return false;
-    m_lock = std::make_unique<QLockFile>(m_filePath + QStringLiteral(".lock"));
-    // A lock left by a program that no longer runs is taken over at once.
-    if (!m_lock->tryLock(0)) {
-        m_lock.reset();
-        return false;
-    }
-    return true;
+    const QByteArray lockPath = QFile::encodeName(m_filePath + QStringLiteral(".lock"));
+    m_lockHandle = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lockHandle >= 0 && ::flock(m_lockHandle, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    release();
+    return false;
+}
+
+void TapeSession::release()
+{
+    if (m_lockHandle >= 0)
+        ::close(m_lockHandle);
+    m_lockHandle = -1;
 }
 
 std::optional<RecoveredTape> TapeSession::leftOver() const
 {
-    if (!m_lock)
+    if (m_lockHandle < 0)
         return std::nullopt;
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -49,7 +60,7 @@ std::optional<RecoveredTape> TapeSession::leftOver() const
 
 void TapeSession::startRecording(const Tape &tape, bool hoursMode)
 {
-    if (!m_lock)
+    if (m_lockHandle < 0)
         return;
     stop();
     m_tape = &tape;
@@ -71,12 +82,11 @@ void TapeSession::modeChanged(bool hoursMode)
 
 void TapeSession::finish()
 {
-    if (!m_lock)
+    if (m_lockHandle < 0)
         return;
     stop();
     QFile::remove(m_filePath);
-    m_lock->unlock();
-    m_lock.reset();
+    release();
 }
 
 void TapeSession::openFile()

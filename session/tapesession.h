@@ -3,10 +3,8 @@
 #include "tapelistener.h"
 #include "tapelog.h"
 
-#include <QLockFile>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class Tape;
@@ -58,10 +56,11 @@ private:
     // cut off again, so that the records after it can still be read.
     void append(const QByteArray &record);
     void stop();
+    void release();
 
     QString m_folder;
     QString m_filePath;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockHandle = -1;
     const Tape *m_tape = nullptr;
     bool m_hoursMode = true;
     int m_handle = -1;
