@@ -8,9 +8,8 @@ DesignedDialog::DesignedDialog(QWidget *owner, const WindowLayout &window, const
 {
     m_builder.dressWindow(window);
     setModal(true);
-    QFont designFont(QStringLiteral("MS Sans Serif"));
+    QFont designFont = m_builder.font(ControlFont{QStringLiteral("MS Sans Serif"), 8.25, {}}, font());
     designFont.setStyleHint(QFont::SansSerif);
-    designFont.setPointSizeF(8.25);
     setFont(designFont);
     // QDialog centres itself on its owner's window when it is first shown.
     const TwipScale scale(logicalDpiX());

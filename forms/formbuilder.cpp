@@ -3,6 +3,7 @@
 #include "twipscale.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,19 +12,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-QFont Font(const ControlFont &design, const QFont &inherited)
+QString InstalledFamily(const QString &family, const QStringList &installed, const QStringList &standIns)
 {
-    QFont font = inherited;
-    if (!design.family.isEmpty()) {
-        font = QFont(design.family);
-        font.setPointSizeF(design.points);
+    if (installed.contains(family, Qt::CaseInsensitive))
+        return family;
+    for (const QString &standIn : standIns) {
+        if (installed.contains(standIn, Qt::CaseInsensitive))
+            return standIn;
     }
-    if (design.bold)
-        font.setBold(*design.bold);
-    return font;
+    return family;
 }
+
+namespace {
 
 void Align(QWidget *widget, Qt::Alignment alignment)
 {
@@ -42,7 +42,7 @@ void FormBuilder::dressWindow(const WindowLayout &window)
     m_window->setObjectName(window.name);
     m_window->setWindowTitle(window.caption);
     if (!window.font.family.isEmpty())
-        m_window->setFont(Font(window.font, m_window->font()));
+        m_window->setFont(font(window.font, m_window->font()));
     if (window.background.isValid()) {
         QPalette palette = m_window->palette();
         palette.setColor(QPalette::Window, window.background);
@@ -105,7 +105,7 @@ QWidget *FormBuilder::build(const ControlLayout &row, QWidget *made)
         made->setParent(parent);
     widget->setObjectName(row.name);
     // Controls without a font of their own take the window's, whatever their container's is.
-    widget->setFont(Font(row.font, m_window->font()));
+    widget->setFont(font(row.font, m_window->font()));
     paint(widget, row);
     Align(widget, row.alignment);
     if (row.bordered) {
@@ -118,6 +118,25 @@ QWidget *FormBuilder::build(const ControlLayout &row, QWidget *made)
     if (row.foreground.isValid())
         m_colouredContainers.insert(row.name);
     return widget;
+}
+
+QFont FormBuilder::font(const ControlFont &design, const QFont &inherited)
+{
+    QFont font = inherited;
+    if (!design.family.isEmpty()) {
+        font = QFont(family(design.family));
+        font.setPointSizeF(design.points);
+    }
+    if (design.bold)
+        font.setBold(*design.bold);
+    return font;
+}
+
+QString FormBuilder::family(const QString &design)
+{
+    if (m_installedFamilies.isEmpty())
+        m_installedFamilies = QFontDatabase::families();
+    return InstalledFamily(design, m_installedFamilies, QFont::substitutes(design));
 }
 
 void FormBuilder::place(const ControlLayout &row) const

@@ -5,8 +5,16 @@
 #include <QHash>
 #include <QSet>
 
-class QFont;
+#include <QFont>
+#include <QStringList>
+
 class QWidget;
+
+// The family to ask for: the design's own where it is installed, else the first installed of those
+// that stand in for it, else the design's (for Qt's own fallbacks). Asked for by a missing name,
+// Qt has fontconfig search for it and its fallbacks again at each size and weight, which costs
+// a window's start milliseconds.
+QString InstalledFamily(const QString &family, const QStringList &installed, const QStringList &standIns);
 
 // Builds a window's controls from its layout table: one widget per row, parented to its container,
 // with its object name, caption, font, colours, alignment, border, word wrap, tool tip and
@@ -27,12 +35,17 @@ public:
     void place(const ControlLayout &row) const;
 
     QWidget *control(const QString &name) const { return m_controls.value(name); }
+    // A design font (family, size, weight) with an installed family; what the design leaves open
+    // comes from `inherited`.
+    QFont font(const ControlFont &design, const QFont &inherited);
 
 private:
     QWidget *create(const ControlLayout &row, QWidget *parent) const;
     void paint(QWidget *widget, const ControlLayout &row) const;
+    QString family(const QString &design);
 
     QWidget *m_window;
     QHash<QString, QWidget *> m_controls;
     QSet<QString> m_colouredContainers;
+    QStringList m_installedFamilies; // read once, at the first font with a family
 };
