@@ -8,7 +8,7 @@ VEXARO_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils xclip imagemagick poppler-utils python3
   at-spi2-core dbus-x11 python3-pyatspi
-  appstream desktop-file-utils dpkg-dev lintian
+  appstream desktop-file-utils dpkg-dev lintian man-db
 )
 
 # How long apt-get waits for another package manager (unattended upgrades on a fresh machine) to

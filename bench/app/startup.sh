@@ -52,11 +52,15 @@ measure "$no_icons" "$minimal" >/dev/null
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for name in calc_icons min_icons calc_none min_none calc_mem0 min_mem0 calc_mem min_mem; do : >"$scratch/$name"; done
-for _ in $(seq "$runs"); do
-  measure "$with_icons" "$calculator" >>"$scratch/calc_icons"
-  measure "$with_icons" "$minimal" >>"$scratch/min_icons"
-  measure "$no_icons" "$calculator" >>"$scratch/calc_none"
-  measure "$no_icons" "$minimal" >>"$scratch/min_none"
+# Each round turns the order by one, so that every kind of start takes every place in turn: a
+# start is slower or faster after some others (the last program's exit is still being cleaned up).
+kinds=("calc_icons $with_icons $calculator" "min_icons $with_icons $minimal"
+       "calc_none $no_icons $calculator" "min_none $no_icons $minimal")
+for round in $(seq 0 $((runs - 1))); do
+  for place in 0 1 2 3; do
+    read -r name data program <<<"${kinds[$(( (round + place) % 4 ))]}"
+    measure "$data" "$program" >>"$scratch/$name"
+  done
 done
 memory_runs=$(( (runs + 2) / 3 ))
 for _ in $(seq "$memory_runs"); do
