@@ -73,6 +73,11 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column_median() { cut -d' ' -f"$2" "$scratch/$1" | median; }
+# The first and third quartiles of a start series: on a shared machine the starts spread widely.
+quartiles() {
+  cut -d' ' -f1 "$scratch/$1" | sort -n \
+    | awk '{ v[NR] = $1 } END { printf "%.1f-%.1f", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
+}
 row() { # label, calculator value, reference value, unit divisor
   awk -v l="$1" -v c="$2" -v m="$3" -v d="$4" 'BEGIN { printf "%-34s %10.1f %10.1f %7.2f\n", l, c / d, m / d, c / m }'
 }
@@ -83,5 +88,7 @@ row "memory settled, icons (MiB)" "$(column_median calc_icons 3)" "$(column_medi
 row "memory settled, no icons (MiB)" "$(column_median calc_none 3)" "$(column_median min_none 3)" 1024
 row "memory, empty tape (MiB)" "$(column_median calc_mem0 1)" "$(column_median min_mem0 1)" 1024
 row "memory, 32,000 lines (MiB)" "$(column_median calc_mem 1)" "$(column_median min_mem 1)" 1024
+echo "start quartiles (ms): icons $(quartiles calc_icons) against $(quartiles min_icons)," \
+  "no icons $(quartiles calc_none) against $(quartiles min_none)"
 echo "start: medians of $runs runs each; memory with a tape: medians of $memory_runs; interleaved"
 echo "load average before: $load_before, after: $load_after"
