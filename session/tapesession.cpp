@@ -76,8 +76,7 @@ void TapeSession::modeChanged(bool hoursMode)
     if (hoursMode == m_hoursMode)
         return;
     m_hoursMode = hoursMode;
-    if (m_handle >= 0)
-        append(TapeLog::ModeChanged(hoursMode));
+    append(TapeLog::ModeChanged(hoursMode));
 }
 
 void TapeSession::finish()
