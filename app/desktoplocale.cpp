@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 
 DesktopLocale::DesktopLocale(QApplication &application)
@@ -12,6 +13,8 @@ DesktopLocale::DesktopLocale(QApplication &application)
         application.installTranslator(&m_qtTranslator);
 
     QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
-    const QString sansSerif = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // The installed family behind the system's sans-serif font rather than its generic name, which
+    // Qt would resolve through fontconfig again for every size the windows ask for.
+    const QString sansSerif = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {sansSerif, QStringLiteral("Sans Serif")});
 }
