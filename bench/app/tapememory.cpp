@@ -4,14 +4,10 @@
 // the allocator has given back what it could.
 //
 //   bench_tapememory calculator|minimal LINES
+#include "minimalwindow.h"
 #include "windowrig.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,13 +54,7 @@ const QString CalculatorLine = QStringLiteral("1h00 + 1h00 = 2h00");
 int MeasureMinimal(int lines)
 {
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Minimal"));
-    auto *grid = new QGridLayout(&window);
-    grid->addWidget(new QLineEdit(&window), 0, 0, 1, 4);
-    for (int i = 0; i < 20; ++i)
-        grid->addWidget(new QPushButton(QString::number(i), &window), 1 + i / 4, i % 4);
-    auto *list = new QListWidget(&window);
-    grid->addWidget(list, 0, 4, 6, 1);
+    QListWidget *list = BuildMinimalWindow(window);
     // Each line its own string, as the calculator's are.
     for (int line = 0; line < lines; ++line)
         list->addItem(QString(CalculatorLine.constData(), CalculatorLine.size()));
