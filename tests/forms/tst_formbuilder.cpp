@@ -15,7 +15,6 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QStringList>("standIns");
         QTest::addColumn<QString>("expected");
-        const QStringList both{QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")};
         QTest::newRow("installed, whatever stands in for it") << "DejaVu Sans" << QStringList{"Carlito"} << "DejaVu Sans";
         QTest::newRow("installed, in another case") << "dejavu sans" << QStringList{} << "dejavu sans";
         QTest::newRow("missing, its stand-in") << "Calibri" << QStringList{"Carlito"} << "Carlito";
