@@ -7,7 +7,7 @@ QList<ButtonCommand> CalculatorButtonCommands()
     namespace Controls = MainWindowControls;
     QList<ButtonCommand> commands;
     for (int digit = 0; digit <= 9; ++digit)
-        commands.append({Controls::Digits[digit], DigitCommand(digit)});
+        commands.append({Controls::Digits[digit], digitCommand(digit)});
     commands.append({
         {Controls::Separator, Command::Separator},
         {Controls::SignToggle, Command::SignToggle},

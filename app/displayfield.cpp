@@ -44,6 +44,8 @@ DisplayField::DisplayField(Calculator &calculator, QWidget *parent)
 
 void DisplayField::showState(const QString &text, int selStart, int selLength)
 {
+    m_shownSelStart = selStart;
+    m_shownSelLength = selLength;
     if (QLineEdit::text() != text)
         setText(text);
     if (selLength > 0)
@@ -110,15 +112,17 @@ void DisplayField::ownCaretMove(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
     if (text() != before)
         setText(before); // never expected; the display's text belongs to the calculator
-    m_calculator.moveDisplaySelection(selectionStart(), selectionLength());
+    m_shownSelStart = selectionStart();
+    m_shownSelLength = selectionLength();
+    m_calculator.moveDisplaySelection(m_shownSelStart, m_shownSelLength);
 }
 
 void DisplayField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     // The field drops its selection when another control takes the focus (a click on the tape, a
-    // modal window), while the calculator keeps it: show the calculator's again.
-    showState(m_calculator.displayText(), m_calculator.displaySelStart(), m_calculator.displaySelLength());
+    // modal window), while the calculator keeps it: show it again.
+    showState(text(), m_shownSelStart, m_shownSelLength);
 }
 
 void DisplayField::mousePressEvent(QMouseEvent *event)

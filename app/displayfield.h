@@ -8,7 +8,8 @@ class Calculator;
 // then, when the key yields a character, as a key-press character; only a key that the calculator
 // left unhandled and that merely moves the caret (Home, End, arrows in the error lock, ...) gets
 // the field's own handling. A mouse click or drag hands the selection it left to the calculator.
-// What the field shows is set from the calculator's state by the window (showState()).
+// What the field shows is set from the calculator's state by the window (showState()); it keeps the
+// selection it last showed, to show it again when the focus comes back.
 class DisplayField : public QLineEdit
 {
     Q_OBJECT
@@ -35,4 +36,6 @@ private:
     int selectionLength() const;
 
     Calculator &m_calculator;
+    int m_shownSelStart = 0;
+    int m_shownSelLength = 0;
 };

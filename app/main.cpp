@@ -1,3 +1,4 @@
+#include "calculator.h"
 #include "commandline.h"
 #include "deferredwindowicon.h"
 #include "desktoplocale.h"
@@ -7,11 +8,13 @@
 #include "handover.h"
 #include "journal.h"
 #include "journalpathwindowprompt.h"
+#include "lifecycle.h"
 #include "mainwindow.h"
 #include "qtbeeper.h"
 #include "qtdocumentopener.h"
 #include "qtmessageboxes.h"
 #include "qtsettingsstore.h"
+#include "startupsettings.h"
 #include "systemprinter.h"
 #include "systemclock.h"
 #include "tapesession.h"
@@ -87,19 +90,23 @@ int main(int argc, char *argv[])
         return *printer;
     };
 
-    // Before the window: the window's tape tells it of every change until the window goes.
+    Calculator calculator(handOver, boxes, journal, dialogs, beeper);
+    StartUpSettings startUp(settings);
     TapeSession tapeSession(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    MainWindow window(MainWindowServices{handOver, boxes, settings, journal, dialogs, opener, clock, systemPrinter, beeper});
+    Lifecycle lifecycle(calculator, journal, tapeSession, startUp, boxes, handOver);
+    MainWindow window(MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, journal, opener, clock,
+                                         systemPrinter});
     boxes.setParent(&window);
     dialogs.setParent(&window);
     journalPathPrompt.setParent(&window);
     EndRequests endRequests;
-    QObject::connect(&endRequests, &EndRequests::endRequested, &window, [&window] {
-        window.endWithoutAsking();
+    QObject::connect(&endRequests, &EndRequests::endRequested, &window, [&lifecycle, &window] {
+        lifecycle.end(window.frameInTwips());
         QCoreApplication::exit(0);
     });
+    lifecycle.start();
     window.load();
-    window.recoverTape(tapeSession);
+    lifecycle.recoverTape();
     window.show();
     SetApplicationIconAfterFirstFrame(window, [] { return QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")); });
     return application.exec();

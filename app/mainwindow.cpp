@@ -16,7 +16,7 @@
 #include "reportexport.h"
 #include "signbox.h"
 #include "tapemodel.h"
-#include "tapesession.h"
+#include "lifecycle.h"
 #include "tapeview.h"
 #include "twipscale.h"
 
@@ -47,15 +47,14 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services),
-      m_startUp(services.settings),
-      m_calculator(std::make_unique<Calculator>(services.handOver, services.boxes, services.journal,
-                                                services.dialogs, *this, services.beeper)),
+      m_calculator(services.calculator),
       m_builder(std::make_unique<FormBuilder>(this))
 {
     buildControls();
     connectControls();
     addEditActions();
     addReportActions();
+    m_calculator.setView(*this);
     const TwipScale scale(logicalDpiX());
     const WindowLayout window = MainWindowLayout::Window();
     setMinimumSize(scale.toPixels(ProportionalLayout::minimumWidth - frameWidth),
@@ -85,9 +84,9 @@ void MainWindow::buildControls()
         design.append(row.twips);
     }
     m_layout = std::make_unique<ProportionalLayout>(design);
-    m_tapeModel = new TapeModel(*m_calculator, this);
+    m_tapeModel = new TapeModel(m_calculator, this);
     m_tape->setModel(m_tapeModel);
-    m_calculator->listenToTape(*m_tapeModel);
+    m_calculator.addTapeListener(*m_tapeModel);
     connect(m_tapeModel, &TapeModel::lineSelected, m_tape, &TapeView::selectLine);
     m_decimalFrame = m_builder->control(Controls::DecimalFrame);
     m_decimalHours = qobject_cast<QLabel *>(m_builder->control(Controls::DecimalHours));
@@ -109,7 +108,7 @@ void MainWindow::forwardKeypadKeys()
 QWidget *MainWindow::newOwnControl(const ControlLayout &row)
 {
     if (row.name == Controls::Display)
-        return m_display = new DisplayField(*m_calculator);
+        return m_display = new DisplayField(m_calculator);
     if (row.name == Controls::SignField)
         return m_sign = new SignBox;
     if (row.name == Controls::Tape)
@@ -121,7 +120,7 @@ void MainWindow::connectControls()
 {
     for (const ButtonCommand &command : CalculatorButtonCommands()) {
         auto *button = qobject_cast<QPushButton *>(m_builder->control(command.button));
-        connect(button, &QPushButton::clicked, this, [this, run = command.command] { m_calculator->run(run); });
+        connect(button, &QPushButton::clicked, this, [this, run = command.command] { m_calculator.run(run); });
     }
     const auto button = [this](QLatin1StringView name) {
         return qobject_cast<QPushButton *>(m_builder->control(name));
@@ -129,39 +128,36 @@ void MainWindow::connectControls()
     connect(button(Controls::About), &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(button(Controls::Help), &QPushButton::clicked, this, &MainWindow::showHelp);
     connect(button(Controls::PrintTape), &QPushButton::clicked, this, &MainWindow::printTape);
-    connect(m_hoursOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(true); });
-    connect(m_decimalOption, &QRadioButton::toggled, this, [this](bool on) { if (on) switchMode(false); });
+    connect(m_hoursOption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_calculator.run(Command::HoursMode);
+    });
+    connect(m_decimalOption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_calculator.run(Command::DecimalMode);
+    });
     connect(m_journalBox, &QCheckBox::clicked, this, &MainWindow::clickJournal);
-    connect(m_sign, &SignBox::textEdited, this, [this](const QString &text) { m_calculator->changeSignBox(text); });
-    connect(m_sign, &SignBox::doubleClicked, this, [this] { m_calculator->run(Command::SignBoxDoubleClick); });
-    connect(m_tape, &TapeView::lineClicked, this, [this](int row) { m_calculator->clickTapeLine(row); });
-    connect(m_tape, &TapeView::lineDoubleClicked, this, [this](int row) { m_calculator->doubleClickTapeLine(row); });
+    connect(m_sign, &SignBox::textEdited, this, [this] { m_calculator.changeSignBox(); });
+    connect(m_sign, &SignBox::doubleClicked, this, [this] { m_calculator.run(Command::SignBoxDoubleClick); });
+    connect(m_tape, &TapeView::lineClicked, this, [this](int row) { m_calculator.clickTapeLine(row); });
+    connect(m_tape, &TapeView::lineDoubleClicked, this, [this](int row) { m_calculator.doubleClickTapeLine(row); });
 }
 
 void MainWindow::load()
 {
-    {
-        const QSignalBlocker blocker(m_hoursOption);
-        m_hoursOption->setChecked(true);
-    }
-    m_calculator->start();
-
-    m_services.handOver.journalPath = m_startUp.journalPath();
-    if (!m_services.handOver.journalPath.isEmpty())
-        m_services.journal.OpenJournal();
     m_journalBox->setChecked(m_services.journal.boxTicked());
 
-    const StartUpSettings::Placement placement = m_startUp.restoredPlacement(frameInTwips(), screensInTwips());
+    const StartUpSettings::Placement placement =
+        m_services.startUp.restoredPlacement(frameInTwips(), screensInTwips());
     setOuterSize(placement.size);
     if (placement.position) {
         const TwipScale scale(logicalDpiX());
         move(scale.toPixels(placement.position->x()), scale.toPixels(placement.position->y()));
     }
     m_shown = true;
-    m_calculator->setShown(true);
+    m_calculator.setShown(true);
     layOut();
     m_display->setFocus(); // the display is the first control the keyboard reaches
-
 }
 
 WindowFrame MainWindow::frameInTwips() const
@@ -215,82 +211,10 @@ void MainWindow::layOut()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_unloaded) {
+    if (m_services.lifecycle.close(frameInTwips()))
         event->accept();
-        return;
-    }
-    if (!m_services.boxes.askYesNo(applicationTitle, QStringLiteral("Fermer la calculette ?"))) {
+    else
         event->ignore();
-        return;
-    }
-    unload();
-    event->accept();
-}
-
-void MainWindow::unload()
-{
-    // Lines brought back by an undo after a Clear are in the journal already.
-    bool linesWritten = true;
-    const QString keptPath = m_services.journal.Unload(m_calculator->tape().UnjournaledLines(), &linesWritten);
-    m_startUp.save(frameInTwips(), keptPath);
-    // Lines that the journal could not take stay in the session, for the next start to offer.
-    if (m_session && m_session->recording() && linesWritten)
-        m_session->finish();
-    m_unloaded = true;
-}
-
-void MainWindow::endWithoutAsking()
-{
-    if (!m_unloaded)
-        unload();
-}
-
-void MainWindow::recoverTape(TapeSession &session)
-{
-    if (!session.claim())
-        return;
-    m_session = &session;
-    if (const std::optional<RecoveredTape> left = session.leftOver())
-        offerRecoveredTape(*left);
-    if (m_unloaded)
-        return; // asked to end while the question was open: the session file stays for next time
-    m_calculator->listenToTape(session);
-    session.startRecording(m_calculator->tape(), m_calculator->operand().hoursMode());
-}
-
-// "Non" still keeps the lines where the user expects them: in the journal when it is on, or
-// back on the tape when the journal cannot take them.
-void MainWindow::offerRecoveredTape(const RecoveredTape &tape)
-{
-    const bool resume = m_services.boxes.askYesNo(
-        applicationTitle, QStringLiteral("La dernière session ne s'est pas terminée normalement. Reprendre sa bande ?"));
-    if (m_unloaded)
-        return;
-    if (!resume && m_services.journal.journalOn()) {
-        QStringList texts;
-        for (const TapeEntry &line : tape.lines)
-            texts.append(line.text);
-        if (m_services.journal.appendLines(texts))
-            return;
-    } else if (!resume) {
-        return;
-    }
-    m_calculator->restoreTape(tape.lines, tape.hoursMode);
-    showMode(tape.hoursMode);
-}
-
-void MainWindow::showMode(bool hours)
-{
-    const QSignalBlocker hoursBlocker(m_hoursOption);
-    const QSignalBlocker decimalBlocker(m_decimalOption);
-    (hours ? m_hoursOption : m_decimalOption)->setChecked(true);
-}
-
-void MainWindow::switchMode(bool hours)
-{
-    m_calculator->run(hours ? Command::HoursMode : Command::DecimalMode);
-    if (m_session)
-        m_session->modeChanged(hours);
 }
 
 void MainWindow::clickJournal(bool ticked)
@@ -308,7 +232,7 @@ void MainWindow::showAbout()
 
 void MainWindow::showHelp()
 {
-    const QUrl page = HelpPage::Address(m_startUp.helpHost(),
+    const QUrl page = HelpPage::Address(m_services.startUp.helpHost(),
                                        HelpPage::ShippedFolders(QCoreApplication::applicationDirPath()));
     if (page.isValid())
         m_services.opener.open(page);
@@ -316,7 +240,7 @@ void MainWindow::showHelp()
 
 void MainWindow::printTape()
 {
-    const CalculatorReportTape tape(*m_calculator);
+    const CalculatorReportTape tape(m_calculator);
     PrintTapeList(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
     m_display->setFocus();
 }
@@ -328,7 +252,7 @@ void MainWindow::addReportActions()
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, run] {
-            const CalculatorReportTape tape(*m_calculator);
+            const CalculatorReportTape tape(m_calculator);
             run(tape);
             m_display->setFocus();
         });
@@ -364,84 +288,68 @@ void MainWindow::addEditActions()
         return [this, text] { m_clipboard.setText(text()); };
     };
     auto *undo = newAction(this, QStringLiteral("Annuler"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                           Qt::WindowShortcut, [this] { undoOrRedo(Command::Undo); });
+                           Qt::WindowShortcut, [this] { runFromMenu(Command::Undo); });
     auto *redo = newAction(this, QStringLiteral("Rétablir"),
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-                           Qt::WindowShortcut, [this] { undoOrRedo(Command::Redo); });
+                           Qt::WindowShortcut, [this] { runFromMenu(Command::Redo); });
     auto *paste = newAction(this, QStringLiteral("Coller"),
                             {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
                             Qt::WindowShortcut, [this] {
-                                m_calculator->paste(m_clipboard.text());
+                                m_calculator.paste(m_clipboard.text());
                                 m_display->setFocus();
                             });
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     m_display->addActions({
         newAction(m_display, QStringLiteral("Copier"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
-                  Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator->displayValueText(); })),
+                  Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator.displayValueText(); })),
         m_copyDecimalHours = newAction(m_display, QStringLiteral("Copier en heures décimales"), {},
                                        Qt::WidgetWithChildrenShortcut,
-                                       copy([this] { return m_calculator->decimalHoursText(); })),
+                                       copy([this] { return m_calculator.decimalHoursText(); })),
         paste, separator, undo, redo});
     m_tape->addActions({
         newAction(m_tape, QStringLiteral("Copier"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
-                  Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator->selectedTapeLineText(); })),
+                  Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator.selectedTapeLineText(); })),
         newAction(m_tape, QStringLiteral("Copier toute la bande"), {}, Qt::WidgetWithChildrenShortcut,
-                  copy([this] { return m_calculator->wholeTapeText(); })),
+                  copy([this] { return m_calculator.wholeTapeText(); })),
         separator, undo, redo});
     m_display->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void MainWindow::undoOrRedo(Command command)
+void MainWindow::runFromMenu(Command command)
 {
-    m_calculator->run(command);
-    // An undone mode switch brings its mode back.
-    const QSignalBlocker hours(m_hoursOption);
-    const QSignalBlocker decimal(m_decimalOption);
-    (m_calculator->operand().hoursMode() ? m_hoursOption : m_decimalOption)->setChecked(true);
+    m_calculator.run(command);
     m_display->setFocus();
 }
 
-void MainWindow::paintText(QWidget *field) const
+void MainWindow::paintText(QWidget *field, TextColour colour) const
 {
     QPalette palette = field->palette();
-    const bool positive = m_calculator->colour() == TextColour::Positive;
+    const bool positive = colour == TextColour::Positive;
     palette.setColor(QPalette::Text, positive ? QApplication::palette().color(QPalette::WindowText) : negativeColour);
     field->setPalette(palette);
 }
 
-void MainWindow::focusDisplay()
+void MainWindow::showState(const ViewState &state)
 {
-    m_display->setFocus();
-}
-
-void MainWindow::displayChanged()
-{
-    m_display->showState(m_calculator->displayText(), m_calculator->displaySelStart(),
-                         m_calculator->displaySelLength());
-    m_display->showHint(m_calculator->displayHint());
-    paintText(m_display);
-}
-
-void MainWindow::signChanged()
-{
-    m_sign->setText(m_calculator->signBoxText());
-    paintText(m_sign);
-}
-
-void MainWindow::labelChanged()
-{
-    m_decimalHours->setText(m_calculator->labelText());
+    m_display->showState(state.displayText, state.displaySelStart, state.displaySelLength);
+    m_display->showHint(state.displayHint);
+    paintText(m_display, state.colour);
+    m_sign->setText(state.signText);
+    paintText(m_sign, state.colour);
+    m_decimalHours->setText(state.decimalLabel);
     // The label is named for what it is; a screen reader reads its value here.
-    m_decimalHours->setAccessibleDescription(m_calculator->labelText());
-    m_decimalFrame->setVisible(m_calculator->labelVisible());
-    m_decimalHours->setVisible(m_calculator->labelVisible());
-    if (m_copyDecimalHours)
-        m_copyDecimalHours->setEnabled(m_calculator->labelVisible());
-}
-
-void MainWindow::durationButtonChanged()
-{
-    m_duration->setEnabled(m_calculator->durationEnabled());
+    m_decimalHours->setAccessibleDescription(state.decimalLabel);
+    m_decimalFrame->setVisible(state.decimalLabelVisible);
+    m_decimalHours->setVisible(state.decimalLabelVisible);
+    m_copyDecimalHours->setEnabled(state.decimalLabelVisible);
+    m_duration->setEnabled(state.durationEnabled);
+    {
+        const QSignalBlocker hours(m_hoursOption);
+        const QSignalBlocker decimal(m_decimalOption);
+        (state.hoursMode ? m_hoursOption : m_decimalOption)->setChecked(true);
+    }
+    if (state.focusDisplay)
+        m_display->setFocus();
 }

@@ -11,20 +11,17 @@
 #include <functional>
 #include <memory>
 
-class Beeper;
 class Calculator;
-class CalculatorDialogs;
 class Clock;
 class DisplayField;
 class DocumentOpener;
 class FormBuilder;
 class Journal;
+class Lifecycle;
 class MessageBoxes;
 class PrinterAccess;
-class SettingsStore;
 class SignBox;
 class TapeModel;
-class TapeSession;
 class TapeView;
 class QAction;
 class QCheckBox;
@@ -32,27 +29,26 @@ class QLabel;
 class QRadioButton;
 struct ControlLayout;
 struct HandOver;
-struct RecoveredTape;
 
 // What the main window reaches outside itself. main() builds these; they outlive the window.
 struct MainWindowServices
 {
+    Calculator &calculator;
+    Lifecycle &lifecycle;
     HandOver &handOver;
     MessageBoxes &boxes;
-    SettingsStore &settings;
+    StartUpSettings &startUp;
     Journal &journal;
-    CalculatorDialogs &dialogs;
     DocumentOpener &opener;
     Clock &clock;
     // The printer, made on the first print (finding the printers takes time) and kept for the next.
     std::function<PrinterAccess &()> printer;
-    Beeper &beeper;
 };
 
 // The main window "dezozodevo": builds its controls from the layout table, keeps them in
-// proportion to its size, restores and saves its geometry and the journal path, asks before
-// closing, and passes every click and key to the calculator, whose state it shows. What a key or
-// a click does is the calculator's decision.
+// proportion to its size, restores its geometry, and passes every click and key to the
+// calculator, whose state it shows as the calculator tells it. What a key or a click does is the
+// calculator's decision; what a close does is the lifecycle's.
 class MainWindow : public QWidget, public CalculatorView
 {
     Q_OBJECT
@@ -61,29 +57,18 @@ public:
     explicit MainWindow(MainWindowServices services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The Load of the window: the calculator's start-up state, the journal reopened from the
-    // settings, the stored geometry. Runs once, before the window is first shown.
+    // The Load of the window, after the lifecycle's start: the journal box, the stored geometry.
+    // Runs once, before the window is first shown.
     void load();
 
-    Calculator &calculator() { return *m_calculator; }
-
-    // After load(): offers back the tape of a last run that did not end normally, then keeps
-    // every change of the tape in the session until the close.
-    void recoverTape(TapeSession &session);
-    // The program is asked to end from outside (a signal, a logout): the close steps run without
-    // the question; the window then accepts any close.
-    void endWithoutAsking();
+    Calculator &calculator() { return m_calculator; }
 
     // The outer frame in twips: frame position, client size plus the design frame of 120 x 405.
     WindowFrame frameInTwips() const;
     // Sizes and places the window from an outer frame in twips.
     void setOuterSize(const QSizeF &twips);
 
-    void focusDisplay() override;
-    void displayChanged() override;
-    void signChanged() override;
-    void labelChanged() override;
-    void durationButtonChanged() override;
+    void showState(const ViewState &state) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -97,10 +82,6 @@ private:
     void forwardKeypadKeys();
     void connectControls();
     void layOut();
-    void unload();
-    void offerRecoveredTape(const RecoveredTape &tape);
-    void showMode(bool hours);
-    void switchMode(bool hours);
     void clickJournal(bool ticked);
     void showAbout();
     void showHelp();
@@ -109,13 +90,12 @@ private:
     void addReportActions();
     // Copy, paste, undo and redo on the display and the tape, in their context menus and as keys.
     void addEditActions();
-    void undoOrRedo(Command command);
-    void paintText(QWidget *field) const;
+    void runFromMenu(Command command);
+    void paintText(QWidget *field, TextColour colour) const;
     QList<QRectF> screensInTwips() const;
 
     MainWindowServices m_services;
-    StartUpSettings m_startUp;
-    std::unique_ptr<Calculator> m_calculator;
+    Calculator &m_calculator;
     std::unique_ptr<FormBuilder> m_builder;
     std::unique_ptr<ProportionalLayout> m_layout;
     QList<QWidget *> m_placed; // in the order of the layout table
@@ -132,6 +112,4 @@ private:
     bool m_shown = false;
     QtClipboard m_clipboard;
     QAction *m_copyDecimalHours = nullptr;
-    TapeSession *m_session = nullptr;
-    bool m_unloaded = false;
 };

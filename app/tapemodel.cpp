@@ -2,6 +2,8 @@
 
 #include "calculator.h"
 
+#include <algorithm>
+
 TapeModel::TapeModel(const Calculator &calculator, QObject *parent)
     : QAbstractListModel(parent), m_calculator(calculator), m_rows(calculator.tapeLineCount())
 {
@@ -21,48 +23,29 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     return QVariant();
 }
 
-void TapeModel::tapeLineInserted(int row)
+// Lines that changed in place stay rows of the view (with their selection and scroll); only the
+// rows that really came or went are inserted or removed. A tape emptied at once is a reset.
+void TapeModel::tapeChanged(const TapeChange &change)
 {
-    beginInsertRows(QModelIndex(), row, row);
-    ++m_rows;
-    endInsertRows();
-}
-
-void TapeModel::tapeLineRemoved(int row)
-{
-    beginRemoveRows(QModelIndex(), row, row);
-    --m_rows;
-    endRemoveRows();
-}
-
-void TapeModel::tapeLineChanged(int row)
-{
-    const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed, {Qt::DisplayRole});
-}
-
-void TapeModel::tapeReset()
-{
-    beginResetModel();
-    m_rows = m_calculator.tapeLineCount();
-    endResetModel();
-}
-
-void TapeModel::tapeSelectionChanged(int row)
-{
-    emit lineSelected(row);
-}
-
-void TapeModel::tapeLinesInserted(int first, int count)
-{
-    beginInsertRows(QModelIndex(), first, first + count - 1);
-    m_rows += count;
-    endInsertRows();
-}
-
-void TapeModel::tapeLinesRemoved(int first, int count)
-{
-    beginRemoveRows(QModelIndex(), first, first + count - 1);
-    m_rows -= count;
-    endRemoveRows();
+    if (change.removed > 0 && change.removed == m_rows && change.inserted == 0) {
+        beginResetModel();
+        m_rows = 0;
+        endResetModel();
+    } else {
+        const int changed = std::min(change.removed, change.inserted);
+        if (changed > 0)
+            emit dataChanged(index(change.first), index(change.first + changed - 1), {Qt::DisplayRole});
+        const int from = change.first + changed;
+        if (change.removed > changed) {
+            beginRemoveRows(QModelIndex(), from, change.first + change.removed - 1);
+            m_rows -= change.removed - changed;
+            endRemoveRows();
+        }
+        if (change.inserted > changed) {
+            beginInsertRows(QModelIndex(), from, change.first + change.inserted - 1);
+            m_rows += change.inserted - changed;
+            endInsertRows();
+        }
+    }
+    emit lineSelected(change.selected);
 }

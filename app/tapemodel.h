@@ -6,10 +6,10 @@
 
 class Calculator;
 
-// The tape's lines as a list model for List1. It stores nothing but the number of rows the view
-// knows of: texts are read from the calculator, and each inserted, removed or changed line costs
-// the same whatever the length of the tape. The calculator reports a change after making it, so
-// the model keeps its own row count between the begin and end of each change.
+// The tape's lines as a list model for the list on screen. It stores nothing but the number of
+// rows the view knows of: texts are read from the calculator, and a command's change costs the
+// rows it touched, whatever the length of the tape. The calculator reports a command's change
+// after making it, so the model keeps its own row count between the begin and end of each step.
 class TapeModel : public QAbstractListModel, public TapeListener
 {
     Q_OBJECT
@@ -20,13 +20,7 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    void tapeLineInserted(int row) override;
-    void tapeLineRemoved(int row) override;
-    void tapeLineChanged(int row) override;
-    void tapeReset() override;
-    void tapeSelectionChanged(int row) override;
-    void tapeLinesInserted(int first, int count) override;
-    void tapeLinesRemoved(int first, int count) override;
+    void tapeChanged(const TapeChange &change) override;
 
 signals:
     // The calculator selected this line (-1: none); the view shows it selected.

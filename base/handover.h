@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 // The values that the main window and its modal dialogs hand to each other. The caller sets what a
@@ -15,8 +14,6 @@ struct HandOver
     int durMinutes = 0;
     QString durLabel;                // its tape text: "[" start "=>" end "=" duration "]"
     bool durPending = false;         // a duration was entered and its label waits for the tape
-    bool titleAtSelection = false;   // the next title goes above the selected tape line
     int printedCount = 0;            // number of tape lines at the last confirmed print
     QString journalPath;             // path of the journal file
-    QList<int> tapeKind;             // per tape line: 0 calculation, -1 title
 };

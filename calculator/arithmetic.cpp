@@ -9,7 +9,7 @@ namespace {
 // Whole parts from here on are written in exponent form, which no operand can hold.
 constexpr double wholeLimit = 1e15;
 
-double Combine(const Quantity &first, Operator op, const Quantity &second)
+double combine(const Quantity &first, Operator op, const Quantity &second)
 {
     double fW = first.whole, fF = first.frac;
     if (first.hours) {
@@ -43,14 +43,14 @@ double Combine(const Quantity &first, Operator op, const Quantity &second)
 }
 
 // a >= 0 in minutes, rounded to the minute.
-Outcome WriteHours(double a)
+Outcome writeHours(double a)
 {
     Outcome result;
     a = std::floor(a + 0.5);
     result.whole = std::floor(a / 60);
     result.frac = a - 60 * result.whole;
     result.written.whole = PlainDigits(result.whole);
-    result.written.fraction = TwoDigits(result.frac);
+    result.written.fraction = twoDigits(result.frac);
     result.written.separator = QStringLiteral("h");
     result.written.hasFraction = result.frac != 0;
     const bool fits = result.whole < wholeLimit
@@ -59,7 +59,7 @@ Outcome WriteHours(double a)
     return result;
 }
 
-void SetDecimalParts(Outcome &result, double whole, const RoundedFraction &fraction)
+void setDecimalParts(Outcome &result, double whole, const RoundedFraction &fraction)
 {
     result.whole = whole + (fraction.carry ? 1 : 0);
     result.frac = fraction.value;
@@ -68,7 +68,7 @@ void SetDecimalParts(Outcome &result, double whole, const RoundedFraction &fract
 }
 
 // Without trailing zeros, but one digit at least.
-QString ShownDecimals(QString digits)
+QString shownDecimals(QString digits)
 {
     if (digits.isEmpty())
         return QStringLiteral("0");
@@ -78,12 +78,12 @@ QString ShownDecimals(QString digits)
 }
 
 // a >= 0.
-Outcome WriteDecimal(double a)
+Outcome writeDecimal(double a)
 {
     Outcome result;
     result.fit = Fit::Fits;
     const double whole = std::floor(a);
-    SetDecimalParts(result, whole, RoundFraction(a - whole, maxDigits, 2));
+    setDecimalParts(result, whole, roundFraction(a - whole, maxDigits, 2));
     QString &wholeDigits = result.written.whole;
     if (result.whole >= wholeLimit || wholeDigits.size() > maxDigits) {
         result.fit = Fit::TooLong;
@@ -98,12 +98,12 @@ Outcome WriteDecimal(double a)
     } else if (wholeDigits.size() + result.written.fraction.size() > maxDigits) {
         // Rounded to the places left; the fraction to the same places, so no binary noise shows.
         const int places = maxDigits - int(wholeDigits.size());
-        const double rounded = RoundToPlaces(a, places);
+        const double rounded = roundToPlaces(a, places);
         const double roundedWhole = std::floor(rounded);
-        SetDecimalParts(result, roundedWhole, RoundFraction(rounded - roundedWhole, places, 2));
+        setDecimalParts(result, roundedWhole, roundFraction(rounded - roundedWhole, places, 2));
     }
     if (result.fit == Fit::Fits)
-        result.written.fraction = ShownDecimals(result.written.fraction);
+        result.written.fraction = shownDecimals(result.written.fraction);
     result.written.hasFraction = result.frac != 0;
     result.written.separator = result.written.hasFraction ? QStringLiteral(".") : QString();
     if (!result.written.hasFraction)
@@ -113,7 +113,7 @@ Outcome WriteDecimal(double a)
 
 // Each step divides the fraction's digits by 10, rounding halves up; a carry out of the remaining
 // places goes to the whole part.
-void ShortenFraction(WrittenValue &value)
+void shortenFraction(WrittenValue &value)
 {
     const int keep = maxDigits - int(value.whole.size());
     double digits = LeadingValue(value.fraction);
@@ -130,17 +130,17 @@ void ShortenFraction(WrittenValue &value)
 }
 }
 
-Outcome Calculate(const Quantity &first, Operator op, const Quantity &second, bool hoursResult)
+Outcome calculate(const Quantity &first, Operator op, const Quantity &second, bool hoursResult)
 {
-    const double a = Combine(first, op, second);
+    const double a = combine(first, op, second);
     if (!std::isfinite(a))
         return {};
-    Outcome result = hoursResult ? WriteHours(std::fabs(a)) : WriteDecimal(std::fabs(a));
+    Outcome result = hoursResult ? writeHours(std::fabs(a)) : writeDecimal(std::fabs(a));
     result.written.positive = a >= 0;
     return result;
 }
 
-Outcome RecallValue(double whole, double frac, bool positive, bool hours)
+Outcome recallValue(double whole, double frac, bool positive, bool hours)
 {
     Outcome result;
     result.whole = whole;
@@ -149,16 +149,16 @@ Outcome RecallValue(double whole, double frac, bool positive, bool hours)
     value.positive = positive;
     value.whole = PlainDigits(whole);
     if (hours)
-        value.fraction = frac == 0 ? QString() : TwoDigits(frac);
+        value.fraction = frac == 0 ? QString() : twoDigits(frac);
     else
-        value.fraction = RoundFraction(frac, maxDigits, 0).digits;
+        value.fraction = roundFraction(frac, maxDigits, 0).digits;
     const auto length = value.whole.size() + value.fraction.size();
     if (value.whole.size() > maxDigits || (hours && length > maxDigits)) {
         result.fit = Fit::TooLong;
         return result;
     }
     if (!hours && length > maxDigits)
-        ShortenFraction(value);
+        shortenFraction(value);
     result.fit = Fit::Fits;
     value.hasFraction = frac != 0;
     if (hours) {

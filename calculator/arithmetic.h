@@ -52,9 +52,9 @@ struct Outcome
 
 // first op second, written in hours and minutes (hoursResult) or as a decimal number. A first
 // value in hours form counts in minutes; a second value in decimal form is a factor.
-Outcome Calculate(const Quantity &first, Operator op, const Quantity &second, bool hoursResult);
+Outcome calculate(const Quantity &first, Operator op, const Quantity &second, bool hoursResult);
 
 // A value kept on the tape written back in hours form or decimal form. Decimals beyond the
 // twelve digits are rounded away; a value whose whole part (or, in hours, whole part and minutes)
 // has more digits does not fit, and its written whole and fraction are what the display shows.
-Outcome RecallValue(double whole, double frac, bool positive, bool hours);
+Outcome recallValue(double whole, double frac, bool positive, bool hours);

@@ -1,142 +1,144 @@
 #include "calculator.h"
 
-#include "displaykeyboard.h"
-#include "entrycommands.h"
-#include "evaluation.h"
 #include "beeper.h"
+#include "calculatordialogs.h"
 #include "handover.h"
+#include "journalsink.h"
 #include "messageboxes.h"
-#include "tapecommands.h"
+#include "tapelistener.h"
 
-Calculator::Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal,
-                       CalculatorDialogs &dialogs, CalculatorView &view, Beeper &beeper)
-    : m_context(handOver, boxes, journal, dialogs, view),
-      m_entry(std::make_unique<EntryCommands>(m_context)),
-      m_tapeCommands(std::make_unique<TapeCommands>(m_context, *m_entry)),
-      m_evaluation(std::make_unique<Evaluation>(m_context, *m_tapeCommands)),
-      m_keyboard(std::make_unique<DisplayKeyboard>(m_context, *m_entry)),
-      m_beeper(beeper)
+Calculator::Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal, CalculatorDialogs &dialogs,
+                       Beeper &beeper)
+    : m_handOver(handOver), m_boxes(boxes), m_journal(journal), m_dialogs(dialogs), m_beeper(beeper)
 {
-    m_context.tape.addListener(m_context.history);
 }
 
-Calculator::~Calculator() = default;
+void Calculator::setView(CalculatorView &view)
+{
+    m_view = &view;
+    m_view->showState(viewState());
+}
 
 void Calculator::start()
 {
-    m_context.handOver.titleAtSelection = false;
-    m_context.handOver.printedCount = 0;
-    m_tapeCommands->ModeSwitch(true);
-    m_context.ResetOperand();
-}
-
-void Calculator::restoreTape(const QList<TapeEntry> &lines, bool hoursMode)
-{
-    if (hoursMode != m_context.operand.hoursMode())
-        m_tapeCommands->ModeSwitch(hoursMode);
-    m_context.tape.RestoreLines(lines);
-    m_context.handOver.printedCount = 0;
-    m_context.ResetOperand();
-}
-
-void Calculator::setShown(bool shown)
-{
-    m_context.shown = shown;
+    const CommandScope command(*this);
+    m_titleAtSelection = false;
+    m_handOver.printedCount = 0;
+    switchMode(true);
+    resetOperand();
 }
 
 void Calculator::run(Command command)
 {
-    if (const int digit = DigitOf(command); digit >= 0) {
+    const CommandScope scope(*this);
+    if (const int digit = digitOf(command); digit >= 0) {
         if (inError())
             m_beeper.beep();
-        m_entry->EnterDigit(digit);
+        enterDigit(digit);
         return;
     }
-    if (const auto op = OperatorOf(command)) {
-        m_evaluation->OperatorClick(*op);
+    if (const auto op = operatorOf(command)) {
+        pressOperator(*op);
         return;
     }
     switch (command) {
-    case Command::Separator: m_entry->Separator(); break;
-    case Command::EraseDigit: m_entry->EraseDigit(); break;
-    case Command::Esc: m_entry->Esc(); break;
-    case Command::SignToggle: m_entry->SignToggle(); break;
-    case Command::SignBoxDoubleClick: m_entry->SignBoxDoubleClick(); break;
-    case Command::Equals: m_evaluation->EqualsClick(); break;
-    case Command::Clear: m_tapeCommands->Clear(); break;
-    case Command::HoursMode: m_tapeCommands->ModeSwitch(true); break;
-    case Command::DecimalMode: m_tapeCommands->ModeSwitch(false); break;
-    case Command::InsertTitle: m_tapeCommands->InsertTitle(); break;
-    case Command::Duration: m_tapeCommands->Duration(); break;
-    case Command::Undo: m_context.history.Undo(m_context); break;
-    case Command::Redo: m_context.history.Redo(m_context); break;
+    case Command::Separator: separator(); break;
+    case Command::EraseDigit: eraseDigit(); break;
+    case Command::Esc: esc(); break;
+    case Command::SignToggle:
+    case Command::SignBoxDoubleClick: signToggle(); break;
+    case Command::Equals: pressEquals(); break;
+    case Command::Clear: clear(); break;
+    case Command::HoursMode: switchMode(true); break;
+    case Command::DecimalMode: switchMode(false); break;
+    case Command::InsertTitle: insertTitle(); break;
+    case Command::Duration: duration(); break;
+    case Command::Undo: undo(); break;
+    case Command::Redo: redo(); break;
     default: break;   // digits and operators, run above
     }
 }
 
-void Calculator::changeSignBox(const QString &text)
+void Calculator::changeSignBox()
 {
-    m_context.operand.ShowTypedSign(text);
-    m_context.FocusDisplay();
+    const CommandScope command(*this);
+    requestFocus();
 }
 
 void Calculator::clickTapeLine(int index)
 {
-    m_tapeCommands->Recall(index);
+    const CommandScope command(*this);
+    recall(index);
 }
 
 void Calculator::doubleClickTapeLine(int index)
 {
-    m_tapeCommands->Delete(index);
+    const CommandScope command(*this);
+    deleteLine(index);
 }
 
 void Calculator::displayKeyPress(int &charCode)
 {
-    const std::optional<Command> command = CommandOfCharacter(charCode);
+    const std::optional<Command> command = commandOfCharacter(charCode);
     charCode = 0;
     if (!command)
         return;
-    if (inError() && !UnlocksError(*command)) {
-        if (DigitOf(*command) >= 0)
+    if (inError() && !unlocksError(*command)) {
+        if (digitOf(*command) >= 0)
             m_beeper.beep();
         return;
     }
     run(*command);
 }
 
-QString Calculator::displayHint() const
+void Calculator::restoreTape(const QList<TapeLine> &lines, bool hoursMode)
 {
-    return inError() ? QStringLiteral("Résultat trop long : Échap pour reprendre") : QString();
+    const CommandScope command(*this);
+    if (hoursMode != m_operand.hoursMode())
+        switchMode(hoursMode);
+    m_tape.restoreLines(lines);
+    // Whatever the mode switch recorded, the restored lines are newer than every step.
+    m_history.tapeChangedOutside();
+    m_handOver.printedCount = 0;
+    resetOperand();
 }
 
-void Calculator::displayKeyDown(int &keyCode)
+bool Calculator::journalTape()
 {
-    m_keyboard->KeyDown(keyCode);
+    const CommandScope command(*this);
+    if (!journalLines(m_tape.lines()))
+        return false;
+    if (m_journal.journalOn())
+        m_tape.markJournaled();
+    return true;
 }
 
-void Calculator::clickDisplay(int selStart, int selLength)
+bool Calculator::journalLines(const QList<TapeLine> &lines)
 {
-    m_keyboard->Click(selStart, selLength);
-}
-
-void Calculator::moveDisplaySelection(int selStart, int selLength)
-{
-    m_context.operand.FollowDisplaySelection(selStart, selLength);
+    if (!m_journal.journalOn())
+        return true;
+    QStringList texts;
+    for (const TapeLine &line : lines) {
+        if (!line.journaled)
+            texts.append(line.text);
+    }
+    return texts.isEmpty() || m_journal.appendLines(texts);
 }
 
 bool Calculator::paste(const QString &text)
 {
+    const CommandScope command(*this);
     if (inError())
         return false;
-    const Operand &o = m_context.operand;
-    const PasteParse parse = ParsePaste(text, o.operandHours() ? ValueForm::Hours : ValueForm::Decimal,
-                                        o.hoursMode() ? ValueForm::Hours : ValueForm::Decimal);
+    const PasteParse parse = parsePaste(text, m_operand.operandHours() ? ValueForm::Hours : ValueForm::Decimal,
+                                        m_operand.hoursMode() ? ValueForm::Hours : ValueForm::Decimal);
     if (!parse.ok()) {
-        m_context.boxes.inform(applicationTitle, PasteRefusal(parse));
+        showBeforeAsking();
+        m_boxes.inform(applicationTitle, pasteRefusal(parse));
         return false;
     }
     if (parse.values.size() == 1) {
-        m_context.RestartSecondOperand();
+        restartSecondOperand();
         typeValue(parse.values.first());
     } else {
         pasteColumn(parse.values);
@@ -147,56 +149,168 @@ bool Calculator::paste(const QString &text)
 void Calculator::typeValue(const PastedValue &value)
 {
     for (QChar digit : value.whole)
-        run(DigitCommand(digit.unicode() - u'0'));
+        run(digitCommand(digit.unicode() - u'0'));
     if (value.separator)
         run(Command::Separator);
     for (QChar digit : value.fraction)
-        run(DigitCommand(digit.unicode() - u'0'));
+        run(digitCommand(digit.unicode() - u'0'));
     if (value.negative)
         run(Command::SignToggle);
 }
 
 void Calculator::pasteColumn(const QList<PastedValue> &values)
 {
-    Tape &tape = m_context.tape;
-    const EntryState before = CaptureEntry(m_context);
-    const int firstAdded = tape.lineCount();
-    const std::optional<TapeEntry> lineAbove =
-        firstAdded > 0 ? std::optional(tape.entry(firstAdded - 1)) : std::nullopt;
-    const UndoHistory::Recording recording(m_context.history);
-    m_context.RestartSecondOperand();
+    const EntryState before = captureEntry();
+    const int firstAdded = m_tape.lineCount();
+    const auto lineAbove = [this, firstAdded]() -> std::optional<TapeLine> {
+        return firstAdded > 0 ? std::optional(m_tape.at(firstAdded - 1)) : std::nullopt;
+    };
+    const std::optional<TapeLine> lineAboveBefore = lineAbove();
+    m_stepRecorded = true;
+    restartSecondOperand();
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
             run(Command::Plus);
         typeValue(values[i]);
     }
     run(Command::Equals);
-    const std::optional<TapeEntry> lineAboveAfter =
-        firstAdded > 0 ? std::optional(tape.entry(firstAdded - 1)) : std::nullopt;
-    m_context.history.RecordPaste(before, CaptureEntry(m_context), firstAdded, lineAbove, lineAboveAfter,
-                                  tape.lineCount() - firstAdded);
+    m_history.recordPaste(before, captureEntry(), firstAdded, lineAboveBefore, lineAbove(),
+                          m_tape.lineCount() - firstAdded);
+}
+
+void Calculator::undo()
+{
+    m_stepRecorded = true;
+    const UndoHistory::Outcome outcome = m_history.undo(m_tape, opPending());
+    if (outcome.restore)
+        restoreEntry(*outcome.restore);
+    if (outcome.done)
+        requestFocus();
+}
+
+void Calculator::redo()
+{
+    m_stepRecorded = true;
+    // Lines brought back by the undo are in the journal already; only the others go there now.
+    if (m_history.redoClears() && !journalTape())
+        return;
+    const UndoHistory::Outcome outcome = m_history.redo(m_tape);
+    if (outcome.restore)
+        restoreEntry(*outcome.restore);
+    if (outcome.done)
+        requestFocus();
+}
+
+EntryState Calculator::captureEntry() const
+{
+    return EntryState{m_operand, m_evaluation.operation(), m_titleAtSelection, m_handOver.printedCount,
+                      m_handOver.durPending, m_handOver.durLabel, m_handOver.durHours, m_handOver.durMinutes,
+                      m_tape.selected()};
+}
+
+void Calculator::restoreEntry(const EntryState &state)
+{
+    m_operand = state.operand;
+    m_evaluation.restore(state.op);
+    m_titleAtSelection = state.titleAtSelection;
+    m_handOver.printedCount = state.printedCount;
+    m_handOver.durPending = state.durPending;
+    m_handOver.durLabel = state.durLabel;
+    m_handOver.durHours = state.durHours;
+    m_handOver.durMinutes = state.durMinutes;
+    m_tape.select(state.selected);
+}
+
+void Calculator::finishCommand()
+{
+    tellTapeListeners();
+    if (m_linesChanged && !m_stepRecorded)
+        m_history.tapeChangedOutside();
+    m_linesChanged = false;
+    m_stepRecorded = false;
+    if (m_view)
+        m_view->showState(viewState());
+    m_focusRequested = false;
+}
+
+void Calculator::tellTapeListeners()
+{
+    std::optional<TapeChange> change = m_tape.takeChange();
+    const bool modeChanged = m_operand.hoursMode() != m_listenersMode;
+    if (!change && !modeChanged)
+        return;
+    if (!change) {
+        change = TapeChange();
+        change->selected = m_tape.selected();
+    }
+    change->hoursMode = m_operand.hoursMode();
+    change->modeChanged = modeChanged;
+    m_listenersMode = change->hoursMode;
+    m_linesChanged = m_linesChanged || change->linesChanged();
+    for (TapeListener *listener : std::as_const(m_listeners))
+        listener->tapeChanged(*change);
+}
+
+void Calculator::showBeforeAsking()
+{
+    tellTapeListeners();
+    if (m_view)
+        m_view->showState(viewState());
+}
+
+bool Calculator::askYesNo(const QString &title, const QString &text)
+{
+    showBeforeAsking();
+    return m_boxes.askYesNo(title, text);
+}
+
+void Calculator::requestFocus()
+{
+    if (m_shown)
+        m_focusRequested = true;
+}
+
+ViewState Calculator::viewState() const
+{
+    const bool positive = m_operand.positive();
+    ViewState state;
+    state.displayText = m_operand.display().text();
+    state.displaySelStart = m_operand.display().selStart();
+    state.displaySelLength = m_operand.display().selLength();
+    state.signText = positive ? QStringLiteral(" +") : QStringLiteral(" -");
+    state.colour = positive ? TextColour::Positive : TextColour::Negative;
+    state.decimalLabel = m_operand.decimalLabel();
+    state.decimalLabelVisible = m_operand.hoursMode();
+    state.durationEnabled = m_operand.acceptsDuration();
+    state.hoursMode = m_operand.hoursMode();
+    if (inError())
+        state.displayHint = QStringLiteral("Résultat trop long : Échap pour reprendre");
+    state.canUndo = canUndo();
+    state.canRedo = canRedo();
+    state.focusDisplay = m_focusRequested;
+    return state;
 }
 
 QString Calculator::displayValueText() const
 {
-    return (operand().positive() ? QString() : QStringLiteral("-")) + displayText();
+    return (m_operand.positive() ? QString() : QStringLiteral("-")) + m_operand.display().text();
 }
 
 QString Calculator::decimalHoursText() const
 {
-    return (operand().positive() ? QString() : QStringLiteral("-")) + operand().DecimalHours();
+    return (m_operand.positive() ? QString() : QStringLiteral("-")) + m_operand.decimalHours();
 }
 
 QString Calculator::selectedTapeLineText() const
 {
-    const int selected = tape().selected();
+    const int selected = m_tape.selected();
     return selected >= 0 && selected < tapeLineCount() ? tapeLine(selected) : QString();
 }
 
 QString Calculator::wholeTapeText() const
 {
     QString text;
-    for (const QString &line : tape().lines())
-        text += line + u'\n';
+    for (const TapeLine &line : m_tape.lines())
+        text += line.text + u'\n';
     return text;
 }

@@ -1,55 +1,89 @@
 #pragma once
 
-#include "calculatorcontext.h"
+#include "calculatorview.h"
 #include "command.h"
+#include "evaluation.h"
+#include "operand.h"
 #include "pasteparser.h"
+#include "tape.h"
+#include "undohistory.h"
 
-#include <memory>
+#include <QList>
+#include <QString>
 
 class Beeper;
-class DisplayKeyboard;
-class EntryCommands;
-class Evaluation;
-class TapeCommands;
+class CalculatorDialogs;
+class JournalSink;
+class MessageBoxes;
+class TapeListener;
+struct HandOver;
 
 // The main window's calculator without the window: the operand and its display, the commands,
-// the display's keys and clicks, the evaluation, the tape, titles and durations, and the two
-// modes. It holds everything the window shows as plain state and tells the window what changed
-// through CalculatorView; the window then reads the state again. It draws nothing, decides
-// nothing about widgets, and owns neither the journal file nor the dialogs, which it reaches
-// through interfaces.
+// the display's keys and clicks, the evaluation, the tape, titles and durations, undo, paste and
+// the two modes. It is the one owner of this state: the operand edits itself, the evaluation keeps
+// the operation in progress, and only the calculator changes the tape, speaks to the hand-over
+// values and tells the outside. It draws nothing and owns neither the journal file nor the
+// dialogs, which it reaches through interfaces.
 //
-// The window calls start() before it is shown and setShown(true) once it is: from then on the
-// focus goes to the display. Keys reach the display as displayKeyDown (virtual-key code), then,
-// for a key that yields a character, displayKeyPress (character code); a key-down code left
-// non-zero is the display's own to handle, which may only move its caret and report it with
-// moveDisplaySelection. Lines that the calculator selects itself (tapeSelectionChanged) are not
-// sent back as clicks; a double click on a line comes after the click of its first press.
+// Every command (run(), a paste, a click, a key) ends with one call to the view carrying the
+// state to show, and, when the command touched the tape, one TapeChange to each tape listener;
+// a command that asks a question first shows the state it reached. The window calls setShown(true)
+// once it is shown: from then on commands leave the focus on the display. Keys reach the display
+// as displayKeyDown (virtual-key code), then, for a key that yields a character, displayKeyPress
+// (character code); a key-down code left non-zero is the display's own to handle, which may only
+// move its caret and report it with moveDisplaySelection. Lines that the calculator selects
+// itself are not sent back as clicks; a double click on a line comes after the click of its
+// first press.
+//
+// Example: "7h30+1h45=" is ten commands and ten views; "+" starts the line "7h30 + " (one tape
+// change), "=" completes it to "7h30 + 1h45 = 9h15" (one more).
 class Calculator
 {
 public:
     // The beeper sounds for a digit refused while the display is locked on an over-long result.
-    Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal,
-               CalculatorDialogs &dialogs, CalculatorView &view, Beeper &beeper);
-    ~Calculator();
+    Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal, CalculatorDialogs &dialogs,
+               Beeper &beeper);
     Calculator(const Calculator &) = delete;
     Calculator &operator=(const Calculator &) = delete;
 
-    // Start-up: hours mode, empty tape with capacity 100, operand 0h00.
+    // The window that shows the state; it is told the state at once.
+    void setView(CalculatorView &view);
+    // The listener hears of every change of the tape from now on; it must outlive the calculator's
+    // commands.
+    void addTapeListener(TapeListener &listener) { m_listeners.append(&listener); }
+
+    // Start-up: hours mode, an empty tape, operand 0h00.
     void start();
-    void setShown(bool shown);
-    // The listener hears of every change of the tape from now on.
-    void listenToTape(TapeListener &listener) { m_context.tape.addListener(listener); }
+    void setShown(bool shown) { m_shown = shown; }
 
     // A button, a mode, or the sign box's double click.
     void run(Command command);
-
+    // The user typed into the sign box: what was typed is not read, the box shows the sign again.
+    void changeSignBox();
+    void clickTapeLine(int index);
+    void doubleClickTapeLine(int index);
     // Pasted text: one value becomes the operand as if typed; several, one a line, are added up
     // on the tape. Anything else changes nothing and a message names the first line that is no
     // value. False when refused (also while the error lock is on).
     bool paste(const QString &text);
-    bool canUndo() const { return m_context.history.canUndo(); }
-    bool canRedo() const { return m_context.history.canRedo(); }
+    // Puts back the lines of an earlier run that did not end normally, in the mode they were made
+    // in; the operand starts at zero.
+    void restoreTape(const QList<TapeLine> &lines, bool hoursMode);
+    // Appends the tape's lines that the journal does not hold yet (the close). False when the
+    // journal is on and could not take them; it has then told the user.
+    bool journalTape();
+    // The one way lines reach the journal: the texts of those it does not hold yet, in one batch.
+    // True when the journal is off, or took them.
+    bool journalLines(const QList<TapeLine> &lines);
+
+    // The display's keyboard and mouse. Codes are taken by reference and set to 0 when consumed;
+    // a character is always consumed.
+    void displayKeyPress(int &charCode);
+    void displayKeyDown(int &keyCode);
+    // A click or a drag, with the selection the mouse left.
+    void clickDisplay(int selStart, int selLength);
+    // Any other move of the display's own caret: the window already shows it.
+    void moveDisplaySelection(int selStart, int selLength);
 
     // What the copy commands put on the clipboard: the value on display with its sign ("-3h00"),
     // the decimal-hours label with the sign ("-3.00"), the selected line, and every line.
@@ -58,53 +92,108 @@ public:
     QString selectedTapeLineText() const;
     QString wholeTapeText() const;
 
-    // The user typed into the sign box; it shows the sign again at the next refresh.
-    void changeSignBox(const QString &text);
-    void clickTapeLine(int index);
-    void doubleClickTapeLine(int index);
-    // Puts back the lines of an earlier run that did not end normally, in the mode they were made
-    // in; the operand starts at zero.
-    void restoreTape(const QList<TapeEntry> &lines, bool hoursMode);
-
-    // The display's keyboard and mouse. Codes are taken by reference and set to 0 when consumed;
-    // a character is always consumed.
-    void displayKeyPress(int &charCode);
-    void displayKeyDown(int &keyCode);
-    // A click or a drag, with the selection the mouse left.
-    void clickDisplay(int selStart, int selLength);
-    // Any other move of the display's own caret.
-    void moveDisplaySelection(int selStart, int selLength);
-
-    // What the window shows.
-    const Operand &operand() const { return m_context.operand; }
-    const Tape &tape() const { return m_context.tape; }
-    const PendingOperation &pending() const { return m_context.op; }
-
-    const QString &displayText() const { return operand().Text2().text(); }
-    int displaySelStart() const { return operand().Text2().selStart(); }
-    int displaySelLength() const { return operand().Text2().selLength(); }
-    const QString &signBoxText() const { return operand().Text1(); }
-    TextColour colour() const { return operand().colour(); }
-    const QString &labelText() const { return operand().Label1(); }
-    bool labelVisible() const { return operand().Frame4Visible(); }
-    bool durationEnabled() const { return operand().Command5Enabled(); }
-    bool inError() const { return operand().inError(); }
-    // Why the display ignores digits while it is locked; empty when it is not.
-    QString displayHint() const;
-    bool opPending() const { return m_context.op.opPending; }
-
-    int tapeLineCount() const { return tape().lineCount(); }
-    const QString &tapeLine(int index) const { return tape().line(index); }
-    bool tapeLineIsTitle(int index) const { return tape().isTitle(index); }
+    // The state, for the window's list and report, the tests and the fuzzers.
+    ViewState viewState() const;
+    const Operand &operand() const { return m_operand; }
+    const Tape &tape() const { return m_tape; }
+    const PendingOperation &pending() const { return m_evaluation.operation(); }
+    bool inError() const { return m_operand.inError(); }
+    bool opPending() const { return m_evaluation.opPending(); }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // The next title goes above the selected line (else after the last one).
+    bool titleAtSelection() const { return m_titleAtSelection; }
+    int tapeLineCount() const { return m_tape.lineCount(); }
+    const QString &tapeLine(int index) const { return m_tape.text(index); }
+    bool tapeLineIsTitle(int index) const { return m_tape.isTitle(index); }
 
 private:
+    // One command, however many it runs inside (a pasted column runs "+" and "=" for each value):
+    // the outermost one's end tells the listeners and the view.
+    class CommandScope
+    {
+    public:
+        explicit CommandScope(Calculator &calculator) : m_calculator(calculator) { ++m_calculator.m_depth; }
+        ~CommandScope()
+        {
+            if (--m_calculator.m_depth == 0)
+                m_calculator.finishCommand();
+        }
+        CommandScope(const CommandScope &) = delete;
+        CommandScope &operator=(const CommandScope &) = delete;
+
+    private:
+        Calculator &m_calculator;
+    };
+
+    // The command's end: the tape's change to its listeners, then the state to the view.
+    void finishCommand();
+    void tellTapeListeners();
+    // Before a question: the user answers it looking at the state the command reached.
+    void showBeforeAsking();
+    bool askYesNo(const QString &title, const QString &text);
+    void requestFocus();
+
+    // Entry (calculatorentry.cpp).
+    void enterDigit(int digit);
+    void separator();
+    void eraseDigit();
+    void esc();
+    void cancelOperation();
+    void signToggle();
+    void pressOperator(Operator op);
+    void pressEquals();
+    void evaluate();
+    void finishEvaluation();
+    void refreshDisplay();
+    // No operation pending, no duration waiting, the operand at zero.
+    void resetOperand();
+    // The operand back to zero for the operation still pending: its second operand starts again.
+    void restartSecondOperand();
+    void forgetDuration();
+    void toggleOvertype();
+    void deletePressed();
+
+    // The tape (calculatortape.cpp).
+    void startTapeLine(const QString &text);
+    void appendToOperationLine(const Evaluated &evaluated);
+    void recall(int index);
+    void deleteLine(int index);
+    std::optional<QString> editTitle(int index);
+    void clear();
+    void clearFrom(const EntryState &before);
+    void resetEntry();
+    void switchMode(bool hours);
+    void insertTitle();
+    void duration();
+    void undo();
+    void redo();
+    EntryState captureEntry() const;
+    void restoreEntry(const EntryState &state);
+
+    // Paste.
     void typeValue(const PastedValue &value);
     void pasteColumn(const QList<PastedValue> &values);
 
-    CalculatorContext m_context;
-    std::unique_ptr<EntryCommands> m_entry;
-    std::unique_ptr<TapeCommands> m_tapeCommands;
-    std::unique_ptr<Evaluation> m_evaluation;
-    std::unique_ptr<DisplayKeyboard> m_keyboard;
+    HandOver &m_handOver;
+    MessageBoxes &m_boxes;
+    JournalSink &m_journal;
+    CalculatorDialogs &m_dialogs;
     Beeper &m_beeper;
+    CalculatorView *m_view = nullptr;
+    QList<TapeListener *> m_listeners;
+
+    Operand m_operand;
+    Evaluation m_evaluation;
+    Tape m_tape;
+    UndoHistory m_history;
+    bool m_titleAtSelection = false;
+    bool m_shown = false;
+
+    // The command being run: its depth (a paste runs commands), what it did so far.
+    int m_depth = 0;
+    bool m_focusRequested = false;
+    bool m_linesChanged = false;
+    bool m_stepRecorded = false;
+    bool m_listenersMode = true; // the mode the tape listeners were last told
 };

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-std::optional<Operator> OperatorOf(Command command)
+std::optional<Operator> operatorOf(Command command)
 {
     switch (command) {
     case Command::Multiply: return Operator::Multiply;
@@ -15,10 +15,10 @@ std::optional<Operator> OperatorOf(Command command)
     }
 }
 
-std::optional<Command> CommandOfCharacter(int charCode)
+std::optional<Command> commandOfCharacter(int charCode)
 {
     if (charCode >= '0' && charCode <= '9')
-        return DigitCommand(charCode - '0');
+        return digitCommand(charCode - '0');
     static constexpr std::pair<int, Command> characters[] = {
         {CharacterCode::Enter, Command::Equals}, {'=', Command::Equals},
         {CharacterCode::Escape, Command::Esc},
@@ -34,4 +34,18 @@ std::optional<Command> CommandOfCharacter(int charCode)
             return command;
     }
     return std::nullopt;
+}
+
+std::optional<DisplayKey> displayKeyOf(int keyCode)
+{
+    switch (keyCode) {
+    case VirtualKey::Backspace: return DisplayKey::Backspace;
+    case VirtualKey::Insert: return DisplayKey::Insert;
+    case VirtualKey::Delete: return DisplayKey::Delete;
+    case VirtualKey::Left: return DisplayKey::Left;
+    case VirtualKey::Right: return DisplayKey::Right;
+    case VirtualKey::Up:
+    case VirtualKey::Down: return DisplayKey::Swallowed;
+    default: return std::nullopt;
+    }
 }

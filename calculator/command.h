@@ -31,28 +31,41 @@ enum class Command {
 };
 
 // digit is 0 to 9.
-constexpr Command DigitCommand(int digit)
+constexpr Command digitCommand(int digit)
 {
     return Command(int(Command::Digit0) + digit);
 }
 
 // -1 for a command that is no digit.
-constexpr int DigitOf(Command command)
+constexpr int digitOf(Command command)
 {
     const int digit = int(command) - int(Command::Digit0);
     return digit >= 0 && digit <= 9 ? digit : -1;
 }
 
 // The operator of an operator command.
-std::optional<Operator> OperatorOf(Command command);
+std::optional<Operator> operatorOf(Command command);
 
 // The command that a character typed into the display runs: 7 the digit, h . , : ; the separator,
 // * x X + - / the operators, = and Enter "=", Esc, c C "Clear", d D "Durée". Other characters run
 // nothing.
-std::optional<Command> CommandOfCharacter(int charCode);
+std::optional<Command> commandOfCharacter(int charCode);
+
+// What a key-down in the display does when the calculator handles it; the other keys (Home, End,
+// ...) are the display field's own.
+enum class DisplayKey {
+    Backspace,  // as the "<=" button
+    Insert,     // overtype on or off
+    Delete,     // the selected digit goes, or the caret settles
+    Left,       // the overtype selection moves one digit
+    Right,
+    Swallowed,  // Up and Down: nothing at all
+};
+
+std::optional<DisplayKey> displayKeyOf(int keyCode);
 
 // While a result or recalled value does not fit, only these commands get through the display.
-constexpr bool UnlocksError(Command command)
+constexpr bool unlocksError(Command command)
 {
     return command == Command::Esc || command == Command::Clear;
 }

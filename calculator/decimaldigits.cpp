@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-RoundedFraction RoundFraction(double fraction, int places, int minDigits)
+RoundedFraction roundFraction(double fraction, int places, int minDigits)
 {
     const double scale = std::pow(10.0, places);
     double scaled = std::floor(fraction * scale + 0.5);
@@ -22,7 +22,7 @@ RoundedFraction RoundFraction(double fraction, int places, int minDigits)
     return rounded;
 }
 
-QString TwoDigits(double minutes)
+QString twoDigits(double minutes)
 {
     QString text = PlainDigits(minutes);
     if (text.size() == 1)
@@ -30,7 +30,7 @@ QString TwoDigits(double minutes)
     return text;
 }
 
-double RoundToPlaces(double value, int places)
+double roundToPlaces(double value, int places)
 {
     for (int i = 0; i < places; ++i)
         value *= 10;

@@ -14,11 +14,11 @@ struct RoundedFraction
 };
 
 // fraction is 0 <= fraction < 1; places from 1 to 15.
-RoundedFraction RoundFraction(double fraction, int places, int minDigits);
+RoundedFraction roundFraction(double fraction, int places, int minDigits);
 
 // Minutes 0 to 59 on two digits: 5 gives "05".
-QString TwoDigits(double minutes);
+QString twoDigits(double minutes);
 
 // Rounds to `places` decimals by multiplying by 10 that many times, rounding halves up, and
 // dividing back the same way.
-double RoundToPlaces(double value, int places);
+double roundToPlaces(double value, int places);

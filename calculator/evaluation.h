@@ -1,30 +1,73 @@
 #pragma once
 
 #include "arithmetic.h"
+#include "tape.h"
 
-struct CalculatorContext;
-class TapeCommands;
+#include <QString>
 
-// The four operators and "=": an operator takes the operand on display as the first operand and
-// starts its tape line; "=" or the next operator takes the second operand, has the arithmetic
-// combine the two, writes the result into the operand and completes the tape line. The arithmetic
-// itself (rounding, the twelve digits) is Calculate's; typing digits is the operand's.
+#include <optional>
+
+class Operand;
+
+// The operation waiting for its second operand: the operator and the first operand, which after an
+// evaluation is the result, so that a chained operator goes on from it.
+struct PendingOperation
+{
+    bool opPending = false;
+    Operator op = Operator::Plus;
+    // After a result its whole and fraction are the result's; hours stays the form the chain
+    // started in.
+    Quantity first;
+
+    friend bool operator==(const PendingOperation &, const PendingOperation &) = default;
+};
+
+// What an evaluation did. The operation's tape line gets `appended`: the second operand, then
+// " = " and the result when there is one.
+struct Evaluated
+{
+    enum class End {
+        Nothing, // the error lock, or a division by zero waiting for a divisor: nothing changed
+        Settled, // no operation was pending: the operand is shown as typed
+        Failed,  // the result does not fit (or is no number): the entry is locked on it
+        Done,    // the result is the operand, selected whole
+    };
+    End end = End::Nothing;
+    QString appended;
+    // With Done: the result as the line keeps it.
+    double whole = 0;
+    double frac = 0;
+    bool positive = true;
+    LineForm form = LineForm::Unknown;
+};
+
+// The four operators and "=": the operation in progress is this class's own. An operator takes
+// the operand as the first operand and gives the text that starts its tape line; "=" or the next
+// operator takes the second operand, has the arithmetic combine the two, writes the result into
+// the operand and gives what completes the line. It does not touch the tape, the duration waiting
+// or the window: the calculator does, with what it returns. The arithmetic itself (rounding, the
+// twelve digits) is `calculate`'s; typing digits is the operand's.
+//
+// Example: 2h30, "+", 1h45, "=": begin() gives "2h30 + ", evaluate() appends "1h45 = 4h15" with
+// the value 4 h 15, and the operand reads 4h15 selected whole.
 class Evaluation
 {
 public:
-    Evaluation(CalculatorContext &context, TapeCommands &tape) : m_c(context), m_tape(tape) {}
+    const PendingOperation &operation() const { return m_op; }
+    bool opPending() const { return m_op.opPending; }
+    // Puts back an operation as it was (an undo).
+    void restore(const PendingOperation &op) { m_op = op; }
+    // No operation waits any more (Esc, Clear, the start).
+    void endOperation() { m_op.opPending = false; }
 
-    void OperatorClick(Operator op);
-    void EqualsClick();
+    // The operand, its lone minutes digit padded, becomes the first operand.
+    void takeFirstOperand(Operand &operand);
+    // The operator starts waiting for its second operand; the text that starts its tape line.
+    QString begin(Operator op, const Operand &operand);
+    // "=" or a chained operator. durationLabel: the label of a duration entered as the second
+    // operand, which the line shows in its place.
+    Evaluated evaluate(Operand &operand, const std::optional<QString> &durationLabel);
 
 private:
-    void Evaluate();
-    void TakeFirstOperand();
-    void CompleteSecondHalf();
-    void ShowResult(const Outcome &result);
-    void Fail();
-    void Finish();
-
-    CalculatorContext &m_c;
-    TapeCommands &m_tape;
+    PendingOperation m_op;
 };

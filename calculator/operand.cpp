@@ -5,18 +5,18 @@
 #include <cmath>
 
 namespace {
-bool AboveFive(const QString &digit)
+bool aboveFive(const QString &digit)
 {
     return digit.at(0) > u'5';
 }
 
-void SelectOne(EditBuffer &part, int position)
+void selectOne(EditBuffer &part, int position)
 {
     part.SetSelStart(position);
     part.SetSelLength(1);
 }
 
-void SelectNone(EditBuffer &part)
+void selectNone(EditBuffer &part)
 {
     part.SetSelStart(part.length());
     part.SetSelLength(0);
@@ -26,8 +26,8 @@ void SelectNone(EditBuffer &part)
 Quantity Operand::value() const
 {
     Quantity value;
-    value.whole = LeadingValue(m_texte.text());
-    value.frac = m_operandHours ? LeadingValue(m_textd.text()) : LeadingValue(u'.' + m_textd.text());
+    value.whole = LeadingValue(m_wholePart.text());
+    value.frac = m_operandHours ? LeadingValue(m_fraction.text()) : LeadingValue(u'.' + m_fraction.text());
     value.positive = m_positive;
     value.hours = m_operandHours;
     return value;
@@ -35,14 +35,14 @@ Quantity Operand::value() const
 
 bool Operand::isZero() const
 {
-    return LeadingValue(m_texte.text()) + LeadingValue(m_textd.text()) == 0;
+    return LeadingValue(m_wholePart.text()) + LeadingValue(m_fraction.text()) == 0;
 }
 
-QString Operand::DecimalHours() const
+QString Operand::decimalHours() const
 {
-    double whole = LeadingValue(m_texte.text());
+    double whole = LeadingValue(m_wholePart.text());
     // A lone minutes digit means tens of minutes: 7h3 is 7h30.
-    const double minutes = LeadingValue(m_textd.length() == 1 ? m_textd.text() + u'0' : m_textd.text());
+    const double minutes = LeadingValue(m_fraction.length() == 1 ? m_fraction.text() + u'0' : m_fraction.text());
     double hundredths = std::floor(minutes * 100 / 60 + 0.5);
     if (hundredths >= 100) {
         whole += 1;
@@ -54,150 +54,142 @@ QString Operand::DecimalHours() const
     return PlainDigits(whole) + u'.' + hundredthsText;
 }
 
-void Operand::RefreshDisplay()
+void Operand::refreshDisplay()
 {
-    m_text2.SetText(m_texte.text() + m_textv.text() + m_textd.text());
-    PaintSign();
+    m_display.SetText(m_wholePart.text() + m_separator.text() + m_fraction.text());
 
     // In the minutes the second digit stays selected, so that a further digit replaces it.
-    if (m_operandHours && m_inFraction && m_caretDisplay == -1 && m_textd.length() == 2) {
-        SelectOne(m_textd, 1);
+    if (m_operandHours && m_inFraction && m_caretDisplay == -1 && m_fraction.length() == 2) {
+        selectOne(m_fraction, 1);
         m_caretDisplay = 0;
         m_freshEntry = true;
     }
 
     if (m_caretDisplay == -1)
-        PlaceCaretAtEnd();
+        placeCaretAtEnd();
     else
-        MirrorSelection();
-    m_caretDisplay = m_text2.selStart();
+        mirrorSelection();
+    m_caretDisplay = m_display.selStart();
 
     if (m_hoursMode)
-        m_label1 = DecimalHours();
+        m_decimalLabel = decimalHours();
     m_dropSelection = false;
 }
 
-void Operand::PaintSign()
-{
-    m_colour = m_positive ? TextColour::Positive : TextColour::Negative;
-    m_text1 = m_positive ? QStringLiteral(" +") : QStringLiteral(" -");
-}
-
-void Operand::PlaceCaretAtEnd()
+void Operand::placeCaretAtEnd()
 {
     // In 7h00 typed as hours only, the caret stands after the 7.
-    m_text2.SetSelStart(m_inFraction ? m_text2.length() : m_texte.length());
-    m_texte.SetSelStart(m_texte.length());
-    m_textd.SetSelStart(m_textd.length());
-    m_texte.SetSelLength(0);
-    m_textd.SetSelLength(0);
+    m_display.SetSelStart(m_inFraction ? m_display.length() : m_wholePart.length());
+    m_wholePart.SetSelStart(m_wholePart.length());
+    m_fraction.SetSelStart(m_fraction.length());
+    m_wholePart.SetSelLength(0);
+    m_fraction.SetSelLength(0);
 }
 
-void Operand::MirrorSelection()
+void Operand::mirrorSelection()
 {
-    if (m_texte.selLength() > 0) {
-        m_text2.SetSelStart(m_texte.selStart());
-        m_text2.SetSelLength(m_dropSelection ? 0 : m_texte.selLength());
-        SelectNone(m_textd);
-    } else if (m_textd.selLength() > 0) {
-        m_text2.SetSelStart(m_texte.length() + m_textv.length() + m_textd.selStart());
-        m_text2.SetSelLength(m_dropSelection ? 0 : m_textd.selLength());
-        SelectNone(m_texte);
+    if (m_wholePart.selLength() > 0) {
+        m_display.SetSelStart(m_wholePart.selStart());
+        m_display.SetSelLength(m_dropSelection ? 0 : m_wholePart.selLength());
+        selectNone(m_fraction);
+    } else if (m_fraction.selLength() > 0) {
+        m_display.SetSelStart(m_wholePart.length() + m_separator.length() + m_fraction.selStart());
+        m_display.SetSelLength(m_dropSelection ? 0 : m_fraction.selLength());
+        selectNone(m_wholePart);
     } else {
-        m_text2.SetSelStart(m_inFraction ? m_text2.length() : m_texte.length());
-        m_texte.SetSelStart(m_texte.length());
-        m_textd.SetSelStart(m_textd.length());
+        m_display.SetSelStart(m_inFraction ? m_display.length() : m_wholePart.length());
+        m_wholePart.SetSelStart(m_wholePart.length());
+        m_fraction.SetSelStart(m_fraction.length());
     }
 }
 
-void Operand::ResetOperand()
+void Operand::zero()
 {
     m_inFraction = false;
-    m_textv.SetText(QString());
-    m_textd.SetText(QString());
+    m_separator.SetText(QString());
+    m_fraction.SetText(QString());
     if (m_operandHours) {
-        m_textv.SetText(QStringLiteral("h"));
-        m_textd.SetText(QStringLiteral("00"));
-        m_text2.SetText(QStringLiteral("0h00"));
-        m_label1 = QStringLiteral("0.00");
-        m_command5Enabled = true;
+        m_separator.SetText(QStringLiteral("h"));
+        m_fraction.SetText(QStringLiteral("00"));
+        m_display.SetText(QStringLiteral("0h00"));
+        m_decimalLabel = QStringLiteral("0.00");
+        m_acceptsDuration = true;
     } else {
-        m_command5Enabled = false;
-        m_text2.SetText(QStringLiteral("0"));
+        m_acceptsDuration = false;
+        m_display.SetText(QStringLiteral("0"));
     }
-    m_texte.SetText(QStringLiteral("0"));
-    SelectOne(m_text2, 0);
-    SelectOne(m_texte, 0);
+    m_wholePart.SetText(QStringLiteral("0"));
+    selectOne(m_display, 0);
+    selectOne(m_wholePart, 0);
     m_positive = true;
-    PaintSign();
     m_caretDisplay = 0;
     m_freshEntry = true;
 }
 
-bool Operand::EnterDigit(int digit)
+bool Operand::enterDigit(int digit)
 {
     const QString key = QString::number(digit);
     // A wholly selected display is replaced even when it holds twelve digits, so that a new
     // operand can always follow a long result.
-    if (m_text2.wholySelected())
-        return ReplaceWholeOperand(key);
+    if (m_display.wholySelected())
+        return replaceWholeOperand(key);
     // A digit that takes the place of no selected character adds one, in overtype too (after a
     // click on the whole part and the separator, nothing is selected).
-    const bool replaces = m_freshEntry && (m_texte.selLength() > 0 || m_textd.selLength() > 0);
-    if (!replaces && m_texte.length() + m_textd.length() >= maxDigits)
+    const bool replaces = m_freshEntry && (m_wholePart.selLength() > 0 || m_fraction.selLength() > 0);
+    if (!replaces && m_wholePart.length() + m_fraction.length() >= maxDigits)
         return false;
-    return m_freshEntry ? OvertypeDigit(key) : InsertDigit(key);
+    return m_freshEntry ? overtypeDigit(key) : insertDigit(key);
 }
 
-bool Operand::ReplaceWholeOperand(const QString &digit)
+bool Operand::replaceWholeOperand(const QString &digit)
 {
-    m_texte.SetText(digit);
+    m_wholePart.SetText(digit);
     m_inFraction = false;
-    m_textv.SetText(m_operandHours ? QStringLiteral("h") : QString());
-    m_textd.SetText(m_operandHours ? QStringLiteral("00") : QString());
+    m_separator.SetText(m_operandHours ? QStringLiteral("h") : QString());
+    m_fraction.SetText(m_operandHours ? QStringLiteral("00") : QString());
     m_freshEntry = false;
     return true;
 }
 
-bool Operand::OvertypeDigit(const QString &digit)
+bool Operand::overtypeDigit(const QString &digit)
 {
-    if (m_texte.selLength() > 0) {
-        m_texte.ReplaceSelection(digit);
-        SelectNone(m_texte);
-        m_textd.SetSelLength(0);
+    if (m_wholePart.selLength() > 0) {
+        m_wholePart.ReplaceSelection(digit);
+        selectNone(m_wholePart);
+        m_fraction.SetSelLength(0);
     } else {
         // The first minutes digit is 0 to 5.
-        if (m_operandHours && AboveFive(digit) && m_textd.selStart() == 0)
+        if (m_operandHours && aboveFive(digit) && m_fraction.selStart() == 0)
             return false;
-        m_textd.ReplaceSelection(digit);
-        SelectNone(m_textd);
-        SelectNone(m_texte);
+        m_fraction.ReplaceSelection(digit);
+        selectNone(m_fraction);
+        selectNone(m_wholePart);
     }
     m_freshEntry = false;
     m_caretDisplay = -1;
     return true;
 }
 
-bool Operand::InsertDigit(const QString &digit)
+bool Operand::insertDigit(const QString &digit)
 {
-    m_texte.SetSelLength(0);
-    m_textd.SetSelLength(0);
+    m_wholePart.SetSelLength(0);
+    m_fraction.SetSelLength(0);
     if (!m_inFraction) {
-        m_texte.ReplaceSelection(digit);
-    } else if (m_texte.selStart() < m_texte.length()) {
+        m_wholePart.ReplaceSelection(digit);
+    } else if (m_wholePart.selStart() < m_wholePart.length()) {
         // The minutes come back as "00" when the separator goes: the hours keep room for them.
-        if (m_operandHours && m_texte.length() >= maxDigits - 2)
+        if (m_operandHours && m_wholePart.length() >= maxDigits - 2)
             return false;
-        m_texte.ReplaceSelection(digit);
+        m_wholePart.ReplaceSelection(digit);
     } else {
-        if (m_textd.length() == 0 && m_operandHours && AboveFive(digit))
+        if (m_fraction.length() == 0 && m_operandHours && aboveFive(digit))
             return false;
-        m_textd.ReplaceSelection(digit);
-        if (m_textd.length() < 2 || !m_operandHours) {
-            m_textd.SetSelStart(m_textd.length());
+        m_fraction.ReplaceSelection(digit);
+        if (m_fraction.length() < 2 || !m_operandHours) {
+            m_fraction.SetSelStart(m_fraction.length());
         } else {
             // Every further minutes digit replaces the second one.
-            SelectOne(m_textd, 1);
+            selectOne(m_fraction, 1);
             m_freshEntry = true;
         }
     }
@@ -205,201 +197,201 @@ bool Operand::InsertDigit(const QString &digit)
     return true;
 }
 
-bool Operand::StartFraction()
+bool Operand::startFraction()
 {
     if (m_inFraction)
         return false;
     m_inFraction = true;
-    m_textv.SetText(m_operandHours ? QStringLiteral("h") : QStringLiteral("."));
-    m_textd.SetText(QString());
-    if (m_texte.length() == 0)
-        m_texte.SetText(QStringLiteral("0"));
+    m_separator.SetText(m_operandHours ? QStringLiteral("h") : QStringLiteral("."));
+    m_fraction.SetText(QString());
+    if (m_wholePart.length() == 0)
+        m_wholePart.SetText(QStringLiteral("0"));
     m_caretDisplay = -1;
     return true;
 }
 
-void Operand::EraseDigit()
+void Operand::eraseDigit()
 {
     if (m_freshEntry)
-        EraseSelection();
+        eraseSelection();
     else if (m_inFraction)
-        EraseLastFractionDigit();
+        eraseLastFractionDigit();
     else
-        EraseLastWholeDigit();
+        eraseLastWholeDigit();
 }
 
-void Operand::EraseSelection()
+void Operand::eraseSelection()
 {
-    m_texte.ReplaceSelection(QString());
-    m_textd.ReplaceSelection(QString());
-    SelectNone(m_texte);
-    SelectNone(m_textd);
-    if (m_texte.length() > 0) {
+    m_wholePart.ReplaceSelection(QString());
+    m_fraction.ReplaceSelection(QString());
+    selectNone(m_wholePart);
+    selectNone(m_fraction);
+    if (m_wholePart.length() > 0) {
         m_caretDisplay = -1;
         m_freshEntry = false;
     } else {
-        SelectLeadingZero();
+        selectLeadingZero();
     }
 }
 
-void Operand::EraseLastFractionDigit()
+void Operand::eraseLastFractionDigit()
 {
-    if (m_textd.length() > 0) {
-        m_texte.SetSelLength(0);
-        SelectOne(m_textd, m_textd.length() - 1);
-        m_textd.ReplaceSelection(QString());
+    if (m_fraction.length() > 0) {
+        m_wholePart.SetSelLength(0);
+        selectOne(m_fraction, m_fraction.length() - 1);
+        m_fraction.ReplaceSelection(QString());
     } else {
         // The separator goes: 7h becomes 7h00 and digits go to the hours again.
-        m_textv.SetText(QString());
+        m_separator.SetText(QString());
         m_inFraction = false;
         if (m_operandHours) {
-            m_textv.SetText(QStringLiteral("h"));
-            m_textd.SetText(QStringLiteral("00"));
+            m_separator.SetText(QStringLiteral("h"));
+            m_fraction.SetText(QStringLiteral("00"));
         }
     }
     m_caretDisplay = -1;
 }
 
-void Operand::EraseLastWholeDigit()
+void Operand::eraseLastWholeDigit()
 {
-    m_textd.SetSelLength(0);
-    SelectOne(m_texte, m_texte.length() - 1);
-    m_texte.ReplaceSelection(QString());
-    if (m_texte.length() > 0)
+    m_fraction.SetSelLength(0);
+    selectOne(m_wholePart, m_wholePart.length() - 1);
+    m_wholePart.ReplaceSelection(QString());
+    if (m_wholePart.length() > 0)
         m_caretDisplay = -1;
     else
-        SelectLeadingZero();
+        selectLeadingZero();
 }
 
-void Operand::SelectLeadingZero()
+void Operand::selectLeadingZero()
 {
-    m_texte.SetText(QStringLiteral("0"));
-    SelectOne(m_texte, 0);
+    m_wholePart.SetText(QStringLiteral("0"));
+    selectOne(m_wholePart, 0);
     m_caretDisplay = 0;
     m_freshEntry = true;
 }
 
-void Operand::PadLoneMinutesDigit()
+void Operand::padLoneMinutesDigit()
 {
-    if (m_textd.length() != 1)
+    if (m_fraction.length() != 1)
         return;
-    m_textd.SetText(m_textd.text() + u'0');
-    m_text2.SetText(m_text2.text() + u'0');
+    m_fraction.SetText(m_fraction.text() + u'0');
+    m_display.SetText(m_display.text() + u'0');
 }
 
-bool Operand::ToggleOvertype()
+bool Operand::toggleOvertype()
 {
     if (m_freshEntry) {
-        // Overtype cannot be left inside the minutes.
-        if (m_operandHours && m_inFraction && m_textd.selLength() == 1)
+        // overtype cannot be left inside the minutes.
+        if (m_operandHours && m_inFraction && m_fraction.selLength() == 1)
             return false;
         m_freshEntry = false;
         m_dropSelection = true;
     } else {
         m_freshEntry = true;
         m_dropSelection = false;
-        if (m_inFraction && m_textd.length() > 0) {
-            SelectOne(m_textd, m_textd.length() - 1);
-            SelectNone(m_texte);
+        if (m_inFraction && m_fraction.length() > 0) {
+            selectOne(m_fraction, m_fraction.length() - 1);
+            selectNone(m_wholePart);
         } else {
-            SelectNone(m_textd);
-            SelectOne(m_texte, m_texte.length() - 1);
+            selectNone(m_fraction);
+            selectOne(m_wholePart, m_wholePart.length() - 1);
         }
     }
     m_caretDisplay = 0;
     return true;
 }
 
-void Operand::SelectLeft()
+void Operand::selectLeft()
 {
-    if (m_textd.selStart() > 0 && m_inFraction && (m_textd.selLength() > 0 || m_texte.selLength() == 0)) {
-        SelectOne(m_textd, m_textd.selStart() - 1);
-        SelectNone(m_texte);
+    if (m_fraction.selStart() > 0 && m_inFraction && (m_fraction.selLength() > 0 || m_wholePart.selLength() == 0)) {
+        selectOne(m_fraction, m_fraction.selStart() - 1);
+        selectNone(m_wholePart);
     } else {
-        if (m_textd.selLength() > 0)
-            m_texte.SetSelStart(m_texte.length());
-        if (m_texte.selStart() > 0)
-            m_texte.SetSelStart(m_texte.selStart() - 1);
-        m_texte.SetSelLength(1);
-        SelectNone(m_textd);
+        if (m_fraction.selLength() > 0)
+            m_wholePart.SetSelStart(m_wholePart.length());
+        if (m_wholePart.selStart() > 0)
+            m_wholePart.SetSelStart(m_wholePart.selStart() - 1);
+        m_wholePart.SetSelLength(1);
+        selectNone(m_fraction);
     }
-    Overtype();
+    overtype();
 }
 
-void Operand::SelectRight()
+void Operand::selectRight()
 {
-    if (m_texte.selLength() > 0) {
-        if (m_texte.selStart() < m_texte.length() - 1) {
-            SelectOne(m_texte, m_texte.selStart() + 1);
-            SelectNone(m_textd);
-            Overtype();
-        } else if (m_textd.length() == 0 || !m_inFraction) {
-            CaretToEnd();
+    if (m_wholePart.selLength() > 0) {
+        if (m_wholePart.selStart() < m_wholePart.length() - 1) {
+            selectOne(m_wholePart, m_wholePart.selStart() + 1);
+            selectNone(m_fraction);
+            overtype();
+        } else if (m_fraction.length() == 0 || !m_inFraction) {
+            caretToEnd();
         } else {
             // The selection passes the separator to the first fraction digit.
-            SelectOne(m_textd, 0);
-            SelectNone(m_texte);
-            Overtype();
+            selectOne(m_fraction, 0);
+            selectNone(m_wholePart);
+            overtype();
         }
-    } else if (m_textd.selLength() > 0) {
-        if (m_textd.selStart() < m_textd.length() - 1) {
-            SelectOne(m_textd, m_textd.selStart() + 1);
-            Overtype();
+    } else if (m_fraction.selLength() > 0) {
+        if (m_fraction.selStart() < m_fraction.length() - 1) {
+            selectOne(m_fraction, m_fraction.selStart() + 1);
+            overtype();
         } else {
-            CaretToEnd();
+            caretToEnd();
         }
-    } else if (!m_inFraction && m_operandHours && m_textd.text() == u"00") {
+    } else if (!m_inFraction && m_operandHours && m_fraction.text() == u"00") {
         // The caret enters the minutes of 7h00: the first 0 is selected.
         m_inFraction = true;
-        SelectOne(m_textd, 0);
+        selectOne(m_fraction, 0);
         m_freshEntry = true;
     }
 }
 
-void Operand::Overtype()
+void Operand::overtype()
 {
     m_caretDisplay = 0;
     m_freshEntry = true;
 }
 
-void Operand::CaretToEnd()
+void Operand::caretToEnd()
 {
-    SelectNone(m_texte);
-    SelectNone(m_textd);
+    selectNone(m_wholePart);
+    selectNone(m_fraction);
     m_freshEntry = false;
     m_caretDisplay = -1;
 }
 
-Operand::ClickEffect Operand::SelectAtClick(int selStart, int selLength)
+Operand::ClickEffect Operand::selectAtClick(int selStart, int selLength)
 {
-    FollowDisplaySelection(selStart, selLength);
+    followDisplaySelection(selStart, selLength);
     m_dropSelection = false;
     if (m_inError)
         return ClickEffect::None;
     if (selLength > 1) {
         // A drag over several characters selects the whole operand.
-        m_text2.SetSelStart(0);
-        m_text2.SetSelLength(m_text2.length());
+        m_display.SetSelStart(0);
+        m_display.SetSelLength(m_display.length());
         m_freshEntry = true;
         return ClickEffect::ShowSelection;
     }
-    if (selLength == 0 && selStart == m_text2.length()) {
-        if (!m_operandHours || !m_inFraction || m_textd.length() < 2)
+    if (selLength == 0 && selStart == m_display.length()) {
+        if (!m_operandHours || !m_inFraction || m_fraction.length() < 2)
             return ClickEffect::None;
-        SelectOne(m_textd, 1);
-        m_texte.SetSelLength(0);
-        m_texte.SetSelStart(m_texte.length());
-        Overtype();
+        selectOne(m_fraction, 1);
+        m_wholePart.SetSelLength(0);
+        m_wholePart.SetSelStart(m_wholePart.length());
+        overtype();
         return ClickEffect::Refresh;
     }
-    const QString selected = m_text2.SelectedText();
+    const QString selected = m_display.SelectedText();
     if (selected == u"h" || selected == u".") {
         m_freshEntry = false;
         m_caretDisplay = -1;
-    } else if (m_text2.selStart() < m_texte.length()) {
-        SelectInWhole(m_text2.selStart());
+    } else if (m_display.selStart() < m_wholePart.length()) {
+        selectInWhole(m_display.selStart());
     } else if (m_inFraction) {
-        SelectInFraction(m_text2.selStart());
+        selectInFraction(m_display.selStart());
     } else {
         m_freshEntry = false;
         m_caretDisplay = -1;
@@ -407,59 +399,59 @@ Operand::ClickEffect Operand::SelectAtClick(int selStart, int selLength)
     return ClickEffect::Refresh;
 }
 
-void Operand::SelectInWhole(int position)
+void Operand::selectInWhole(int position)
 {
-    m_textd.SetSelLength(0);
-    m_textd.SetSelStart(m_textd.length());
-    SelectOne(m_texte, position);
-    Overtype();
+    m_fraction.SetSelLength(0);
+    m_fraction.SetSelStart(m_fraction.length());
+    selectOne(m_wholePart, position);
+    overtype();
 }
 
-void Operand::SelectInFraction(int position)
+void Operand::selectInFraction(int position)
 {
     // A click on or just before the separator takes the first fraction digit, one past the last
     // digit takes the last.
-    int q = position - m_textv.length() - m_texte.length();
+    int q = position - m_separator.length() - m_wholePart.length();
     if (q < 0)
         q = 0;
-    if (q >= m_textd.length())
-        q = m_textd.length() - 1;
-    SelectOne(m_textd, q);
-    SelectNone(m_texte);
-    Overtype();
+    if (q >= m_fraction.length())
+        q = m_fraction.length() - 1;
+    selectOne(m_fraction, q);
+    selectNone(m_wholePart);
+    overtype();
 }
 
-void Operand::FollowDisplaySelection(int selStart, int selLength)
+void Operand::followDisplaySelection(int selStart, int selLength)
 {
-    m_text2.SetSelStart(selStart);
-    m_text2.SetSelLength(selLength);
+    m_display.SetSelStart(selStart);
+    m_display.SetSelLength(selLength);
 }
 
-void Operand::SettleEntry()
+void Operand::settleEntry()
 {
-    if (m_texte.selLength() == 0 && m_textd.selLength() == 0)
+    if (m_wholePart.selLength() == 0 && m_fraction.selLength() == 0)
         m_freshEntry = false;
 }
 
-void Operand::SelectWholeResult()
+void Operand::selectWholeResult()
 {
-    m_text2.SetSelStart(0);
-    m_text2.SetSelLength(m_text2.length());
-    m_texte.SetSelStart(0);
-    m_texte.SetSelLength(m_texte.length());
+    m_display.SetSelStart(0);
+    m_display.SetSelLength(m_display.length());
+    m_wholePart.SetSelStart(0);
+    m_wholePart.SetSelLength(m_wholePart.length());
 }
 
-void Operand::SetValue(const WrittenValue &value)
+void Operand::setValue(const WrittenValue &value)
 {
     m_positive = value.positive;
-    m_texte.SetText(value.whole);
-    m_textv.SetText(value.separator);
-    m_textd.SetText(value.fraction);
+    m_wholePart.SetText(value.whole);
+    m_separator.SetText(value.separator);
+    m_fraction.SetText(value.fraction);
     m_inFraction = value.hasFraction;
 }
 
-void Operand::SetDigits(const QString &whole, const QString &fraction)
+void Operand::setDigits(const QString &whole, const QString &fraction)
 {
-    m_texte.SetText(whole);
-    m_textd.SetText(fraction);
+    m_wholePart.SetText(whole);
+    m_fraction.SetText(fraction);
 }

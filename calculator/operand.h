@@ -5,23 +5,19 @@
 
 #include <QString>
 
-// The operand being typed or just obtained, and what the window shows of it: the three editable
-// parts (whole part, separator, fraction or minutes), the display built from them, the sign box,
-// the decimal-hours label and the entry flags. It owns the editing of the operand: typing and
-// erasing digits, the separator, the overtype selection moved by the arrow keys and by clicks,
-// and values written into it whole. It rebuilds the display (RefreshDisplay) and brings the
-// operand back to zero (ResetOperand). It does not decide when a command runs, tell the window,
-// compute results or touch the tape.
+// The operand being typed or just obtained: the three editable parts (whole part, separator,
+// fraction or minutes), the display built from them, the decimal-hours label and the entry flags.
+// It owns the editing of the operand: typing and erasing digits, the separator, the overtype
+// selection moved by the arrow keys and by clicks, and values written into it whole. It rebuilds
+// the display (refreshDisplay) and brings the operand back to zero (zero). It does not decide when
+// a command runs, compute results, touch the tape or know of any window: the sign box's text and
+// the colours are drawn from `positive` by whoever shows the operand.
 //
-// Example: 7h35 in hours mode is Texte "7", Textv "h", Textd "35"; the display reads "7h35" and the
-// label "7.58". In decimal mode 12.5 is Texte "12", Textv ".", Textd "5".
+// Example: 7h35 in hours mode is the whole part "7", the separator "h" and the fraction "35"; the
+// display reads "7h35" and the label "7.58". In decimal mode 12.5 is "12", "." and "5".
 //
 // Editing operations change the parts and flags only: the display shows them after the next
-// RefreshDisplay, which the caller runs (some operations tell by their result whether one is due).
-
-// The two colours of the display and sign box texts; the window maps them to real colours
-// (positive: the system's window-text colour, negative: RGB 128, 0, 0).
-enum class TextColour { Positive, Negative };
+// refreshDisplay, which the caller runs (some operations tell by their result whether one is due).
 
 class Operand
 {
@@ -30,24 +26,23 @@ public:
     enum class ClickEffect {
         None,           // the parts are unchanged
         ShowSelection,  // the whole display is selected: it is to be shown, not rebuilt
-        Refresh,        // a digit was selected or the caret moved: RefreshDisplay
+        Refresh,        // a digit was selected or the caret moved: refreshDisplay
     };
 
-    const EditBuffer &Texte() const { return m_texte; }   // whole part: hours, or integer part
-    const EditBuffer &Textv() const { return m_textv; }   // separator: "h", "." or empty
-    const EditBuffer &Textd() const { return m_textd; }   // minutes or decimals
-    const EditBuffer &Text2() const { return m_text2; }   // the display: the three parts joined
+    const EditBuffer &wholePart() const { return m_wholePart; }   // hours, or the integer part
+    const EditBuffer &separatorPart() const { return m_separator; } // "h", "." or empty
+    const EditBuffer &fractionPart() const { return m_fraction; }  // minutes or decimals
+    const EditBuffer &display() const { return m_display; }        // the three parts joined
 
-    const QString &Text1() const { return m_text1; }      // sign box text
-    TextColour colour() const { return m_colour; }        // of the display and the sign box alike
-    const QString &Label1() const { return m_label1; }    // decimal-hours caption
-    bool Frame4Visible() const { return m_hoursMode; }    // the label and its frame
-    bool Command5Enabled() const { return m_command5Enabled; } // the "Durée" button
+    const QString &decimalLabel() const { return m_decimalLabel; } // the decimal-hours caption
+    // A duration may be entered as this operand ("Durée"): an hours operand that no "x" or "/"
+    // made a factor since it was last zeroed or showed a result.
+    bool acceptsDuration() const { return m_acceptsDuration; }
 
     bool positive() const { return m_positive; }
     bool hoursMode() const { return m_hoursMode; }       // "Heures, Minutes" (true) or "Décimal"
     bool operandHours() const { return m_operandHours; } // typed in hours and minutes
-    bool inFraction() const { return m_inFraction; }     // digits go to Textd
+    bool inFraction() const { return m_inFraction; }     // digits go to fractionPart
     bool freshEntry() const { return m_freshEntry; }     // the next digit replaces the selection
     bool dropSelection() const { return m_dropSelection; } // the next refresh shows a plain caret
     int caretDisplay() const { return m_caretDisplay; }  // -1: the next refresh puts the caret at the end
@@ -58,79 +53,74 @@ public:
     // Both parts read zero: nothing to divide by.
     bool isZero() const;
     // The decimal-hours caption of the parts: 7 h 3 gives "7.50", 1 . 99 gives "2.65".
-    QString DecimalHours() const;
+    QString decimalHours() const;
 
-    // Rebuilds the display, sign and label from the parts and places the caret.
-    void RefreshDisplay();
+    // Rebuilds the display and the label from the parts and places the caret.
+    void refreshDisplay();
     // Back to 0h00 (or 0) with the leading 0 selected, positive. Leaves inError alone.
-    void ResetOperand();
+    void zero();
 
     // Typing. Each returns false when it refuses the key and nothing changed.
-    bool EnterDigit(int digit);
-    bool StartFraction();
+    bool enterDigit(int digit);
+    bool startFraction();
     // Backspace on a wholly selected operand in overtype brings it back to zero instead.
-    bool erasesWholeOperand() const { return m_freshEntry && m_text2.wholySelected(); }
-    void EraseDigit();
+    bool erasesWholeOperand() const { return m_freshEntry && m_display.wholySelected(); }
+    void eraseDigit();
     // A lone minutes digit means tens of minutes: 2h3 is 2h30. The display follows at once.
-    void PadLoneMinutesDigit();
+    void padLoneMinutesDigit();
 
     // The overtype selection: the Insert key, the arrows and the display's mouse.
-    bool ToggleOvertype();
-    void SelectLeft();
-    void SelectRight();
-    ClickEffect SelectAtClick(int selStart, int selLength);
+    bool toggleOvertype();
+    void selectLeft();
+    void selectRight();
+    ClickEffect selectAtClick(int selStart, int selLength);
     // The display moved its own caret; the parts do not follow.
-    void FollowDisplaySelection(int selStart, int selLength);
+    void followDisplaySelection(int selStart, int selLength);
     // The next refresh puts the caret at the end of what was typed.
-    void CaretToEndOnRefresh() { m_caretDisplay = -1; }
+    void caretToEndOnRefresh() { m_caretDisplay = -1; }
     // With nothing selected, the next digit is appended instead of replacing one.
-    void SettleEntry();
+    void settleEntry();
     // A result is selected whole: a digit starts a new operand, an operator goes on from it.
-    void SelectWholeResult();
+    void selectWholeResult();
 
     // Values written whole: a result or a recalled line, and a duration's hours and minutes.
-    void SetValue(const WrittenValue &value);
-    void SetDigits(const QString &whole, const QString &fraction);
-    void SetSign(bool positive) { m_positive = positive; }
-    void ToggleSign() { m_positive = !m_positive; }
-    // What the user typed into the sign box stays until the next refresh paints the sign again.
-    void ShowTypedSign(const QString &text) { m_text1 = text; }
+    void setValue(const WrittenValue &value);
+    void setDigits(const QString &whole, const QString &fraction);
+    void setSign(bool positive) { m_positive = positive; }
+    void toggleSign() { m_positive = !m_positive; }
 
     // The form in which the operand is typed: a factor after "x" or "/", else the mode's form.
-    void ExpectFactor() { m_operandHours = false; }
-    void ExpectModeForm() { m_operandHours = m_hoursMode; }
-    void SetMode(bool hours) { m_hoursMode = hours; }
-    void EnableDuration(bool enabled) { m_command5Enabled = enabled; }
+    void expectFactor() { m_operandHours = false; }
+    void expectModeForm() { m_operandHours = m_hoursMode; }
+    void setMode(bool hours) { m_hoursMode = hours; }
+    void setAcceptsDuration(bool enabled) { m_acceptsDuration = enabled; }
 
-    // The value did not fit: entry is locked until ClearError.
-    void LockOnError() { m_inError = true; }
-    void ClearError() { m_inError = false; }
+    // The value did not fit: entry is locked until clearError.
+    void lockOnError() { m_inError = true; }
+    void clearError() { m_inError = false; }
 
 private:
-    bool ReplaceWholeOperand(const QString &digit);
-    bool OvertypeDigit(const QString &digit);
-    bool InsertDigit(const QString &digit);
-    void EraseSelection();
-    void EraseLastFractionDigit();
-    void EraseLastWholeDigit();
-    void SelectLeadingZero();
-    void SelectInWhole(int position);
-    void SelectInFraction(int position);
-    void Overtype();
-    void CaretToEnd();
-    void PaintSign();
-    void PlaceCaretAtEnd();
-    void MirrorSelection();
+    bool replaceWholeOperand(const QString &digit);
+    bool overtypeDigit(const QString &digit);
+    bool insertDigit(const QString &digit);
+    void eraseSelection();
+    void eraseLastFractionDigit();
+    void eraseLastWholeDigit();
+    void selectLeadingZero();
+    void selectInWhole(int position);
+    void selectInFraction(int position);
+    void overtype();
+    void caretToEnd();
+    void placeCaretAtEnd();
+    void mirrorSelection();
 
-    EditBuffer m_texte;
-    EditBuffer m_textv;
-    EditBuffer m_textd;
-    EditBuffer m_text2;
+    EditBuffer m_wholePart;
+    EditBuffer m_separator;
+    EditBuffer m_fraction;
+    EditBuffer m_display;
 
-    QString m_text1 = QStringLiteral(" +");
-    TextColour m_colour = TextColour::Positive;
-    QString m_label1 = QStringLiteral("0.00");
-    bool m_command5Enabled = true;
+    QString m_decimalLabel = QStringLiteral("0.00");
+    bool m_acceptsDuration = true;
 
     bool m_positive = true;
     bool m_hoursMode = true;

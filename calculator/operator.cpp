@@ -1,6 +1,6 @@
 #include "operator.h"
 
-QString OperatorSymbol(Operator op)
+QString operatorSymbol(Operator op)
 {
     switch (op) {
     case Operator::Multiply: return QStringLiteral("x");

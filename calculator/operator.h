@@ -6,10 +6,10 @@
 enum class Operator { Multiply, Divide, Plus, Minus };
 
 // The operator as the tape writes it.
-QString OperatorSymbol(Operator op);
+QString operatorSymbol(Operator op);
 
 // Multiplying and dividing take a plain number as second operand, even in hours mode.
-constexpr bool TakesFactor(Operator op)
+constexpr bool takesFactor(Operator op)
 {
     return op == Operator::Multiply || op == Operator::Divide;
 }

@@ -12,57 +12,57 @@ constexpr qsizetype shownLength = 40;
 constexpr int maxHoursDigits = 10;
 constexpr int maxDigits = 12;
 
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-bool IsDigit(QChar c)
+bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-bool IsSeparator(QChar c)
+bool isSeparator(QChar c)
 {
     return QStringView(u"hH.,:;").contains(c);
 }
 
-QStringView Trimmed(QStringView line)
+QStringView trimmed(QStringView line)
 {
-    while (!line.isEmpty() && IsBlank(line.front()))
+    while (!line.isEmpty() && isBlank(line.front()))
         line = line.mid(1);
-    while (!line.isEmpty() && (IsBlank(line.back()) || line.back() == u'\r'))
+    while (!line.isEmpty() && (isBlank(line.back()) || line.back() == u'\r'))
         line.chop(1);
     return line;
 }
 
 // Digit runs split at separators: "7:30:15" gives 7, 30, 15; none when another character is met.
-std::optional<QList<QStringView>> DigitRuns(QStringView text)
+std::optional<QList<QStringView>> digitRuns(QStringView text)
 {
     QList<QStringView> runs;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || IsSeparator(text[i])) {
+        if (i == text.size() || isSeparator(text[i])) {
             runs.append(text.mid(start, i - start));
             start = i + 1;
-        } else if (!IsDigit(text[i])) {
+        } else if (!isDigit(text[i])) {
             return std::nullopt;
         }
     }
     return runs;
 }
 
-int Number(QStringView digits)
+int number(QStringView digits)
 {
     return digits.isEmpty() ? 0 : digits.toInt();
 }
 
 // H:MM:SS: the seconds rounded half up to the minute, carried into the hours at 60.
-std::optional<PastedValue> WithSeconds(QStringView hours, QStringView minutes, QStringView seconds)
+std::optional<PastedValue> withSeconds(QStringView hours, QStringView minutes, QStringView seconds)
 {
-    if (minutes.size() != 2 || seconds.size() != 2 || Number(minutes) > 59 || Number(seconds) > 59)
+    if (minutes.size() != 2 || seconds.size() != 2 || number(minutes) > 59 || number(seconds) > 59)
         return std::nullopt;
-    int roundedMinutes = Number(minutes) + (Number(seconds) >= 30 ? 1 : 0);
+    int roundedMinutes = number(minutes) + (number(seconds) >= 30 ? 1 : 0);
     QString whole = hours.toString();
     if (roundedMinutes == 60) {
         roundedMinutes = 0;
@@ -73,10 +73,10 @@ std::optional<PastedValue> WithSeconds(QStringView hours, QStringView minutes, Q
     return PastedValue{whole, true, QStringLiteral("%1").arg(roundedMinutes, 2, 10, QLatin1Char('0')), false};
 }
 
-std::optional<PastedValue> HoursValue(const QList<QStringView> &runs)
+std::optional<PastedValue> hoursValue(const QList<QStringView> &runs)
 {
     if (runs.size() == 3)
-        return WithSeconds(runs[0], runs[1], runs[2]);
+        return withSeconds(runs[0], runs[1], runs[2]);
     const QStringView whole = runs[0];
     const QStringView minutes = runs.size() == 2 ? runs[1] : QStringView();
     if (whole.size() > maxHoursDigits || minutes.size() > 2)
@@ -86,7 +86,7 @@ std::optional<PastedValue> HoursValue(const QList<QStringView> &runs)
     return PastedValue{whole.toString(), runs.size() == 2, minutes.toString(), false};
 }
 
-std::optional<PastedValue> DecimalValue(const QList<QStringView> &runs)
+std::optional<PastedValue> decimalValue(const QList<QStringView> &runs)
 {
     if (runs.size() > 2)
         return std::nullopt;
@@ -96,14 +96,14 @@ std::optional<PastedValue> DecimalValue(const QList<QStringView> &runs)
     return PastedValue{runs[0].toString(), runs.size() == 2, fraction.toString(), false};
 }
 
-std::optional<PastedValue> ParseValue(QStringView line, ValueForm form)
+std::optional<PastedValue> parseValue(QStringView line, ValueForm form)
 {
     if (line.size() > maxLineLength)
         return std::nullopt;
     const bool negative = line.startsWith(u'-');
     if (negative)
         line = line.mid(1);
-    const auto runs = DigitRuns(line);
+    const auto runs = digitRuns(line);
     if (!runs || runs->size() > 3)
         return std::nullopt;
     qsizetype digits = 0;
@@ -111,13 +111,13 @@ std::optional<PastedValue> ParseValue(QStringView line, ValueForm form)
         digits += run.size();
     if (digits == 0)
         return std::nullopt;
-    std::optional<PastedValue> value = form == ValueForm::Hours ? HoursValue(*runs) : DecimalValue(*runs);
+    std::optional<PastedValue> value = form == ValueForm::Hours ? hoursValue(*runs) : decimalValue(*runs);
     if (value)
         value->negative = negative;
     return value;
 }
 
-QString Shown(QStringView line)
+QString shown(QStringView line)
 {
     QString shown = line.left(shownLength).toString();
     for (QChar &c : shown) {
@@ -130,17 +130,17 @@ QString Shown(QStringView line)
     return shown;
 }
 
-PasteParse Refused(int lineNumber, QStringView line)
+PasteParse refused(int lineNumber, QStringView line)
 {
     PasteParse refused;
     refused.badLine = lineNumber;
-    refused.badText = Shown(line);
+    refused.badText = shown(line);
     return refused;
 }
 
 } // namespace
 
-PasteParse ParsePaste(QStringView text, ValueForm firstForm, ValueForm restForm)
+PasteParse parsePaste(QStringView text, ValueForm firstForm, ValueForm restForm)
 {
     PasteParse parse;
     int lineNumber = 0;
@@ -153,13 +153,13 @@ PasteParse ParsePaste(QStringView text, ValueForm firstForm, ValueForm restForm)
         ++lineNumber;
         // Huge contents are refused where they pass the limit, without reading the rest.
         if (end > maxTextLength)
-            return Refused(lineNumber, raw);
-        const QStringView line = Trimmed(raw);
+            return refused(lineNumber, raw);
+        const QStringView line = trimmed(raw);
         if (!line.isEmpty()) {
             const ValueForm form = parse.values.isEmpty() ? firstForm : restForm;
-            const std::optional<PastedValue> value = ParseValue(line, form);
+            const std::optional<PastedValue> value = parseValue(line, form);
             if (!value || parse.values.size() == maxPastedValues)
-                return Refused(lineNumber, line);
+                return refused(lineNumber, line);
             parse.values.append(*value);
         }
         if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
@@ -167,11 +167,11 @@ PasteParse ParsePaste(QStringView text, ValueForm firstForm, ValueForm restForm)
         start = end + 1;
     }
     if (parse.values.isEmpty())
-        return Refused(1, QStringView());
+        return refused(1, QStringView());
     return parse;
 }
 
-QString PasteRefusal(const PasteParse &parse)
+QString pasteRefusal(const PasteParse &parse)
 {
     return QStringLiteral("Le presse-papiers ne contient pas une valeur lisible à la ligne %1 : « %2 »")
         .arg(parse.badLine)

@@ -39,7 +39,7 @@ constexpr int maxPastedValues = 10000;
 
 // The first value is read in the form firstForm (the operand being typed), the next ones in the
 // form of the mode (restForm), since each comes after "+".
-PasteParse ParsePaste(QStringView text, ValueForm firstForm, ValueForm restForm);
+PasteParse parsePaste(QStringView text, ValueForm firstForm, ValueForm restForm);
 
 // "Le presse-papiers ne contient pas une valeur lisible à la ligne N : « … »".
-QString PasteRefusal(const PasteParse &parse);
+QString pasteRefusal(const PasteParse &parse);

@@ -1,26 +1,29 @@
 #pragma once
 
+#include "tapelistener.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <climits>
+#include <optional>
 
-class TapeListener;
-
-// The history tape: the line texts of the list, the selected line, and beside each line its value
-// (tapeWhole, tapeFrac, tapeSign), its kind (0 calculation, -1 title; kept in the shared list that
-// the report reads) and the form its value was computed in. It stores and moves lines and tells
-// its listeners about each change; what the lines say and when they change is the calculator's affair.
+// The history tape as data: one record a line (its text, its kind, the value it computed with the
+// form that value was computed in, and whether the journal already holds it) and the selected
+// line. It stores and moves lines and keeps the account of what changed since it was last asked
+// (takeChange()); what the lines say and when they change is the calculator's affair, and only the
+// calculator tells anyone about it.
 //
-// The value arrays hold indices 0 to tapeCapacity; they grow by 100 entries when a new line would
-// reach the capacity, without any limit but memory. Entries past tapeLast may hold old values.
+// Example: "2h30 + 1h45 = 4h15" is a calculation line of value 4 and 15, positive, in hours form;
+// "Lundi" is a title line, which has no value.
 
 // The form in which a line's value was computed; Unknown until an evaluation completes the line.
 enum class LineForm : char { Unknown, Hours, Decimal };
 
-// One line with everything kept beside it; journaled: the journal already holds this text.
-struct TapeEntry
+// One line of the tape. kind is 0 for a calculation and -1 for a title; journaled: the journal
+// already holds this text, so that a later Clear does not write it again.
+struct TapeLine
 {
     QString text;
     double whole = 0;
@@ -30,95 +33,65 @@ struct TapeEntry
     LineForm form = LineForm::Unknown;
     bool journaled = false;
 
-    friend bool operator==(const TapeEntry &, const TapeEntry &) = default;
-};
-
-// A run of lines taken off the tape whole, to be put back later: a cleared tape is moved here,
-// not copied.
-struct TapeContents
-{
-    QStringList lines;
-    QList<int> kinds;
-    std::vector<double> whole;
-    std::vector<double> frac;
-    std::vector<char> sign;
-    std::vector<LineForm> form;
-    std::vector<char> journaled;
-
-    int lineCount() const { return int(lines.size()); }
+    bool isTitle() const { return kind != 0; }
+    friend bool operator==(const TapeLine &, const TapeLine &) = default;
 };
 
 class Tape
 {
 public:
-    explicit Tape(QList<int> &tapeKind);
-
-    // The listener hears of every change from now on; it must outlive the tape's changes.
-    void addListener(TapeListener &listener) { m_listeners.append(&listener); }
-
     int tapeLast() const { return int(m_lines.size()) - 1; }
-    int tapeCapacity() const { return m_capacity; }
     int lineCount() const { return int(m_lines.size()); }
-    const QString &line(int index) const { return m_lines[index]; }
-    const QStringList &lines() const { return m_lines; }
+    const TapeLine &at(int index) const { return m_lines[index]; }
+    const QList<TapeLine> &lines() const { return m_lines; }
+    const QString &text(int index) const { return m_lines[index].text; }
+    // Every line's text, in order.
+    QStringList texts() const;
     int selected() const { return m_selected; }
 
-    double tapeWhole(int index) const { return m_whole[std::size_t(index)]; }
-    double tapeFrac(int index) const { return m_frac[std::size_t(index)]; }
-    bool tapeSign(int index) const { return m_sign[std::size_t(index)] != 0; }
-    int tapeKind(int index) const { return m_kind[index]; }
-    LineForm lineForm(int index) const { return m_form[std::size_t(index)]; }
-    bool isTitle(int index) const { return m_kind[index] != 0; }
+    double tapeWhole(int index) const { return m_lines[index].whole; }
+    double tapeFrac(int index) const { return m_lines[index].frac; }
+    bool tapeSign(int index) const { return m_lines[index].sign; }
+    LineForm lineForm(int index) const { return m_lines[index].form; }
+    bool isTitle(int index) const { return m_lines[index].isTitle(); }
 
-    // Empties the tape and creates the arrays anew with capacity 100, all zero.
-    void Clear();
+    // A line after the last one.
+    void appendLine(const TapeLine &line);
+    // A line at index: the lines from index on move down one place; the selection stays on its line.
+    void insertLine(int index, const TapeLine &line);
+    // The line at index goes: the lines after it move up one place; the selection stays on index,
+    // now the next line, or goes when the last line went.
+    void removeLine(int index);
+    void replaceLine(int index, const TapeLine &line);
+    void setText(int index, const QString &text);
+    void select(int index);
 
-    // Adds a line after the last one; its kind becomes `kind`, its numbers are left as they are.
-    void AppendLine(const QString &text, int kind);
-    // Inserts a line at index: the lines from index on move down one place with their entries.
-    void InsertLine(int index, const QString &text, int kind);
-    // Removes the line at index: the lines after it move up one place with their entries.
-    void RemoveLine(int index);
-    // Removes the last line's text only; the value arrays are not touched.
-    void DropLastLine();
-
-    void SetText(int index, const QString &text);
-    void AppendText(int index, const QString &text);
-    void SetNumbers(int index, double whole, double frac, bool sign, LineForm form);
-    void SetForm(int index, LineForm form);
-    void Select(int index);
-
-    // Lines as they are kept, to take back or bring back one of them exactly.
-    TapeEntry entry(int index) const;
-    void InsertEntry(int index, const TapeEntry &entry);
-    void ReplaceEntry(int index, const TapeEntry &entry);
-    // Takes the lines from `from` to the last off the tape; from 0 the storage itself is moved out
-    // and the tape starts again with capacity 100.
-    TapeContents TakeLines(int from);
+    // Takes the lines from `from` to the last off the tape (a Clear from 0).
+    QList<TapeLine> takeLines(int from);
     // Puts taken lines back at index, the lines from index on moving down after them.
-    void BringBackLines(int index, TapeContents &&contents);
-    // The journal holds these lines now: a later Clear does not write them again.
-    bool journaled(int index) const { return m_journaled[std::size_t(index)] != 0; }
-    static void MarkJournaled(TapeContents &contents);
-    // The texts of the lines the journal does not hold yet.
-    QStringList UnjournaledLines() const;
-    // Replaces every line with lines saved from another run; the listeners hear one reset.
-    void RestoreLines(const QList<TapeEntry> &entries);
+    void bringBackLines(int index, QList<TapeLine> &&lines);
+    // Replaces every line with lines kept from another run.
+    void restoreLines(const QList<TapeLine> &lines);
+
+    // The lines the journal does not hold yet, and marking them as held once it took them.
+    QStringList unjournaledTexts() const;
+    void markJournaled();
+
+    // What changed since the last call, as one change (none: neither a line nor the selection);
+    // the account starts again. The mode is the caller's to fill in.
+    std::optional<TapeChange> takeChange();
 
 private:
-    // Raises the capacity by 100 when index reaches it.
-    void GrowFor(int index);
-    void Resize(int capacity);
-    void MoveEntry(int from, int to);
+    // Keeps the account: the lines from index on change, `width` of them going or changing.
+    void touch(int index, int width);
 
-    QStringList m_lines;
-    QList<int> &m_kind;
-    std::vector<double> m_whole;
-    std::vector<double> m_frac;
-    std::vector<char> m_sign;
-    std::vector<LineForm> m_form;
-    std::vector<char> m_journaled;
-    int m_capacity = 0;
+    QList<TapeLine> m_lines;
     int m_selected = -1;
-    QList<TapeListener *> m_listeners;
+
+    // Since the last takeChange(): the lines before m_first and the last m_kept lines are as
+    // they were; m_countBefore lines were on the tape then.
+    int m_first = INT_MAX;
+    int m_kept = 0;
+    int m_countBefore = 0;
+    bool m_selectionTouched = false;
 };

@@ -1,37 +1,37 @@
 #pragma once
 
-// Hears of every change of the tape, line by line, so that a list over the tape pays the same for
-// a change on a tape of 10 lines as on one of 32,000. A listener reads the tape again for the
-// line it is told about; it never changes the tape itself.
+// What one command did to the tape, as one splice: the lines before `first` and after the changed
+// run are as they were; the `removed` lines from `first` on went and the `inserted` lines from
+// `first` on of the tape as it is now took their place. A line whose text or value changed counts
+// as removed and inserted again. A command that only moved the selection or the mode has
+// removed == inserted == 0.
+//
+// Example: "=" completing line 3 is {first 3, removed 1, inserted 1}; a Clear of 40 lines is
+// {first 0, removed 40, inserted 0}; undoing it is {first 0, removed 0, inserted 40}.
+struct TapeChange
+{
+    int first = 0;
+    int removed = 0;
+    int inserted = 0;
+    int selected = -1;        // the selected line after the command (-1: none)
+    bool hoursMode = true;    // the calculator's mode after the command
+    bool modeChanged = false; // the command switched the mode (or an undo switched it back)
+
+    bool linesChanged() const { return removed > 0 || inserted > 0; }
+    // Every line of the tape before the command went (the tape may hold others now).
+    bool replacesAll(int lineCountNow) const
+    {
+        return first == 0 && removed > 0 && lineCountNow - inserted == 0;
+    }
+};
+
+// Hears of the tape's changes once per command, after the command: a list over the tape, the undo
+// history and the session file each act once whatever the command did (a key, a pasted column of
+// 10,000 values, the undo of a Clear). A listener reads the tape again for the lines it is told
+// about; it never changes the tape itself.
 class TapeListener
 {
 public:
     virtual ~TapeListener() = default;
-
-    // A line was inserted at index (the lines from index on moved down one place).
-    virtual void tapeLineInserted(int index) = 0;
-    // The line at index was removed (the lines after it moved up one place).
-    virtual void tapeLineRemoved(int index) = 0;
-    // The text of the line at index changed.
-    virtual void tapeLineChanged(int index) = 0;
-    // The value, sign or form of the line at index changed (not its text): a list that shows
-    // only the texts has nothing to do.
-    virtual void tapeLineValuesChanged(int /*index*/) {}
-    // Every line went at once (the tape was cleared).
-    virtual void tapeReset() = 0;
-    // The selected line is now index (-1: none).
-    virtual void tapeSelectionChanged(int index) = 0;
-    // count lines were inserted from first on, at once (an undo bringing back a cleared tape). A
-    // listener that can take them in one step says so; by default it hears of each line.
-    virtual void tapeLinesInserted(int first, int count)
-    {
-        for (int index = first; index < first + count; ++index)
-            tapeLineInserted(index);
-    }
-    // The lines from first on, count of them, were removed at once (a pasted column undone).
-    virtual void tapeLinesRemoved(int first, int count)
-    {
-        for (int index = first + count - 1; index >= first; --index)
-            tapeLineRemoved(index);
-    }
+    virtual void tapeChanged(const TapeChange &change) = 0;
 };

@@ -115,13 +115,11 @@ private:
         case 'J': m_journal.on = !m_journal.on; break;
         case 'F': m_journal.writes = !m_journal.writes; break;
         case 'P': m_handOver.printedCount = m_calc.tapeLineCount(); break;
-        case 'G': {
-            QString text;
-            text += QChar(m_in.next());
-            text += QChar(m_in.next());
-            m_calc.changeSignBox(text);
+        case 'G':
+            m_in.next(); // what is typed into the sign box is never read
+            m_in.next();
+            m_calc.changeSignBox();
             break;
-        }
         case 'g': m_calc.run(Command::SignBoxDoubleClick); break;
         case '"': m_dialogs.queueTitle(ReadScript('"', '`')); break;
         case '[': m_dialogs.queueDuration(ReadScript(']', '}')); break;
@@ -169,15 +167,16 @@ private:
     // Right, Down; every other key leaves the caret alone.
     void OwnCaretMove(int code)
     {
-        const int length = m_calc.displayText().size();
-        const int start = m_calc.displaySelStart();
-        const int end = start + m_calc.displaySelLength();
+        const ViewState shown = m_calc.viewState();
+        const int length = int(shown.displayText.size());
+        const int start = shown.displaySelStart;
+        const int end = start + shown.displaySelLength;
         int caret = start;
         switch (code) {
         case VirtualKey::End: caret = length; break;
         case VirtualKey::Home: caret = 0; break;
-        case VirtualKey::Left: caret = m_calc.displaySelLength() > 0 ? start : std::max(start - 1, 0); break;
-        case VirtualKey::Right: caret = m_calc.displaySelLength() > 0 ? end : std::min(start + 1, length); break;
+        case VirtualKey::Left: caret = shown.displaySelLength > 0 ? start : std::max(start - 1, 0); break;
+        case VirtualKey::Right: caret = shown.displaySelLength > 0 ? end : std::min(start + 1, length); break;
         case VirtualKey::PageUp: case VirtualKey::PageDown: case VirtualKey::Up: case VirtualKey::Down: break;
         default: return;
         }
@@ -187,18 +186,26 @@ private:
     void Check() const
     {
         const Operand &o = m_calc.operand();
-        Require(o.Text2().text() == o.Texte().text() + o.Textv().text() + o.Textd().text(),
-                "the display shows the whole part, the separator and the fraction joined");
-        Require(InsideText(o.Texte()) && InsideText(o.Textv()) && InsideText(o.Textd()) && InsideText(o.Text2()),
+        const QString joined = o.wholePart().text() + o.separatorPart().text() + o.fractionPart().text();
+        Require(o.display().text() == joined, "the display shows the whole part, the separator and the fraction joined");
+        Require(InsideText(o.wholePart()) && InsideText(o.separatorPart()) && InsideText(o.fractionPart())
+                    && InsideText(o.display()),
                 "every selection lies inside its text");
-        Require(o.colour() == (o.positive() ? TextColour::Positive : TextColour::Negative),
+        // The display's own caret moves are the field's: the window is not told of them.
+        ViewState now = m_calc.viewState();
+        now.displaySelStart = m_view.shown().displaySelStart;
+        now.displaySelLength = m_view.shown().displaySelLength;
+        now.focusDisplay = m_view.shown().focusDisplay;
+        Require(now == m_view.shown(), "after every action the window shows the calculator's state");
+        Require(now.colour == (o.positive() ? TextColour::Positive : TextColour::Negative),
                 "the display's colour follows the sign");
         if (!o.inError()) {
-            Require(o.Texte().length() + o.Textd().length() <= maxDigits,
+            Require(o.wholePart().length() + o.fractionPart().length() <= maxDigits,
                     "outside the error state the operand has at most 12 digits");
-            Require(o.Texte().length() > 0 && DigitsOnly(o.Texte().text()) && DigitsOnly(o.Textd().text()),
+            Require(o.wholePart().length() > 0 && DigitsOnly(o.wholePart().text()) && DigitsOnly(o.fractionPart().text()),
                     "outside the error state the parts are digits and the whole part is never empty");
-            Require(o.Textv().text().isEmpty() || o.Textv().text() == u"h" || o.Textv().text() == u".",
+            const QString separator = o.separatorPart().text();
+            Require(separator.isEmpty() || separator == u"h" || separator == u".",
                     "the separator is h, a point or nothing");
         }
         CheckTape();
@@ -208,16 +215,14 @@ private:
     {
         const Tape &tape = m_calc.tape();
         Require(tape.tapeLast() == tape.lineCount() - 1, "tapeLast is one less than the number of lines");
-        Require(tape.tapeCapacity() >= tape.tapeLast() && m_handOver.tapeKind.size() == tape.tapeCapacity() + 1,
-                "the tape arrays cover every line");
         for (int i = 0; i <= tape.tapeLast(); ++i)
-            Require(tape.tapeKind(i) == 0 || tape.tapeKind(i) == -1, "a line is a calculation or a title");
-        Require(m_view.rows() == tape.lines(), "the list shows the tape's lines");
+            Require(tape.at(i).kind == 0 || tape.at(i).kind == -1, "a line is a calculation or a title");
+        Require(m_view.rows() == tape.texts(), "the list shows the tape's lines");
         Require(m_view.selectedRow() == tape.selected(), "the list selects the tape's selected line");
         if (m_calc.opPending() && !m_calc.inError()) {
             const int last = tape.tapeLast();
             Require(last >= 0 && !tape.isTitle(last)
-                        && tape.line(last).endsWith(u' ' + OperatorSymbol(m_calc.pending().op) + u' '),
+                        && tape.text(last).endsWith(u' ' + operatorSymbol(m_calc.pending().op) + u' '),
                     "the line of a pending operation is the last line, still open");
         }
     }
@@ -231,7 +236,7 @@ private:
     FieldInputController m_controller{m_beeper, m_clock};
     ScriptedDialogs m_dialogs{m_handOver, m_controller};
     MirrorView m_view;
-    Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_view, m_beeper};
+    Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_beeper};
     CalculatorScript m_script{m_calc, [this](int key) { KeyDown(key); }};
 };
 

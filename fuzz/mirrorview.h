@@ -7,61 +7,49 @@
 
 #include <QStringList>
 
-// The main window as the calculator sees it: a list that follows the tape through the
-// notifications alone, as the window's list model does, and a display that is checked each time
-// the window is told to show the operand again. The fuzz target compares the list with the tape.
+// The main window as the calculator sees it: a list that follows the tape through the changes it
+// is told of alone, as the window's list model does, and the last state it was told to show. The
+// fuzz target compares both with the calculator.
 class MirrorView : public CalculatorView, public TapeListener
 {
 public:
-    // Before the calculator starts: the notifications read the lines from it.
+    // Before the calculator starts: the changes read the lines from it.
     void attach(Calculator &calculator)
     {
         m_calc = &calculator;
-        calculator.listenToTape(*this);
+        calculator.setView(*this);
+        calculator.addTapeListener(*this);
     }
 
     const QStringList &rows() const { return m_rows; }
     int selectedRow() const { return m_selected; }
+    const ViewState &shown() const { return m_shown; }
 
-    void focusDisplay() override {}
-    void displayChanged() override
+    void showState(const ViewState &state) override
     {
-        const Operand &o = m_calc->operand();
-        Require(o.Text2().text() == o.Texte().text() + o.Textv().text() + o.Textd().text(),
-                "the display shows the whole part, the separator and the fraction joined");
+        Require(state.displayText.size() >= state.displaySelStart + state.displaySelLength
+                    && state.displaySelStart >= 0 && state.displaySelLength >= 0,
+                "the display's selection lies inside its text");
+        m_shown = state;
     }
-    void signChanged() override {}
-    void labelChanged() override {}
-    void durationButtonChanged() override {}
 
-    void tapeLineInserted(int index) override
+    void tapeChanged(const TapeChange &change) override
     {
-        Require(index >= 0 && index <= m_rows.size(), "a new line goes inside the list or just after it");
-        m_rows.insert(index, m_calc->tapeLine(index));
-    }
-    void tapeLineRemoved(int index) override
-    {
-        Require(index >= 0 && index < m_rows.size(), "a removed line was in the list");
-        m_rows.removeAt(index);
-    }
-    void tapeLineChanged(int index) override
-    {
-        Require(index >= 0 && index < m_rows.size(), "a changed line is in the list");
-        m_rows[index] = m_calc->tapeLine(index);
-    }
-    void tapeReset() override
-    {
-        m_rows.clear();
-        m_selected = -1;
-    }
-    void tapeSelectionChanged(int index) override
-    {
-        Require(index >= -1 && index < m_calc->tapeLineCount(), "the selected line is a line of the tape");
-        m_selected = index;
+        Require(change.first >= 0 && change.removed >= 0 && change.inserted >= 0
+                    && change.first + change.removed <= m_rows.size(),
+                "a change removes lines that the list holds");
+        m_rows.remove(change.first, change.removed);
+        Require(change.first + change.inserted <= m_calc->tapeLineCount(), "a change inserts lines of the tape");
+        for (int index = change.first; index < change.first + change.inserted; ++index)
+            m_rows.insert(index, m_calc->tapeLine(index));
+        Require(change.selected >= -1 && change.selected < m_calc->tapeLineCount(),
+                "the selected line is a line of the tape");
+        m_selected = change.selected;
     }
 
 private:
     const Calculator *m_calc = nullptr;
     QStringList m_rows;
     int m_selected = -1;
+    ViewState m_shown;
 };

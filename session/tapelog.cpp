@@ -53,12 +53,12 @@ QByteArray Record(RecordType type, Write write)
     return record + payload;
 }
 
-void WriteValues(QDataStream &out, const TapeEntry &line)
+void WriteValues(QDataStream &out, const TapeLine &line)
 {
     out << line.whole << line.frac << line.sign << quint8(line.form);
 }
 
-bool ReadValues(QDataStream &in, TapeEntry &line)
+bool ReadValues(QDataStream &in, TapeLine &line)
 {
     quint8 form = 0;
     in >> line.whole >> line.frac >> line.sign >> form;
@@ -76,7 +76,7 @@ bool Apply(const QByteArray &payload, RecoveredTape &tape)
     in.setVersion(streamVersion);
     quint8 type = 0;
     qint32 index = 0;
-    TapeEntry line;
+    TapeLine line;
     bool hoursMode = true;
     in >> type;
     switch (RecordType(type)) {
@@ -109,7 +109,7 @@ bool Apply(const QByteArray &payload, RecoveredTape &tape)
     case RecordType::Removed: tape.lines.removeAt(index); break;
     case RecordType::TextChanged: tape.lines[index].text = line.text; break;
     case RecordType::ValuesChanged: {
-        TapeEntry &changed = tape.lines[index];
+        TapeLine &changed = tape.lines[index];
         changed.whole = line.whole;
         changed.frac = line.frac;
         changed.sign = line.sign;
@@ -130,7 +130,7 @@ QByteArray Start()
     return QByteArray(sessionFileMagic);
 }
 
-QByteArray Inserted(int index, const TapeEntry &line)
+QByteArray Inserted(int index, const TapeLine &line)
 {
     return Record(RecordType::Inserted, [&](QDataStream &out) {
         out << qint32(index) << line.text << qint32(line.kind);
@@ -148,7 +148,7 @@ QByteArray TextChanged(int index, const QString &text)
     return Record(RecordType::TextChanged, [&](QDataStream &out) { out << qint32(index) << text; });
 }
 
-QByteArray ValuesChanged(int index, const TapeEntry &line)
+QByteArray ValuesChanged(int index, const TapeLine &line)
 {
     return Record(RecordType::ValuesChanged, [&](QDataStream &out) {
         out << qint32(index);

@@ -18,7 +18,7 @@ inline constexpr char sessionFileMagic[] = "VEXARO-TAPE 1\n";
 struct RecoveredTape
 {
     bool hoursMode = true;
-    QList<TapeEntry> lines;
+    QList<TapeLine> lines;
 
     friend bool operator==(const RecoveredTape &, const RecoveredTape &) = default;
 };
@@ -26,10 +26,10 @@ struct RecoveredTape
 namespace TapeLog {
 
 QByteArray Start();
-QByteArray Inserted(int index, const TapeEntry &line);
+QByteArray Inserted(int index, const TapeLine &line);
 QByteArray Removed(int index);
 QByteArray TextChanged(int index, const QString &text);
-QByteArray ValuesChanged(int index, const TapeEntry &line);
+QByteArray ValuesChanged(int index, const TapeLine &line);
 QByteArray ModeChanged(bool hoursMode);
 
 // Replays a session file's bytes; stops at the first record that is cut short, damaged or does

@@ -71,14 +71,6 @@ void TapeSession::startRecording(const Tape &tape, bool hoursMode)
         openFile();
 }
 
-void TapeSession::modeChanged(bool hoursMode)
-{
-    if (hoursMode == m_hoursMode)
-        return;
-    m_hoursMode = hoursMode;
-    append(TapeLog::ModeChanged(hoursMode));
-}
-
 void TapeSession::finish()
 {
     if (m_lockHandle < 0)
@@ -98,15 +90,6 @@ void TapeSession::openFile()
     rewrite();
 }
 
-bool TapeSession::appendsRecords()
-{
-    if (m_handle >= 0)
-        return true;
-    if (recording())
-        openFile();
-    return false;
-}
-
 void TapeSession::stop()
 {
     if (m_handle >= 0)
@@ -115,41 +98,38 @@ void TapeSession::stop()
     m_tape = nullptr;
 }
 
-void TapeSession::tapeLineInserted(int index)
+void TapeSession::tapeChanged(const TapeChange &change)
 {
-    if (appendsRecords())
-        append(TapeLog::Inserted(index, m_tape->entry(index)));
-}
-
-void TapeSession::tapeLineRemoved(int index)
-{
-    if (appendsRecords())
-        append(TapeLog::Removed(index));
-}
-
-void TapeSession::tapeLineChanged(int index)
-{
-    if (appendsRecords())
-        append(TapeLog::TextChanged(index, m_tape->line(index)));
-}
-
-void TapeSession::tapeLineValuesChanged(int index)
-{
-    if (appendsRecords())
-        append(TapeLog::ValuesChanged(index, m_tape->entry(index)));
-}
-
-void TapeSession::tapeReset()
-{
-    if (appendsRecords())
+    if (!recording())
+        return;
+    m_hoursMode = change.hoursMode;
+    // Before the first change of lines there is no file: that change makes it, with the whole
+    // tape, that change included. A tape replaced whole is written again from its start.
+    if (m_handle < 0) {
+        if (change.linesChanged())
+            openFile();
+        return;
+    }
+    if (change.replacesAll(m_tape->lineCount())) {
         rewrite();
+        return;
+    }
+    QByteArray records;
+    for (int i = 0; i < change.removed; ++i)
+        records += TapeLog::Removed(change.first);
+    for (int index = change.first; index < change.first + change.inserted; ++index)
+        records += TapeLog::Inserted(index, m_tape->at(index));
+    if (change.modeChanged)
+        records += TapeLog::ModeChanged(change.hoursMode);
+    if (!records.isEmpty())
+        append(records);
 }
 
 void TapeSession::rewrite()
 {
     QByteArray bytes = TapeLog::Start() + TapeLog::ModeChanged(m_hoursMode);
     for (int index = 0; index < m_tape->lineCount(); ++index)
-        bytes += TapeLog::Inserted(index, m_tape->entry(index));
+        bytes += TapeLog::Inserted(index, m_tape->at(index));
     m_length = 0;
     if (::ftruncate(m_handle, 0) != 0)
         return;

@@ -9,8 +9,8 @@
 
 class Tape;
 
-// Keeps the running program's tape in a session file, one record per change pushed to the disk
-// before the change is shown, so that after a kill, a crash or a power cut the next start can
+// Keeps the running program's tape in a session file, each command's changes written as records
+// in one write and pushed to the disk before the command's end is shown, so that after a kill, a crash or a power cut the next start can
 // offer the tape back. A clean close removes the file; a file found at start therefore means the
 // last run did not end normally. One running program holds the folder at a time (a lock file);
 // a second one neither offers nor records anything.
@@ -28,28 +28,19 @@ public:
     // The tape that the last run left, when it did not end normally and had lines.
     std::optional<RecoveredTape> leftOver() const;
     // From now on every change of the tape is kept; the file starts again with the tape as it is.
-    // The tape must tell this session of its changes (Tape::addListener).
+    // The calculator must tell this session of its changes (Calculator::addTapeListener).
     void startRecording(const Tape &tape, bool hoursMode);
-    void modeChanged(bool hoursMode);
     // The run ends cleanly: nothing more is recorded and the file goes.
     void finish();
 
     bool recording() const { return m_tape != nullptr; }
     QString filePath() const { return m_filePath; }
 
-    void tapeLineInserted(int index) override;
-    void tapeLineRemoved(int index) override;
-    void tapeLineChanged(int index) override;
-    void tapeLineValuesChanged(int index) override;
-    void tapeReset() override;
-    void tapeSelectionChanged(int) override {}
+    void tapeChanged(const TapeChange &change) override;
 
 private:
     // Makes the file and puts the tape in it; when it cannot be made, nothing is recorded.
     void openFile();
-    // Whether a change is added to the file as one record. Before the first change there is no
-    // file: that change makes it, with the whole tape, that change included.
-    bool appendsRecords();
     // The file holds the tape as it is now, and nothing of its history.
     void rewrite();
     // Appends one record and pushes it to the disk; a record that cannot be written whole is

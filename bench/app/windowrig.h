@@ -8,9 +8,12 @@
 #include "handover.h"
 #include "journal.h"
 #include "journalpathprompt.h"
+#include "lifecycle.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
+#include "startupsettings.h"
 #include "systemprinter.h"
+#include "tapesession.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -37,19 +40,23 @@ struct Rig
     ScriptedMessageBoxes boxes;
     FixedClock clock;
     NoDesktop desktop{handOver};
+    StartUpSettings startUp{desktop};
     Journal journal{handOver, clock, boxes, desktop};
     std::unique_ptr<SystemPrinter> printer;
     CountingBeeper beeper;
-    MainWindow window{MainWindowServices{handOver, boxes, desktop, journal, desktop, desktop, clock,
+    Calculator calculator{handOver, boxes, journal, desktop, beeper};
+    TapeSession session{QString()}; // never claimed: nothing is recorded
+    Lifecycle lifecycle{calculator, journal, session, startUp, boxes, handOver};
+    MainWindow window{MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, journal, desktop, clock,
                                          [this]() -> PrinterAccess & {
                                              if (!printer)
                                                  printer = std::make_unique<SystemPrinter>();
                                              return *printer;
-                                         },
-                                         beeper}};
+                                         }}};
 
     Rig()
     {
+        lifecycle.start();
         window.load();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))

@@ -1,5 +1,5 @@
-// The cost of keeping the tape in the session file: one recorded change on a tape of 32,000
-// lines, and the keys of a calculation with recovery on and off. Each recorded change is pushed
+// The cost of keeping the tape in the session file: one recorded change of a line on a tape of
+// 32,000 lines, and the keys of a calculation with recovery on and off. Each recorded change is pushed
 // to the disk (fdatasync), so the figures depend on the folder's file system: the folder is
 // BENCH_SESSION_DIR when set, else a temporary folder under the current directory.
 #include "calculator.h"
@@ -33,15 +33,15 @@ struct Rig : QuietCalculator
     {
         calc.start();
         calc.setShown(true);
-        QList<TapeEntry> lines;
+        QList<TapeLine> lines;
         for (int i = 0; i < longTape; ++i)
-            lines.append(TapeEntry{.text = QStringLiteral("7h30 + 1h45 = 9h15"), .whole = 9, .frac = 15, .sign = true, .kind = 0,
+            lines.append(TapeLine{.text = QStringLiteral("7h30 + 1h45 = 9h15"), .whole = 9, .frac = 15, .sign = true, .kind = 0,
                                     .form = LineForm::Hours});
         calc.restoreTape(lines, true);
         if (recovery) {
             session = std::make_unique<TapeSession>(folder.path());
             session->claim();
-            calc.listenToTape(*session);
+            calc.addTapeListener(*session);
             session->startRecording(calc.tape(), true);
         }
     }
@@ -59,8 +59,13 @@ void BM_RecordOneChange(benchmark::State &state)
 {
     Rig rig(true);
     const int last = rig.calc.tape().tapeLast();
+    TapeChange change;
+    change.first = last;
+    change.removed = 1;
+    change.inserted = 1;
+    change.selected = last;
     for (auto _ : state)
-        rig.session->tapeLineChanged(last);
+        rig.session->tapeChanged(change);
 }
 BENCHMARK(BM_RecordOneChange);
 

@@ -10,13 +10,12 @@
 
 // A calculator whose desktop answers at once and shows nothing: every question gets "Oui", the
 // journal is off, the dialogs close without a value. The benchmarks measure the calculator alone.
+// Takes what it is shown as the window would, field by field, so that building the shown state
+// is measured too.
 struct QuietView : CalculatorView
 {
-    void focusDisplay() override {}
-    void displayChanged() override {}
-    void signChanged() override {}
-    void labelChanged() override {}
-    void durationButtonChanged() override {}
+    ViewState shown;
+    void showState(const ViewState &state) override { shown = state; }
 };
 
 struct YesBoxes : MessageBoxes
@@ -50,5 +49,7 @@ struct QuietCalculator
     NoDialogs dialogs;
     QuietView view;
     Silent beeper;
-    Calculator calc{handOver, boxes, journal, dialogs, view, beeper};
+    Calculator calc{handOver, boxes, journal, dialogs, beeper};
+
+    QuietCalculator() { calc.setView(view); }
 };

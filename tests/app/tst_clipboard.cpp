@@ -32,14 +32,14 @@ void Chord(QWidget *widget, Qt::Key key)
     QTest::keyClick(widget, key, Qt::ControlModifier);
 }
 
-QTableView *Tape(WindowFixture &f)
+QTableView *TapeList(WindowFixture &f)
 {
     return f.control<QTableView>(Controls::Tape);
 }
 
 QStringList TapeLines(WindowFixture &f)
 {
-    const QAbstractItemModel *model = Tape(f)->model();
+    const QAbstractItemModel *model = TapeList(f)->model();
     QStringList lines;
     for (int row = 0; row < model->rowCount(); ++row)
         lines.append(model->data(model->index(row, 0)).toString());
@@ -112,7 +112,7 @@ private slots:
             break;
         }
         case CopyFrom::FirstTapeLine: {
-            QTableView *tape = Tape(f);
+            QTableView *tape = TapeList(f);
             QTest::mouseClick(tape->viewport(), Qt::LeftButton, {},
                               tape->visualRect(tape->model()->index(0, 0)).center());
             tape->setFocus();

@@ -80,7 +80,7 @@ void SwitchToDecimal(WindowFixture &f)
     QTest::mouseClick(f.control<QRadioButton>(Controls::DecimalMode), Qt::LeftButton);
 }
 
-QString TapeLine(WindowFixture &f, int row)
+QString LineOnTape(WindowFixture &f, int row)
 {
     const QAbstractItemModel *model = f.control<QAbstractItemView>(Controls::Tape)->model();
     return model->data(model->index(row, 0)).toString();
@@ -189,7 +189,7 @@ private slots:
         Type(f.display(), keys);
         QTEST(f.display()->text(), "display");
         QTEST(f.control<QLabel>(Controls::DecimalHours)->text(), "label");
-        QTEST(TapeLine(f, TapeRows(f) - 1), "tape");
+        QTEST(LineOnTape(f, TapeRows(f) - 1), "tape");
     }
 
     void escapeDropsThePendingLine()
@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(f.boxes.questions.size(), 1);
         QCOMPARE(f.boxes.questions[0], qMakePair(QStringLiteral("Dezozodevo Vexaro"), QStringLiteral("supprimer la ligne ?")));
         QCOMPARE(TapeRows(f), 1);
-        QCOMPARE(TapeLine(f, 0), QStringLiteral("2h00 + 3h00 = 5h00"));
+        QCOMPARE(LineOnTape(f, 0), QStringLiteral("2h00 + 3h00 = 5h00"));
         // The release that ends the double click recalls nothing from the line now under the mouse.
         QCOMPARE(f.display()->text(), QStringLiteral("7h05"));
     }
@@ -435,7 +435,7 @@ private slots:
         }
         QCOMPARE(TapeRows(f), int(lines.size()));
         auto *tape = f.control<QTableView>(Controls::Tape);
-        const QString target = TapeLine(f, row);
+        const QString target = LineOnTape(f, row);
         const QPoint at = ShowHalfOfRow(tape, row);
         bool selectedWhileAsked = false;
         f.boxes.onQuestion = [&] { selectedWhileAsked = tape->currentIndex().row() == row; };
@@ -451,7 +451,7 @@ private slots:
             QVERIFY(selectedWhileAsked);
             QCOMPARE(TapeRows(f), int(lines.size()) - 1);
             for (int i = 0; i < TapeRows(f); ++i)
-                QVERIFY(TapeLine(f, i) != target);
+                QVERIFY(LineOnTape(f, i) != target);
         }
     }
 
@@ -530,7 +530,7 @@ private slots:
 
         for (const QChar c : QStringLiteral("12+3\n"))
             Type(QApplication::focusWidget(), QString(c));
-        QCOMPARE(TapeLine(f, 0), QStringLiteral("12 + 3 = 15"));
+        QCOMPARE(LineOnTape(f, 0), QStringLiteral("12 + 3 = 15"));
         QCOMPARE(QApplication::focusWidget(), f.display());
 
         // Space still presses the focused button; Esc typed there resets the operand.
@@ -551,7 +551,7 @@ private slots:
                                                        QStringLiteral("Fermer la calculette ?")));
         QVERIFY(f.window.isVisible());
         QCOMPARE(f.display()->text(), QStringLiteral("1h00"));
-        QCOMPARE(TapeLine(f, 0), QStringLiteral("7h30 + "));
+        QCOMPARE(LineOnTape(f, 0), QStringLiteral("7h30 + "));
         QVERIFY(!QFile::exists(SettingsFile(*m_config)));
     }
 

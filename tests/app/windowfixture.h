@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator.h"
 #include "calculatordialogs.h"
 #include "dialoglauncher.h"
 #include "documentopener.h"
@@ -8,13 +9,17 @@
 #include "handover.h"
 #include "journal.h"
 #include "journalpathprompt.h"
+#include "lifecycle.h"
 #include "mainwindow.h"
 #include "mainwindowlayout.h"
 #include "printingfakes.h"
 #include "qtsettingsstore.h"
+#include "startupsettings.h"
+#include "tapesession.h"
 
 #include <QLineEdit>
 #include <QList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -53,7 +58,8 @@ struct RecordingOpener : DocumentOpener
 };
 
 // A main window with the real settings store (pointed by the test at a scratch folder), the real
-// journal and scripted message boxes, loaded and shown offscreen. Its duration and title windows are
+// journal, the real lifecycle (without recovery: no session file is claimed) and scripted message
+// boxes, started, loaded and shown offscreen. Its duration and title windows are
 // cancelled and counted, or with Dialogs::Real the program's own windows, whose beeps are counted.
 struct WindowFixture
 {
@@ -63,6 +69,7 @@ struct WindowFixture
     ScriptedMessageBoxes boxes;
     FixedClock clock;
     QtSettingsStore settings;
+    StartUpSettings startUp{settings};
     CancelledDialogs dialogs{handOver};
     CountingBeeper beeper;
     FieldInputController fieldInput{beeper, clock};
@@ -70,15 +77,21 @@ struct WindowFixture
     RecordingOpener opener;
     ScriptedPrinter printer;
     Journal journal{handOver, clock, boxes, dialogs};
-    MainWindow window;
+    Calculator calculator;
+    QTemporaryDir sessionFolder;
+    TapeSession session{sessionFolder.path()};
+    Lifecycle lifecycle{calculator, journal, session, startUp, boxes, handOver};
+    MainWindow window{MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, journal, opener, clock,
+                                         [this]() -> PrinterAccess & { return printer; }}};
 
     explicit WindowFixture(Dialogs which = Dialogs::Cancelled)
-        : window(MainWindowServices{handOver, boxes, settings, journal,
-                                    which == Dialogs::Real ? static_cast<CalculatorDialogs &>(realDialogs)
-                                                           : static_cast<CalculatorDialogs &>(dialogs),
-                                    opener, clock, [this]() -> PrinterAccess & { return printer; }, beeper})
+        : calculator(handOver, boxes, journal,
+                     which == Dialogs::Real ? static_cast<CalculatorDialogs &>(realDialogs)
+                                            : static_cast<CalculatorDialogs &>(dialogs),
+                     beeper)
     {
         realDialogs.setParent(&window);
+        lifecycle.start();
         window.load();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))

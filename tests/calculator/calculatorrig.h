@@ -15,21 +15,32 @@
 // A calculator on scripted stand-ins for the window, the journal and the dialogs, driven by a
 // calculator script (see CalculatorScript); blanks in a script are ignored.
 
+// The window as the calculator tells it: every call in order ("view", "tape 3 -1 +1 sel 3": a
+// change from line 3, one line removed and one inserted, line 3 selected; "mode" when the mode
+// changed), and the last state shown.
 struct RecordingView : CalculatorView, TapeListener
 {
     QStringList calls;
     int focusMoves = 0;
+    ViewState last;
 
-    void focusDisplay() override { ++focusMoves; }
-    void displayChanged() override {}
-    void signChanged() override {}
-    void labelChanged() override {}
-    void durationButtonChanged() override {}
-    void tapeLineInserted(int index) override { calls << QStringLiteral("insert %1").arg(index); }
-    void tapeLineRemoved(int index) override { calls << QStringLiteral("remove %1").arg(index); }
-    void tapeLineChanged(int index) override { calls << QStringLiteral("change %1").arg(index); }
-    void tapeReset() override { calls << QStringLiteral("reset"); }
-    void tapeSelectionChanged(int index) override { calls << QStringLiteral("select %1").arg(index); }
+    void showState(const ViewState &state) override
+    {
+        calls << QStringLiteral("view");
+        last = state;
+        if (state.focusDisplay)
+            ++focusMoves;
+    }
+    void tapeChanged(const TapeChange &change) override
+    {
+        QString call = QStringLiteral("tape %1 -%2 +%3 sel %4")
+                           .arg(change.first).arg(change.removed).arg(change.inserted).arg(change.selected);
+        if (change.modeChanged)
+            call += change.hoursMode ? QStringLiteral(" hours") : QStringLiteral(" decimal");
+        calls << call;
+    }
+    // The tape calls only.
+    QStringList tapeCalls() const { return calls.filter(QStringLiteral("tape")); }
 };
 
 struct FakeJournal : JournalSink
@@ -105,26 +116,29 @@ struct CalculatorRig
     ScriptedDialogs dialogs{handOver};
     RecordingView view;
     CountingBeeper beeper;
-    Calculator calc{handOver, boxes, journal, dialogs, view, beeper};
+    Calculator calc{handOver, boxes, journal, dialogs, beeper};
 
     CalculatorRig()
     {
-        calc.listenToTape(view);
+        calc.setView(view);
+        calc.addTapeListener(view);
         calc.start();
         calc.setShown(true);
     }
 
     const Operand &o() const { return calc.operand(); }
     const Tape &tape() const { return calc.tape(); }
+    // What the window was last told to show.
+    const ViewState &shown() const { return view.last; }
 
     // The tape lines joined with " | ".
-    QString tapeText() const { return calc.tape().lines().join(QStringLiteral(" | ")); }
+    QString tapeText() const { return calc.tape().texts().join(QStringLiteral(" | ")); }
     // The display with its selection in brackets: 7h[3]5, or a bar for a plain caret: 7h35|.
     QString shownDisplay() const
     {
-        QString text = calc.displayText();
-        const int start = calc.displaySelStart();
-        const int length = calc.displaySelLength();
+        QString text = shown().displayText;
+        const int start = shown().displaySelStart;
+        const int length = shown().displaySelLength;
         if (length == 0)
             return text.insert(start, u'|');
         return text.insert(start + length, u']').insert(start, u'[');

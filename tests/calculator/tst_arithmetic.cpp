@@ -25,7 +25,7 @@ Quantity Read(QString text)
 Operator ReadOperator(const QString &symbol)
 {
     for (const Operator op : {Operator::Multiply, Operator::Divide, Operator::Plus, Operator::Minus}) {
-        if (OperatorSymbol(op) == symbol)
+        if (operatorSymbol(op) == symbol)
             return op;
     }
     qFatal("no operator %s", qPrintable(symbol));
@@ -107,7 +107,7 @@ void TestArithmetic::calculate()
     QFETCH(QString, op);
     QFETCH(QString, second);
     QFETCH(bool, hoursResult);
-    const Outcome result = Calculate(Read(first), ReadOperator(op), Read(second), hoursResult);
+    const Outcome result = ::calculate(Read(first), ReadOperator(op), Read(second), hoursResult);
     QTEST(Shown(result), "shown");
     if (result.fit == Fit::Fits)
         QTEST(Kept(result), "kept");
@@ -136,7 +136,7 @@ void TestArithmetic::recall()
     QFETCH(double, whole);
     QFETCH(double, frac);
     QFETCH(bool, hours);
-    const Outcome recalled = RecallValue(whole, frac, false, hours);
+    const Outcome recalled = recallValue(whole, frac, false, hours);
     QVERIFY(!recalled.written.positive);
     QFETCH(QString, shown);
     if (recalled.fit == Fit::Fits)

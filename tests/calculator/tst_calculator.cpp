@@ -13,29 +13,31 @@ private slots:
     void typicalCalculation();
     void resultIsStoredWithItsLine();
     void focusMovesOnlyOnceShown();
+    void negativeSignPaintsDisplayAndSignBox();
+    void oneCommandTellsOnce_data();
+    void oneCommandTellsOnce();
+    void aWholeCalculationTellsOncePerKey();
 };
 
 void TestCalculator::startsInHoursModeAtZero()
 {
     CalculatorRig rig;
     QCOMPARE(rig.shownDisplay(), QStringLiteral("[0]h00"));
-    QCOMPARE(rig.calc.signBoxText(), QStringLiteral(" +"));
-    QCOMPARE(rig.calc.colour(), TextColour::Positive);
-    QCOMPARE(rig.calc.labelText(), QStringLiteral("0.00"));
-    QVERIFY(rig.calc.labelVisible());
-    QVERIFY(rig.calc.durationEnabled());
+    QCOMPARE(rig.shown().signText, QStringLiteral(" +"));
+    QCOMPARE(rig.shown().colour, TextColour::Positive);
+    QCOMPARE(rig.shown().decimalLabel, QStringLiteral("0.00"));
+    QVERIFY(rig.shown().decimalLabelVisible);
+    QVERIFY(rig.shown().durationEnabled);
     QCOMPARE(rig.tape().tapeLast(), -1);
-    QCOMPARE(rig.tape().tapeCapacity(), 100);
-    QCOMPARE(rig.handOver.tapeKind.size(), 101);
     QVERIFY(rig.boxes.questions.isEmpty());
     QCOMPARE(rig.handOver.printedCount, 0);
-    QVERIFY(!rig.handOver.titleAtSelection);
+    QVERIFY(!rig.calc.titleAtSelection());
 }
 
 void TestCalculator::typicalCalculation_data()
 {
     QTest::addColumn<QString>("script");    // every step so far
-    QTest::addColumn<QString>("parts");     // Texte/Textv/Textd
+    QTest::addColumn<QString>("parts");     // whole part/separator/fraction
     QTest::addColumn<QString>("display");   // with its selection
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("tape");
@@ -61,9 +63,9 @@ void TestCalculator::typicalCalculation()
     CalculatorRig rig;
     rig.run(script);
     const Operand &o = rig.o();
-    QTEST(o.Texte().text() + u'/' + o.Textv().text() + u'/' + o.Textd().text(), "parts");
+    QTEST(o.wholePart().text() + u'/' + o.separatorPart().text() + u'/' + o.fractionPart().text(), "parts");
     QTEST(rig.shownDisplay(), "display");
-    QTEST(rig.calc.labelText(), "label");
+    QTEST(rig.shown().decimalLabel, "label");
     QTEST(rig.tapeText(), "tape");
     QTEST(rig.calc.opPending(), "pending");
     QTEST(o.freshEntry(), "freshEntry");
@@ -77,14 +79,14 @@ void TestCalculator::resultIsStoredWithItsLine()
     QCOMPARE(rig.tape().tapeWhole(0), 4.0);
     QCOMPARE(rig.tape().tapeFrac(0), 15.0);
     QVERIFY(rig.tape().tapeSign(0));
-    QCOMPARE(rig.tape().tapeKind(0), 0);
+    QVERIFY(!rig.tape().isTitle(0));
     QCOMPARE(rig.tape().lineForm(0), LineForm::Hours);
     // The result is the next first operand.
     QCOMPARE(rig.calc.pending().first.whole, 4.0);
     QCOMPARE(rig.calc.pending().first.frac, 15.0);
     // The whole part is selected along with the display, so that a digit replaces the result.
-    QCOMPARE(rig.o().Texte().selLength(), 1);
-    QVERIFY(rig.calc.durationEnabled());
+    QCOMPARE(rig.o().wholePart().selLength(), 1);
+    QVERIFY(rig.shown().durationEnabled);
 }
 
 void TestCalculator::focusMovesOnlyOnceShown()
@@ -95,12 +97,75 @@ void TestCalculator::focusMovesOnlyOnceShown()
     ScriptedDialogs dialogs(handOver);
     RecordingView view;
     CountingBeeper beeper;
-    Calculator calc(handOver, boxes, journal, dialogs, view, beeper);
+    Calculator calc(handOver, boxes, journal, dialogs, beeper);
+    calc.setView(view);
     calc.start();
     QCOMPARE(view.focusMoves, 0);
     calc.setShown(true);
     calc.run(Command::Digit7);
     QVERIFY(view.focusMoves > 0);
+}
+
+void TestCalculator::negativeSignPaintsDisplayAndSignBox()
+{
+    CalculatorRig rig;
+    rig.run("2S");
+    QCOMPARE(rig.shown().colour, TextColour::Negative);
+    QCOMPARE(rig.shown().signText, QStringLiteral(" -"));
+    rig.run("E");
+    QCOMPARE(rig.shown().colour, TextColour::Positive);
+    QCOMPARE(rig.shown().signText, QStringLiteral(" +"));
+}
+
+// What the window and the tape's listeners hear of one command: one state to show at its end, and
+// one change of the tape when it touched the tape ("tape first -removed +inserted sel selected").
+void TestCalculator::oneCommandTellsOnce_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("command");   // a script, or "paste:" and the text, or "undo"
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("a digit") << "" << "7" << QStringList{"view"};
+    QTest::newRow("an operator") << "7h30" << "+" << QStringList{"tape 0 -0 +1 sel 0", "view"};
+    QTest::newRow("equals") << "7h30+1h45" << "=" << QStringList{"tape 0 -1 +1 sel 0", "view"};
+    QTest::newRow("an operator after a result") << "1+2=" << "+" << QStringList{"tape 1 -0 +1 sel 1", "view"};
+    QTest::newRow("Esc drops the operation's line") << "7+" << "E" << QStringList{"tape 0 -1 +0 sel -1", "view"};
+    QTest::newRow("a display key") << "72" << "<" << QStringList{"view"};
+    QTest::newRow("one pasted value") << "" << "paste:7:30" << QStringList{"view"};
+    QTest::newRow("a pasted column") << "" << "paste:7:30\n1:45\n0:15"
+                                     << QStringList{"tape 0 -0 +2 sel 1", "view"};
+    QTest::newRow("a recalled line") << "1+2=3+4=" << "r0" << QStringList{"tape 0 -0 +0 sel 0", "view"};
+    // The tape is cleared after its question, which the user answers looking at the state so far.
+    QTest::newRow("Clear") << "1+2=3+4=" << "C"
+                           << QStringList{"view", "tape 0 -2 +0 sel -1", "view"};
+    QTest::newRow("the undo of a Clear") << "1+2=3+4=C" << "undo" << QStringList{"tape 0 -0 +2 sel 1", "view"};
+    QTest::newRow("a switch to decimal") << "" << "M" << QStringList{"tape 0 -0 +0 sel -1 decimal", "view"};
+}
+
+void TestCalculator::oneCommandTellsOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, command);
+    CalculatorRig rig;
+    rig.run(before);
+    rig.view.calls.clear();
+    if (command.startsWith(u"paste:"))
+        rig.calc.paste(command.mid(6).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    else if (command == u"undo")
+        rig.calc.run(Command::Undo);
+    else
+        rig.run(command);
+    QTEST(rig.view.calls, "calls");
+}
+
+void TestCalculator::aWholeCalculationTellsOncePerKey()
+{
+    CalculatorRig rig;
+    rig.view.calls.clear();
+    rig.run("7h30+1h45=");
+    QCOMPARE(rig.view.calls.count(QStringLiteral("view")), 10);
+    QCOMPARE(rig.view.tapeCalls(), QStringList({"tape 0 -0 +1 sel 0", "tape 0 -1 +1 sel 0"}));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("9h15"));
 }
 
 QTEST_GUILESS_MAIN(TestCalculator)

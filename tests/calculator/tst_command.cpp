@@ -46,18 +46,18 @@ void TestCommand::characters()
 {
     QFETCH(int, character);
     QFETCH(std::optional<Command>, command);
-    QCOMPARE(CommandOfCharacter(character), command);
+    QCOMPARE(commandOfCharacter(character), command);
 }
 
 void TestCommand::digitsAndOperators()
 {
     for (int digit = 0; digit <= 9; ++digit)
-        QCOMPARE(DigitOf(DigitCommand(digit)), digit);
-    QCOMPARE(DigitOf(Command::Separator), -1);
-    QCOMPARE(OperatorOf(Command::Divide), std::optional(Operator::Divide));
-    QCOMPARE(OperatorOf(Command::Equals), std::optional<Operator>());
-    QCOMPARE(OperatorSymbol(Operator::Multiply), QStringLiteral("x"));
-    QCOMPARE(OperatorSymbol(Operator::Minus), QStringLiteral("-"));
+        QCOMPARE(digitOf(digitCommand(digit)), digit);
+    QCOMPARE(digitOf(Command::Separator), -1);
+    QCOMPARE(operatorOf(Command::Divide), std::optional(Operator::Divide));
+    QCOMPARE(operatorOf(Command::Equals), std::optional<Operator>());
+    QCOMPARE(operatorSymbol(Operator::Multiply), QStringLiteral("x"));
+    QCOMPARE(operatorSymbol(Operator::Minus), QStringLiteral("-"));
 }
 
 QTEST_GUILESS_MAIN(TestCommand)

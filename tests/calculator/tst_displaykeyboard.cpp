@@ -148,9 +148,9 @@ void TestDisplayKeyboard::otherKeysAreLeftToTheDisplay()
     // The display's own caret moves are recorded without changing the parts.
     const Operand before = rig.o();
     rig.calc.moveDisplaySelection(0, 0);
-    QCOMPARE(rig.calc.displaySelStart(), 0);
-    QCOMPARE(rig.o().Texte(), before.Texte());
-    QCOMPARE(rig.o().Textd(), before.Textd());
+    QCOMPARE(rig.shown().displaySelStart, 0);
+    QCOMPARE(rig.o().wholePart(), before.wholePart());
+    QCOMPARE(rig.o().fractionPart(), before.fractionPart());
 }
 
 void TestDisplayKeyboard::clicks_data()
@@ -193,7 +193,7 @@ void TestDisplayKeyboard::errorLock()
     for (const int key : {Backspace, Left, Right, Insert, Delete})
         QCOMPARE(KeyDown(rig, key), key);
     rig.calc.clickDisplay(1, 0);
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("1000000000000"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("1000000000000"));
     QVERIFY(rig.calc.inError());
     QVERIFY(rig.shownDisplay() != locked);   // only the display's own caret moved
     QVERIFY(Type(rig, "\x1b"));
@@ -202,7 +202,7 @@ void TestDisplayKeyboard::errorLock()
     QVERIFY(Type(rig, "c"));
     QVERIFY(!rig.calc.inError());
     QVERIFY(Type(rig, "4+4="));
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("8"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("8"));
 }
 
 QTEST_GUILESS_MAIN(TestDisplayKeyboard)

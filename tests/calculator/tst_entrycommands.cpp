@@ -72,10 +72,10 @@ void TestEntryCommands::typing()
     QFETCH(QString, script);
     rig.run(script);
     QTEST(rig.shownDisplay(), "display");
-    QTEST(rig.calc.signBoxText(), "sign");
+    QTEST(rig.shown().signText, "sign");
     QTEST(rig.o().inFraction(), "inFraction");
     QTEST(rig.o().freshEntry(), "freshEntry");
-    QCOMPARE(rig.calc.colour(), rig.o().positive() ? TextColour::Positive : TextColour::Negative);
+    QCOMPARE(rig.shown().colour, rig.o().positive() ? TextColour::Positive : TextColour::Negative);
     QVERIFY(!rig.calc.inError());
 }
 
@@ -88,18 +88,18 @@ void TestEntryCommands::escCancelsPendingOperation()
     QCOMPARE(rig.tape().tapeLast(), -1);
     QCOMPARE(rig.shownDisplay(), QStringLiteral("[0]h00"));
     QVERIFY(!rig.calc.opPending());
-    QCOMPARE(rig.view.calls.last(), QStringLiteral("select -1"));
+    QCOMPARE(rig.view.tapeCalls().last(), QStringLiteral("tape 0 -1 +0 sel -1"));
 }
 
 void TestEntryCommands::escAfterFactorReturnsToHours()
 {
     CalculatorRig rig;
     rig.run("2x");
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("0"));
-    QVERIFY(!rig.calc.durationEnabled());
+    QCOMPARE(rig.shown().displayText, QStringLiteral("0"));
+    QVERIFY(!rig.shown().durationEnabled);
     rig.run("E");
     QCOMPARE(rig.shownDisplay(), QStringLiteral("[0]h00"));
-    QVERIFY(rig.calc.durationEnabled());
+    QVERIFY(rig.shown().durationEnabled);
     // A chain after it computes in hours from an hours operand.
     rig.run("1h30+1=");
     QCOMPARE(rig.tapeText(), QStringLiteral("1h30 + 1h00 = 2h30"));
@@ -120,12 +120,12 @@ void TestEntryCommands::signBoxDoubleClickToggles()
     CalculatorRig rig;
     rig.run("7");
     rig.calc.run(Command::SignBoxDoubleClick);
-    QCOMPARE(rig.calc.signBoxText(), QStringLiteral(" -"));
+    QCOMPARE(rig.shown().signText, QStringLiteral(" -"));
     QVERIFY(!rig.o().positive());
     // Text typed into the box is not read; the next refresh shows the sign again.
-    rig.calc.changeSignBox(QStringLiteral("+"));
+    rig.calc.changeSignBox();
     rig.calc.run(Command::SignBoxDoubleClick);
-    QCOMPARE(rig.calc.signBoxText(), QStringLiteral(" +"));
+    QCOMPARE(rig.shown().signText, QStringLiteral(" +"));
     QVERIFY(rig.o().positive());
 }
 

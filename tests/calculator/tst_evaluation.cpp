@@ -89,8 +89,8 @@ void TestEvaluation::evaluation()
     CalculatorRig rig;
     QFETCH(QString, script);
     rig.run(script);
-    QTEST(rig.calc.displayText(), "display");
-    QTEST(rig.calc.signBoxText(), "sign");
+    QTEST(rig.shown().displayText, "display");
+    QTEST(rig.shown().signText, "sign");
     QTEST(rig.tapeText(), "tape");
     QTEST(rig.calc.inError(), "inError");
     QTEST(rig.calc.opPending(), "pending");
@@ -110,28 +110,28 @@ void TestEvaluation::errorLockRefusesEntryUntilEscOrClear()
     rig.run("M999999999999+1=");
     QVERIFY(rig.calc.inError());
     rig.run("5+=x/");
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("1000000000000"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("1000000000000"));
     QVERIFY(rig.calc.inError());
     QFETCH(QString, unlock);
     rig.run(unlock);
     QVERIFY(!rig.calc.inError());
     QTEST(rig.tapeText(), "tape");
     rig.run("7+1=");
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("8"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("8"));
 }
 
 void TestEvaluation::factorDisablesDurationAndTypesDecimals()
 {
     CalculatorRig rig;
     rig.run("2x");
-    QVERIFY(!rig.calc.durationEnabled());
+    QVERIFY(!rig.shown().durationEnabled);
     QVERIFY(!rig.o().operandHours());
     rig.run("1.5");
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("1.5"));
-    QCOMPARE(rig.calc.labelText(), QStringLiteral("1.83"));   // the factor read as minutes
+    QCOMPARE(rig.shown().displayText, QStringLiteral("1.5"));
+    QCOMPARE(rig.shown().decimalLabel, QStringLiteral("1.83"));   // the factor read as minutes
     rig.run("=");
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("3h00"));
-    QVERIFY(rig.calc.durationEnabled());
+    QCOMPARE(rig.shown().displayText, QStringLiteral("3h00"));
+    QVERIFY(rig.shown().durationEnabled);
     QVERIFY(rig.o().operandHours());
 }
 
@@ -143,7 +143,7 @@ void TestEvaluation::divideClearsDurationEvenInError()
     rig.handOver.durPending = true;
     rig.run("/");
     QVERIFY(!rig.handOver.durPending);
-    QVERIFY(!rig.calc.durationEnabled());
+    QVERIFY(!rig.shown().durationEnabled);
     QCOMPARE(rig.tapeText(), QStringLiteral("9999999999h00 x 100"));
 }
 

@@ -12,7 +12,7 @@ WrittenValue Written(const QString &whole, const QString &separator, const QStri
 Operand HoursOperand(const QString &whole, const QString &fraction, bool inFraction)
 {
     Operand o;
-    o.SetValue(Written(whole, QStringLiteral("h"), fraction, inFraction));
+    o.setValue(Written(whole, QStringLiteral("h"), fraction, inFraction));
     return o;
 }
 }
@@ -27,7 +27,6 @@ private slots:
     void caretToEndStopsAfterHoursWhileTypingThem();
     void secondMinutesDigitIsSelectedAfterTyping();
     void droppedSelectionShowsPlainCaret();
-    void negativeSignPaintsBoth();
     void resetInDecimalForm();
 };
 
@@ -54,35 +53,35 @@ void TestOperand::decimalHoursLabel()
     QFETCH(QString, whole);
     QFETCH(QString, separator);
     QFETCH(QString, fraction);
-    o.SetValue(Written(whole, separator, fraction, true));
-    o.RefreshDisplay();
-    QTEST(o.Label1(), "label");
+    o.setValue(Written(whole, separator, fraction, true));
+    o.refreshDisplay();
+    QTEST(o.decimalLabel(), "label");
 }
 
 void TestOperand::caretToEndStopsAfterHoursWhileTypingThem()
 {
     Operand o = HoursOperand(QStringLiteral("12"), QStringLiteral("00"), false);
-    o.CaretToEndOnRefresh();
-    o.RefreshDisplay();
-    QCOMPARE(o.Text2().text(), QStringLiteral("12h00"));
-    QCOMPARE(o.Text2().selStart(), 2);
-    QCOMPARE(o.Text2().selLength(), 0);
+    o.caretToEndOnRefresh();
+    o.refreshDisplay();
+    QCOMPARE(o.display().text(), QStringLiteral("12h00"));
+    QCOMPARE(o.display().selStart(), 2);
+    QCOMPARE(o.display().selLength(), 0);
     QCOMPARE(o.caretDisplay(), 2);
-    QCOMPARE(o.Label1(), QStringLiteral("12.00"));
+    QCOMPARE(o.decimalLabel(), QStringLiteral("12.00"));
 }
 
 void TestOperand::secondMinutesDigitIsSelectedAfterTyping()
 {
     // Typed as 7h3, then 5.
     Operand o = HoursOperand(QStringLiteral("7"), QStringLiteral("3"), true);
-    o.CaretToEndOnRefresh();
-    o.RefreshDisplay();
-    o.SettleEntry();
+    o.caretToEndOnRefresh();
+    o.refreshDisplay();
+    o.settleEntry();
     QVERIFY(!o.freshEntry());
-    QVERIFY(o.EnterDigit(5));
-    o.RefreshDisplay();
-    QCOMPARE(o.Text2().selStart(), 3);
-    QCOMPARE(o.Text2().selLength(), 1);
+    QVERIFY(o.enterDigit(5));
+    o.refreshDisplay();
+    QCOMPARE(o.display().selStart(), 3);
+    QCOMPARE(o.display().selLength(), 1);
     QVERIFY(o.freshEntry());
     QCOMPARE(o.caretDisplay(), 3);
 }
@@ -90,46 +89,34 @@ void TestOperand::secondMinutesDigitIsSelectedAfterTyping()
 void TestOperand::droppedSelectionShowsPlainCaret()
 {
     Operand o = HoursOperand(QStringLiteral("1284"), QStringLiteral("00"), false);
-    o.RefreshDisplay();
-    QCOMPARE(o.SelectAtClick(1, 0), Operand::ClickEffect::Refresh);
-    o.RefreshDisplay();
-    QVERIFY(o.ToggleOvertype());
+    o.refreshDisplay();
+    QCOMPARE(o.selectAtClick(1, 0), Operand::ClickEffect::Refresh);
+    o.refreshDisplay();
+    QVERIFY(o.toggleOvertype());
     QVERIFY(o.dropSelection());
-    o.RefreshDisplay();
-    QCOMPARE(o.Text2().selStart(), 1);
-    QCOMPARE(o.Text2().selLength(), 0);
-    QCOMPARE(o.Texte().selLength(), 1);
+    o.refreshDisplay();
+    QCOMPARE(o.display().selStart(), 1);
+    QCOMPARE(o.display().selLength(), 0);
+    QCOMPARE(o.wholePart().selLength(), 1);
     QVERIFY(!o.dropSelection());
-}
-
-void TestOperand::negativeSignPaintsBoth()
-{
-    Operand o = HoursOperand(QStringLiteral("2"), QStringLiteral("00"), false);
-    o.SetSign(false);
-    o.RefreshDisplay();
-    QCOMPARE(o.colour(), TextColour::Negative);
-    QCOMPARE(o.Text1(), QStringLiteral(" -"));
-    o.ResetOperand();
-    QCOMPARE(o.colour(), TextColour::Positive);
-    QCOMPARE(o.Text1(), QStringLiteral(" +"));
 }
 
 void TestOperand::resetInDecimalForm()
 {
     Operand o = HoursOperand(QStringLiteral("7"), QStringLiteral("3"), true);
-    o.RefreshDisplay();
-    QCOMPARE(o.Label1(), QStringLiteral("7.50"));
-    o.ExpectFactor();
-    o.ResetOperand();
-    QCOMPARE(o.Text2().text(), QStringLiteral("0"));
-    QCOMPARE(o.Text2().selLength(), 1);
-    QCOMPARE(o.Texte().selLength(), 1);
-    QVERIFY(o.Textv().text().isEmpty());
-    QVERIFY(o.Textd().text().isEmpty());
-    QVERIFY(!o.Command5Enabled());
+    o.refreshDisplay();
+    QCOMPARE(o.decimalLabel(), QStringLiteral("7.50"));
+    o.expectFactor();
+    o.zero();
+    QCOMPARE(o.display().text(), QStringLiteral("0"));
+    QCOMPARE(o.display().selLength(), 1);
+    QCOMPARE(o.wholePart().selLength(), 1);
+    QVERIFY(o.separatorPart().text().isEmpty());
+    QVERIFY(o.fractionPart().text().isEmpty());
+    QVERIFY(!o.acceptsDuration());
     QVERIFY(!o.inFraction());
     QVERIFY(o.freshEntry());
-    QCOMPARE(o.Label1(), QStringLiteral("7.50"));   // the label is left alone
+    QCOMPARE(o.decimalLabel(), QStringLiteral("7.50"));   // the label is left alone
 }
 
 QTEST_GUILESS_MAIN(TestOperand)

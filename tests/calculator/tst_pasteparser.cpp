@@ -59,7 +59,7 @@ void TestPasteParser::values()
     const ValueForm form = hours ? ValueForm::Hours : ValueForm::Decimal;
     // A factor typed after "x" in hours: only the first value is read as a decimal.
     const ValueForm rest = QByteArray(QTest::currentDataTag()).startsWith("factor") ? ValueForm::Hours : form;
-    const PasteParse parse = ParsePaste(text, form, rest);
+    const PasteParse parse = parsePaste(text, form, rest);
     QVERIFY2(parse.ok(), qPrintable(parse.badText));
     QCOMPARE(Typed(parse), typed);
 }
@@ -99,7 +99,7 @@ void TestPasteParser::refused()
     QFETCH(int, line);
     QFETCH(QString, shown);
     const ValueForm form = hours ? ValueForm::Hours : ValueForm::Decimal;
-    const PasteParse parse = ParsePaste(text, form, form);
+    const PasteParse parse = parsePaste(text, form, form);
     QVERIFY(!parse.ok());
     QVERIFY(parse.values.isEmpty());
     QCOMPARE(parse.badLine, line);
@@ -109,9 +109,9 @@ void TestPasteParser::refused()
 void TestPasteParser::tooManyLines()
 {
     QString column = QStringLiteral("0:01\n").repeated(maxPastedValues);
-    QCOMPARE(ParsePaste(column, ValueForm::Hours, ValueForm::Hours).values.size(), maxPastedValues);
+    QCOMPARE(parsePaste(column, ValueForm::Hours, ValueForm::Hours).values.size(), maxPastedValues);
     column += QStringLiteral("\n0:01\n");
-    const PasteParse parse = ParsePaste(column, ValueForm::Hours, ValueForm::Hours);
+    const PasteParse parse = parsePaste(column, ValueForm::Hours, ValueForm::Hours);
     QCOMPARE(parse.badLine, maxPastedValues + 2);
     QCOMPARE(parse.badText, QStringLiteral("0:01"));
 }
@@ -120,7 +120,7 @@ void TestPasteParser::hugeTextRefusedWhereItPassesTheLimit()
 {
     // Millions of blank lines: refused at the line that passes the limit, not read to the end.
     const QString blanks(20'000'000, u'\n');
-    const PasteParse parse = ParsePaste(blanks, ValueForm::Hours, ValueForm::Hours);
+    const PasteParse parse = parsePaste(blanks, ValueForm::Hours, ValueForm::Hours);
     QVERIFY(!parse.ok());
     QVERIFY(parse.badLine > maxPastedValues);
     QVERIFY(parse.badLine < 1'000'000);
@@ -128,8 +128,8 @@ void TestPasteParser::hugeTextRefusedWhereItPassesTheLimit()
 
 void TestPasteParser::refusalMessage()
 {
-    const PasteParse parse = ParsePaste(u"1:00\nabc", ValueForm::Hours, ValueForm::Hours);
-    QCOMPARE(PasteRefusal(parse),
+    const PasteParse parse = parsePaste(u"1:00\nabc", ValueForm::Hours, ValueForm::Hours);
+    QCOMPARE(pasteRefusal(parse),
              QStringLiteral("Le presse-papiers ne contient pas une valeur lisible à la ligne 2 : « abc »"));
 }
 

@@ -26,7 +26,7 @@ namespace {
 QString State(const CalculatorRig &rig)
 {
     return QStringLiteral("%1 / sign %2 / sel %3 / pending %4 / mode %5 / display %6")
-        .arg(rig.tapeText(), rig.calc.signBoxText())
+        .arg(rig.tapeText(), rig.shown().signText)
         .arg(rig.tape().selected())
         .arg(rig.calc.opPending())
         .arg(rig.o().hoursMode())
@@ -60,7 +60,7 @@ void TestPasteUndo::pasteOneValue()
     const QString tape = rig.tapeText();
     QVERIFY(rig.calc.paste(text));
     QCOMPARE(rig.shownDisplay(), display);
-    QCOMPARE(rig.calc.signBoxText(), sign);
+    QCOMPARE(rig.shown().signText, sign);
     QCOMPARE(rig.tapeText(), tape);
     QVERIFY(!rig.calc.canUndo()); // typing is no step
 }
@@ -175,7 +175,7 @@ void TestPasteUndo::undoAfterNewCalculationKeepsIt()
     QVERIFY(rig.calc.opPending());
     QVERIFY(!rig.calc.canRedo());
     rig.run("1h00=");
-    QCOMPARE(rig.tape().line(2), QStringLiteral("9h00 + 1h00 = 10h00"));
+    QCOMPARE(rig.tape().text(2), QStringLiteral("9h00 + 1h00 = 10h00"));
 }
 
 void TestPasteUndo::historyKeepsHundredSteps()

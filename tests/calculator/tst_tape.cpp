@@ -1,16 +1,30 @@
-// The tape's storage: lines with their values, growth, moves, and the per-line notifications.
+// The tape's storage: lines with their values, moves, the selection, and the account of what
+// changed that the calculator hands to the tape's listeners.
 #include "calculatorrig.h"
 #include "tape.h"
 
 #include <QTest>
 
 namespace {
+TapeLine Line(int i)
+{
+    return TapeLine{.text = QStringLiteral("line %1").arg(i), .whole = double(i), .frac = 0.5, .sign = i % 2 == 0,
+                    .form = LineForm::Decimal};
+}
+
 void Fill(Tape &tape, int lines)
 {
-    for (int i = 0; i < lines; ++i) {
-        tape.AppendLine(QStringLiteral("line %1").arg(i), 0);
-        tape.SetNumbers(i, i, 0.5, i % 2 == 0, LineForm::Decimal);
-    }
+    for (int i = 0; i < lines; ++i)
+        tape.appendLine(Line(i));
+}
+
+// The change as the rig's view writes it: "first -removed +inserted sel selected".
+QString Written(const std::optional<TapeChange> &change)
+{
+    if (!change)
+        return QStringLiteral("none");
+    return QStringLiteral("%1 -%2 +%3 sel %4")
+        .arg(change->first).arg(change->removed).arg(change->inserted).arg(change->selected);
 }
 }
 
@@ -19,138 +33,159 @@ class TestTape : public QObject
     Q_OBJECT
 
 private slots:
-    void growsByHundredKeepingValues();
     void growsPastSixteenBitIndices();
-    void operatorLinesGrowTheArrays();
-    void removeMovesEntriesUpAndLeavesTheLastCopy();
-    void insertMovesEntriesDown();
-    void droppingLastLineLeavesItsValues();
-    void clearStartsAfresh();
-    void notificationsArePerLine();
+    void operatorLinesKeepTheirValues();
+    void removeMovesLinesUp();
+    void insertMovesLinesDown();
+    void droppingLastLineDropsTheSelection();
+    void takenLinesComeBackWhole();
+    void changeIsOneSplice_data();
+    void changeIsOneSplice();
+    void journaledMarksFollowTheirLines();
 };
-
-void TestTape::growsByHundredKeepingValues()
-{
-    RecordingView view;
-    QList<int> kinds;
-    Tape tape(kinds);
-    tape.addListener(view);
-    QCOMPARE(tape.tapeCapacity(), 100);
-    Fill(tape, 101);
-    QCOMPARE(tape.tapeCapacity(), 100);   // indices 0 to 100
-    Fill(tape, 1);                         // line 101
-    QCOMPARE(tape.tapeCapacity(), 200);
-    QCOMPARE(kinds.size(), 201);
-    QCOMPARE(tape.tapeWhole(100), 100.0);
-    QVERIFY(tape.tapeSign(100));
-    QCOMPARE(tape.lineForm(100), LineForm::Decimal);
-}
 
 void TestTape::growsPastSixteenBitIndices()
 {
-    RecordingView view;
-    QList<int> kinds;
-    Tape tape(kinds);
-    tape.addListener(view);
+    Tape tape;
     const int lines = 33000;
     for (int i = 0; i < lines; ++i)
-        tape.AppendLine(QString(), 0);
-    tape.SetNumbers(lines - 1, 7, 0.25, false, LineForm::Decimal);
+        tape.appendLine(TapeLine());
+    tape.replaceLine(lines - 1, TapeLine{.text = QString(), .whole = 7, .frac = 0.25, .sign = false, .form = LineForm::Decimal});
     QCOMPARE(tape.tapeLast(), lines - 1);
-    QVERIFY(tape.tapeCapacity() >= lines - 1);
     QCOMPARE(tape.tapeFrac(lines - 1), 0.25);
-    tape.RemoveLine(0);
+    tape.removeLine(0);
     QCOMPARE(tape.tapeWhole(lines - 2), 7.0);
 }
 
-void TestTape::operatorLinesGrowTheArrays()
+void TestTape::operatorLinesKeepTheirValues()
 {
     CalculatorRig rig;
     for (int i = 0; i < 102; ++i)
         rig.run("1+1=");
     QCOMPARE(rig.tape().tapeLast(), 101);
-    QCOMPARE(rig.tape().tapeCapacity(), 200);
-    QCOMPARE(rig.handOver.tapeKind.size(), 201);
     QCOMPARE(rig.tape().tapeWhole(0), 2.0);
     QCOMPARE(rig.tape().tapeWhole(100), 2.0);
     QCOMPARE(rig.tape().tapeWhole(101), 2.0);
 }
 
-void TestTape::removeMovesEntriesUpAndLeavesTheLastCopy()
+void TestTape::removeMovesLinesUp()
 {
-    RecordingView view;
-    QList<int> kinds;
-    Tape tape(kinds);
-    tape.addListener(view);
+    Tape tape;
     Fill(tape, 3);
-    kinds[2] = -1;
-    tape.Select(0);
-    tape.RemoveLine(0);
-    QCOMPARE(tape.lines(), QStringList({"line 1", "line 2"}));
+    tape.replaceLine(2, TapeLine{.text = QStringLiteral("title"), .kind = -1});
+    tape.select(0);
+    tape.removeLine(0);
+    QCOMPARE(tape.texts(), QStringList({"line 1", "title"}));
     QCOMPARE(tape.tapeWhole(0), 1.0);
-    QCOMPARE(tape.tapeWhole(1), 2.0);
-    QCOMPARE(tape.tapeKind(1), -1);
-    QCOMPARE(tape.tapeWhole(2), 2.0);   // past the last line the old entry stays
+    QVERIFY(tape.isTitle(1));
     QCOMPARE(tape.selected(), 0);
 }
 
-void TestTape::insertMovesEntriesDown()
+void TestTape::insertMovesLinesDown()
 {
-    RecordingView view;
-    QList<int> kinds;
-    Tape tape(kinds);
-    tape.addListener(view);
+    Tape tape;
     Fill(tape, 3);
-    tape.Select(1);
-    tape.InsertLine(1, QStringLiteral("title"), -1);
-    QCOMPARE(tape.lines(), QStringList({"line 0", "title", "line 1", "line 2"}));
-    QCOMPARE(tape.tapeKind(1), -1);
+    tape.select(1);
+    tape.insertLine(1, TapeLine{.text = QStringLiteral("title"), .kind = -1});
+    QCOMPARE(tape.texts(), QStringList({"line 0", "title", "line 1", "line 2"}));
+    QVERIFY(tape.isTitle(1));
     QCOMPARE(tape.tapeWhole(2), 1.0);
     QCOMPARE(tape.tapeWhole(3), 2.0);
     QVERIFY(!tape.tapeSign(2));
     QCOMPARE(tape.selected(), 2);   // the selection stays on its line
 }
 
-void TestTape::droppingLastLineLeavesItsValues()
+void TestTape::droppingLastLineDropsTheSelection()
 {
-    RecordingView view;
-    QList<int> kinds;
-    Tape tape(kinds);
-    tape.addListener(view);
+    Tape tape;
     Fill(tape, 2);
-    tape.Select(1);
-    tape.DropLastLine();
+    tape.select(1);
+    tape.removeLine(1);
     QCOMPARE(tape.tapeLast(), 0);
-    QCOMPARE(tape.tapeWhole(1), 1.0);
     QCOMPARE(tape.selected(), -1);
 }
 
-void TestTape::clearStartsAfresh()
+void TestTape::takenLinesComeBackWhole()
 {
-    RecordingView view;
-    QList<int> kinds;
-    Tape tape(kinds);
-    tape.addListener(view);
+    Tape tape;
     Fill(tape, 150);
-    kinds[3] = -1;
-    tape.Clear();
+    const QList<TapeLine> before = tape.lines();
+    QList<TapeLine> taken = tape.takeLines(0);
     QCOMPARE(tape.tapeLast(), -1);
-    QCOMPARE(tape.tapeCapacity(), 100);
-    QCOMPARE(kinds.size(), 101);
-    QCOMPARE(kinds[3], 0);
-    QCOMPARE(tape.tapeWhole(3), 0.0);
-    QCOMPARE(view.calls.last(), QStringLiteral("reset"));
+    QCOMPARE(tape.selected(), -1);
+    tape.appendLine(Line(999));
+    tape.bringBackLines(0, std::move(taken));
+    QCOMPARE(tape.lineCount(), 151);
+    QCOMPARE(tape.lines().mid(0, 150), before);
+    QCOMPARE(tape.text(150), QStringLiteral("line 999"));
 }
 
-void TestTape::notificationsArePerLine()
+// Whatever a command did, its listeners hear one splice: the untouched lines before and after it
+// stay as they were, and the lines between are read again from the tape.
+void TestTape::changeIsOneSplice_data()
 {
-    CalculatorRig rig;
-    rig.view.calls.clear();
-    rig.run("1+2=");
-    QCOMPARE(rig.view.calls, QStringList({"insert 0", "select 0", "change 0", "change 0"}));
-    rig.view.calls.clear();
-    rig.run("3+E");
-    QCOMPARE(rig.view.calls, QStringList({"insert 1", "select 1", "remove 1", "select -1"}));
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<std::function<void(Tape &)>>("change");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("nothing") << 3 << std::function<void(Tape &)>([](Tape &) {}) << "none";
+    QTest::newRow("a selection alone") << 3 << std::function<void(Tape &)>([](Tape &t) { t.select(2); })
+                                       << "0 -0 +0 sel 2";
+    QTest::newRow("an appended line") << 3 << std::function<void(Tape &)>([](Tape &t) { t.appendLine(Line(3)); })
+                                      << "3 -0 +1 sel -1";
+    QTest::newRow("a changed text") << 3 << std::function<void(Tape &)>([](Tape &t) { t.setText(1, "x"); })
+                                    << "1 -1 +1 sel -1";
+    QTest::newRow("appended, then completed") << 3 << std::function<void(Tape &)>([](Tape &t) {
+        t.appendLine(Line(3));
+        t.setText(3, QStringLiteral("line 3 = 3"));
+    }) << "3 -0 +1 sel -1";
+    QTest::newRow("inserted, then removed") << 3 << std::function<void(Tape &)>([](Tape &t) {
+        t.insertLine(1, Line(9));
+        t.removeLine(1);
+    }) << "1 -0 +0 sel -1";
+    QTest::newRow("two inserted at one place") << 3 << std::function<void(Tape &)>([](Tape &t) {
+        t.insertLine(1, Line(8));
+        t.insertLine(1, Line(9));
+    }) << "1 -0 +2 sel -1";
+    QTest::newRow("changes far apart") << 5 << std::function<void(Tape &)>([](Tape &t) {
+        t.setText(3, QStringLiteral("x"));
+        t.removeLine(0);
+    }) << "0 -4 +3 sel -1";
+    QTest::newRow("a Clear") << 40 << std::function<void(Tape &)>([](Tape &t) { t.takeLines(0); })
+                             << "0 -40 +0 sel -1";
+    QTest::newRow("lines taken from the end") << 5 << std::function<void(Tape &)>([](Tape &t) { t.takeLines(3); })
+                                              << "3 -2 +0 sel -1";
+}
+
+void TestTape::changeIsOneSplice()
+{
+    QFETCH(int, lines);
+    QFETCH(std::function<void(Tape &)>, change);
+    Tape tape;
+    Fill(tape, lines);
+    tape.takeChange();
+    const QList<TapeLine> before = tape.lines();
+    change(tape);
+    const std::optional<TapeChange> told = tape.takeChange();
+    QTEST(Written(told), "told");
+    if (told) {
+        // The splice's edges hold exactly what they held.
+        const int kept = tape.lineCount() - told->first - told->inserted;
+        QCOMPARE(tape.lines().mid(0, told->first), before.mid(0, told->first));
+        QCOMPARE(tape.lines().mid(tape.lineCount() - kept), before.mid(before.size() - kept));
+        QCOMPARE(before.size() - told->removed, tape.lineCount() - told->inserted);
+    }
+    QCOMPARE(Written(tape.takeChange()), QStringLiteral("none"));
+}
+
+void TestTape::journaledMarksFollowTheirLines()
+{
+    Tape tape;
+    Fill(tape, 3);
+    tape.markJournaled();
+    tape.appendLine(Line(3));
+    tape.setText(0, QStringLiteral("changed"));
+    QCOMPARE(tape.unjournaledTexts(), QStringList({"changed", "line 3"}));
 }
 
 QTEST_GUILESS_MAIN(TestTape)

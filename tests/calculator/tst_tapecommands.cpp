@@ -83,7 +83,7 @@ void TestTapeCommands::recallIntoSecondOperand()
     CalculatorRig rig;
     rig.run("1+2=5+r0=");
     QCOMPARE(rig.tapeText(), QStringLiteral("1h00 + 2h00 = 3h00 | 5h00 + 3h00 = 8h00"));
-    QVERIFY(rig.handOver.titleAtSelection == false);
+    QVERIFY(rig.calc.titleAtSelection() == false);
 }
 
 void TestTapeCommands::deleteLine_data()
@@ -133,7 +133,7 @@ void TestTapeCommands::deleteMovesValuesUp()
     QCOMPARE(rig.tape().tapeWhole(0), 7.0);
     QCOMPARE(rig.tape().tapeFrac(0), 30.0);
     rig.run("r0");
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("7h30"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("7h30"));
 }
 
 void TestTapeCommands::clearQuestion_data()
@@ -209,13 +209,13 @@ void TestTapeCommands::modeSwitch()
     rig.handOver.durPending = true;
     rig.run("M");
     QVERIFY(!rig.o().hoursMode());
-    QVERIFY(!rig.calc.labelVisible());
-    QVERIFY(!rig.calc.durationEnabled());
+    QVERIFY(!rig.shown().decimalLabelVisible);
+    QVERIFY(!rig.shown().durationEnabled);
     QVERIFY(!rig.handOver.durPending);
     QCOMPARE(rig.shownDisplay(), QStringLiteral("[0]"));
     rig.run("N");
-    QVERIFY(rig.calc.labelVisible());
-    QVERIFY(rig.calc.durationEnabled());
+    QVERIFY(rig.shown().decimalLabelVisible);
+    QVERIFY(rig.shown().durationEnabled);
     QCOMPARE(rig.shownDisplay(), QStringLiteral("[0]h00"));
     // Answering No keeps the tape and still resets the operand in the new mode.
     rig.run("1+2=3+4=5");
@@ -251,8 +251,7 @@ void TestTapeCommands::insertTitle()
     QCOMPARE(rig.dialogs.titlesShown, QStringList{QString()});
     QTEST(rig.tapeText(), "tape");
     QTEST(rig.tape().selected(), "selected");
-    const int title = int(rig.tape().lines().indexOf(QStringLiteral("Titre")));
-    QCOMPARE(rig.handOver.tapeKind[title], -1);
+    const int title = int(rig.tape().texts().indexOf(QStringLiteral("Titre")));
     QVERIFY(rig.calc.tapeLineIsTitle(title));
 }
 
@@ -276,8 +275,8 @@ void TestTapeCommands::titleAfterWaitingDivisionStaysAbovePendingLine()
     rig.dialogs.confirmTitle(QStringLiteral("Note"));
     rig.run("T2=");
     QCOMPARE(rig.tapeText(), QStringLiteral("Note | 5 / 2 = 2.5"));
-    QCOMPARE(rig.tape().tapeKind(0), -1);
-    QCOMPARE(rig.tape().tapeKind(1), 0);
+    QVERIFY(rig.tape().isTitle(0));
+    QVERIFY(!rig.tape().isTitle(1));
 }
 
 void TestTapeCommands::editTitle_data()
@@ -328,7 +327,7 @@ void TestTapeCommands::duration()
     QFETCH(QString, script);
     rig.run(script);
     QTEST(rig.tapeText(), "tape");
-    QTEST(rig.calc.displayText(), "display");
+    QTEST(rig.shown().displayText, "display");
     QVERIFY(!rig.handOver.durPending);
 }
 
@@ -337,13 +336,13 @@ void TestTapeCommands::durationLineHoldsItsValue()
     CalculatorRig rig;
     rig.dialogs.confirmDuration(0, 5, QStringLiteral("[8h00=>8h05=0h05]"));
     rig.run("U");
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("0h05"));
-    QCOMPARE(rig.o().Textd().text(), QStringLiteral("05"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("0h05"));
+    QCOMPARE(rig.o().fractionPart().text(), QStringLiteral("05"));
     rig.run("+1=r0");
     QCOMPARE(rig.tape().tapeWhole(0), 0.0);
     QCOMPARE(rig.tape().tapeFrac(0), 5.0);
     QCOMPARE(rig.tape().lineForm(0), LineForm::Hours);
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("0h05"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("0h05"));
 }
 
 void TestTapeCommands::cancelledDurationReentersWaitingOne()
@@ -351,13 +350,13 @@ void TestTapeCommands::cancelledDurationReentersWaitingOne()
     CalculatorRig rig;
     rig.dialogs.cancelDuration();
     rig.run("7U");
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("7h00"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("7h00"));
     rig.dialogs.confirmDuration(9, 30, durationLabel);
     rig.dialogs.cancelDuration();
     rig.run("U");
     rig.run("S");
     rig.run("U");   // cancelled, but the duration still waits: entered again
-    QCOMPARE(rig.calc.displayText(), QStringLiteral("9h30"));
+    QCOMPARE(rig.shown().displayText, QStringLiteral("9h30"));
     QVERIFY(rig.handOver.durPending);
 }
 

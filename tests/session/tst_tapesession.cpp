@@ -9,19 +9,19 @@
 
 namespace {
 
-QList<TapeEntry> Entries(const Tape &tape)
+QList<TapeLine> Entries(const Tape &tape)
 {
-    QList<TapeEntry> entries;
+    QList<TapeLine> entries;
     for (int index = 0; index < tape.lineCount(); ++index)
-        entries.append(tape.entry(index));
+        entries.append(tape.at(index));
     return entries;
 }
 
-const TapeEntry sum{.text = QStringLiteral("2h30 + 1h45 = 4h15"), .whole = 4, .frac = 15, .sign = true, .kind = 0,
+const TapeLine sum{.text = QStringLiteral("2h30 + 1h45 = 4h15"), .whole = 4, .frac = 15, .sign = true, .kind = 0,
                     .form = LineForm::Hours};
-const TapeEntry title{.text = QStringLiteral("Lundi"), .whole = 0, .frac = 0, .sign = false, .kind = -1,
+const TapeLine title{.text = QStringLiteral("Lundi"), .whole = 0, .frac = 0, .sign = false, .kind = -1,
                       .form = LineForm::Unknown};
-const TapeEntry product{.text = QStringLiteral("1.5 x 2 = 3"), .whole = 3, .frac = 0, .sign = true, .kind = 0,
+const TapeLine product{.text = QStringLiteral("1.5 x 2 = 3"), .whole = 3, .frac = 0, .sign = true, .kind = 0,
                         .form = LineForm::Decimal};
 
 } // namespace
@@ -64,10 +64,9 @@ private slots:
             TapeSession session(m_folder.path());
             QVERIFY(session.claim());
             QVERIFY(!session.leftOver());
-            run.calc.listenToTape(session);
+            run.calc.addTapeListener(session);
             session.startRecording(run.tape(), true);
             run.run(script);
-            session.modeChanged(run.o().hoursMode());
             QVERIFY(session.recording());
         } // killed: the file stays, the lock is left to whoever comes next
 
@@ -90,7 +89,7 @@ private slots:
         CalculatorRig run;
         TapeSession session(m_folder.path());
         QVERIFY(session.claim());
-        run.calc.listenToTape(session);
+        run.calc.addTapeListener(session);
         session.startRecording(run.tape(), true);
         run.run("2h30+1h45=");
         QVERIFY(QFile::exists(session.filePath()));
@@ -110,10 +109,9 @@ private slots:
         CalculatorRig run;
         TapeSession session(m_folder.path());
         QVERIFY(session.claim());
-        run.calc.listenToTape(session);
+        run.calc.addTapeListener(session);
         session.startRecording(run.tape(), true);
-        session.modeChanged(false);
-        session.modeChanged(true);
+        run.run("MN");
         QVERIFY(session.recording());
         QVERIFY(!QFile::exists(session.filePath()));
         run.run("2h30+");
@@ -128,7 +126,7 @@ private slots:
             CalculatorRig killed;
             TapeSession session(m_folder.path());
             QVERIFY(session.claim());
-            killed.calc.listenToTape(session);
+            killed.calc.addTapeListener(session);
             session.startRecording(killed.tape(), true);
             killed.run("2h30+1h45=");
         }
@@ -137,7 +135,7 @@ private slots:
             QVERIFY(next.claim());
             QVERIFY(next.leftOver());
             CalculatorRig declined; // "Non": the run goes on with an empty tape, and is killed too
-            declined.calc.listenToTape(next);
+            declined.calc.addTapeListener(next);
             next.startRecording(declined.tape(), true);
         }
         TapeSession third(m_folder.path());
@@ -158,26 +156,26 @@ private slots:
     void damagedFileGivesBackWhatIsWhole_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QList<TapeEntry>>("lines");
+        QTest::addColumn<QList<TapeLine>>("lines");
         const QByteArray whole = TapeLog::Start() + TapeLog::ModeChanged(true) + TapeLog::Inserted(0, sum)
             + TapeLog::Inserted(0, title);
         const QByteArray last = TapeLog::TextChanged(1, QStringLiteral("2h30 + 1h45 = 4h15 (corrigé)"));
-        QTest::newRow("whole") << whole << QList<TapeEntry>{title, sum};
-        QTest::newRow("last record cut short") << whole + last.left(last.size() - 1) << QList<TapeEntry>{title, sum};
-        QTest::newRow("cut inside a record's header") << whole + last.left(5) << QList<TapeEntry>{title, sum};
-        QTest::newRow("junk after the records") << whole + QByteArray(40, '\xff') << QList<TapeEntry>{title, sum};
+        QTest::newRow("whole") << whole << QList<TapeLine>{title, sum};
+        QTest::newRow("last record cut short") << whole + last.left(last.size() - 1) << QList<TapeLine>{title, sum};
+        QTest::newRow("cut inside a record's header") << whole + last.left(5) << QList<TapeLine>{title, sum};
+        QTest::newRow("junk after the records") << whole + QByteArray(40, '\xff') << QList<TapeLine>{title, sum};
         QByteArray flipped = whole + last;
         flipped[whole.size() + 12] = char(flipped[whole.size() + 12] ^ 0x20);
-        QTest::newRow("a byte changed in the last record") << flipped << QList<TapeEntry>{title, sum};
+        QTest::newRow("a byte changed in the last record") << flipped << QList<TapeLine>{title, sum};
         QTest::newRow("a record that does not fit the tape")
-            << whole + TapeLog::Removed(5) + TapeLog::Inserted(0, product) << QList<TapeEntry>{title, sum};
-        QTest::newRow("not a session file") << QByteArray("7h30 + 1h45 = 9h15\r\r\n") << QList<TapeEntry>{};
-        QTest::newRow("empty") << QByteArray() << QList<TapeEntry>{};
+            << whole + TapeLog::Removed(5) + TapeLog::Inserted(0, product) << QList<TapeLine>{title, sum};
+        QTest::newRow("not a session file") << QByteArray("7h30 + 1h45 = 9h15\r\r\n") << QList<TapeLine>{};
+        QTest::newRow("empty") << QByteArray() << QList<TapeLine>{};
     }
     void damagedFileGivesBackWhatIsWhole()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QList<TapeEntry>, lines);
+        QFETCH(QList<TapeLine>, lines);
         QCOMPARE(TapeLog::Replay(bytes).lines, lines);
     }
 
@@ -187,7 +185,7 @@ private slots:
         CalculatorRig run;
         TapeSession session(m_folder.path());
         QVERIFY(session.claim());
-        run.calc.listenToTape(session);
+        run.calc.addTapeListener(session);
         for (int i = 0; i < 300; ++i)
             run.run("1h+1h=");
         session.startRecording(run.tape(), true);

@@ -24,7 +24,7 @@ constexpr std::pair<char, int> keyLetters[] = {
 bool CalculatorScript::play(std::uint8_t letter, ByteReader &in)
 {
     if (letter >= '0' && letter <= '9') {
-        m_calculator.run(DigitCommand(letter - '0'));
+        m_calculator.run(digitCommand(letter - '0'));
         return true;
     }
     for (const auto &[commandLetter, command] : commandLetters) {
