@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-vexaro_install_packages "${VEXARO_PACKAGES[@]}"
+vexaro_install_packages "${VEXARO_RUN_PACKAGES[@]}"
 vexaro_build default dezozodevo
 exec build/default/app/dezozodevo "$@"

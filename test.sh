@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-vexaro_install_packages "${VEXARO_PACKAGES[@]}"
+vexaro_install_packages "${VEXARO_RUN_PACKAGES[@]}" "${VEXARO_TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 # Qt and fontconfig keep caches for the life of the process; only the project's own leaks matter.
@@ -15,7 +15,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
 for preset in default sanitize; do
   echo "== $preset =="
-  vexaro_build "$preset"
+  VEXARO_CONFIGURE=always vexaro_build "$preset"
   ctest --preset "$preset" -j2 || status=1
 done
 

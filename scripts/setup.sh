@@ -1,9 +1,13 @@
 # Shared by run.sh and test.sh: installs the Debian packages that are missing, then configures and
 # builds one CMake preset. Sourced, not run.
 
-VEXARO_PACKAGES=(
+# What building and running the program needs.
+VEXARO_RUN_PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-crosextra-carlito fonts-liberation2
+)
+# What the tests, the fuzzers, the benchmarks and the package check need besides.
+VEXARO_TEST_PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils xclip imagemagick poppler-utils python3
@@ -55,11 +59,12 @@ vexaro_apt_get() {
   done
 }
 
-# Configures PRESET when it never was, then builds the TARGETS given (all of them when none).
+# Configures PRESET when it never was (or again when VEXARO_CONFIGURE=always: the test tools that
+# ./run.sh does not install are then found), then builds the TARGETS given (all of them when none).
 vexaro_build() {
   local preset="$1"
   shift
-  if [ ! -f "build/$preset/build.ninja" ]; then
+  if [ ! -f "build/$preset/build.ninja" ] || [ "${VEXARO_CONFIGURE:-}" = always ]; then
     cmake --preset "$preset" >/dev/null || return 1
   fi
   local targets=()
