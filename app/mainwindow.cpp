@@ -148,7 +148,7 @@ void MainWindow::load()
 
     m_services.handOver.journalPath = m_startUp.journalPath();
     if (!m_services.handOver.journalPath.isEmpty())
-        m_services.journal.OpenJournal();
+        m_services.journal.openJournal();
     m_journalBox->setChecked(m_services.journal.boxTicked());
 
     const StartUpSettings::Placement placement = m_startUp.restoredPlacement(frameInTwips(), screensInTwips());
@@ -231,7 +231,7 @@ void MainWindow::unload()
 {
     // Lines brought back by an undo after a Clear are in the journal already.
     bool linesWritten = true;
-    const QString keptPath = m_services.journal.Unload(m_calculator->tape().UnjournaledLines(), &linesWritten);
+    const QString keptPath = m_services.journal.unload(m_calculator->tape().UnjournaledLines(), &linesWritten);
     m_startUp.save(frameInTwips(), keptPath);
     // Lines that the journal could not take stay in the session, for the next start to offer.
     if (m_session && m_session->recording() && linesWritten)
@@ -317,7 +317,7 @@ void MainWindow::showHelp()
 void MainWindow::printTape()
 {
     const CalculatorReportTape tape(*m_calculator);
-    PrintTapeList(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
+    printTapeList(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
     m_display->setFocus();
 }
 
@@ -339,13 +339,13 @@ void MainWindow::addReportActions()
     m_tape->addAction(separator);
     addAction(QStringLiteral("Aperçu avant impression…"), QKeySequence(Qt::CTRL | Qt::Key_P),
               [this](const ReportTape &tape) {
-                  PreviewTapeReport(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
+                  previewTapeReport(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
               });
     addAction(QStringLiteral("Exporter en PDF…"), {}, [this](const ReportTape &tape) {
-        ExportTapeToPdf(this, m_services.printer(), tape, m_services.clock);
+        exportTapeToPdf(this, m_services.printer(), tape, m_services.clock);
     });
     addAction(QStringLiteral("Exporter en CSV…"), {}, [this](const ReportTape &tape) {
-        ExportTapeToCsv(this, m_services.printer(), tape);
+        exportTapeToCsv(this, m_services.printer(), tape);
     });
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

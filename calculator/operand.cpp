@@ -12,22 +12,22 @@ bool AboveFive(const QString &digit)
 
 void SelectOne(EditBuffer &part, int position)
 {
-    part.SetSelStart(position);
-    part.SetSelLength(1);
+    part.setSelStart(position);
+    part.setSelLength(1);
 }
 
 void SelectNone(EditBuffer &part)
 {
-    part.SetSelStart(part.length());
-    part.SetSelLength(0);
+    part.setSelStart(part.length());
+    part.setSelLength(0);
 }
 }
 
 Quantity Operand::value() const
 {
     Quantity value;
-    value.whole = LeadingValue(m_texte.text());
-    value.frac = m_operandHours ? LeadingValue(m_textd.text()) : LeadingValue(u'.' + m_textd.text());
+    value.whole = leadingValue(m_texte.text());
+    value.frac = m_operandHours ? leadingValue(m_textd.text()) : leadingValue(u'.' + m_textd.text());
     value.positive = m_positive;
     value.hours = m_operandHours;
     return value;
@@ -35,28 +35,28 @@ Quantity Operand::value() const
 
 bool Operand::isZero() const
 {
-    return LeadingValue(m_texte.text()) + LeadingValue(m_textd.text()) == 0;
+    return leadingValue(m_texte.text()) + leadingValue(m_textd.text()) == 0;
 }
 
 QString Operand::DecimalHours() const
 {
-    double whole = LeadingValue(m_texte.text());
+    double whole = leadingValue(m_texte.text());
     // A lone minutes digit means tens of minutes: 7h3 is 7h30.
-    const double minutes = LeadingValue(m_textd.length() == 1 ? m_textd.text() + u'0' : m_textd.text());
+    const double minutes = leadingValue(m_textd.length() == 1 ? m_textd.text() + u'0' : m_textd.text());
     double hundredths = std::floor(minutes * 100 / 60 + 0.5);
     if (hundredths >= 100) {
         whole += 1;
         hundredths -= 100;
     }
-    QString hundredthsText = PlainDigits(hundredths);
+    QString hundredthsText = plainDigits(hundredths);
     if (hundredthsText.size() == 1)
         hundredthsText.prepend(u'0');
-    return PlainDigits(whole) + u'.' + hundredthsText;
+    return plainDigits(whole) + u'.' + hundredthsText;
 }
 
 void Operand::RefreshDisplay()
 {
-    m_text2.SetText(m_texte.text() + m_textv.text() + m_textd.text());
+    m_text2.setText(m_texte.text() + m_textv.text() + m_textd.text());
     PaintSign();
 
     // In the minutes the second digit stays selected, so that a further digit replaces it.
@@ -86,46 +86,46 @@ void Operand::PaintSign()
 void Operand::PlaceCaretAtEnd()
 {
     // In 7h00 typed as hours only, the caret stands after the 7.
-    m_text2.SetSelStart(m_inFraction ? m_text2.length() : m_texte.length());
-    m_texte.SetSelStart(m_texte.length());
-    m_textd.SetSelStart(m_textd.length());
-    m_texte.SetSelLength(0);
-    m_textd.SetSelLength(0);
+    m_text2.setSelStart(m_inFraction ? m_text2.length() : m_texte.length());
+    m_texte.setSelStart(m_texte.length());
+    m_textd.setSelStart(m_textd.length());
+    m_texte.setSelLength(0);
+    m_textd.setSelLength(0);
 }
 
 void Operand::MirrorSelection()
 {
     if (m_texte.selLength() > 0) {
-        m_text2.SetSelStart(m_texte.selStart());
-        m_text2.SetSelLength(m_dropSelection ? 0 : m_texte.selLength());
+        m_text2.setSelStart(m_texte.selStart());
+        m_text2.setSelLength(m_dropSelection ? 0 : m_texte.selLength());
         SelectNone(m_textd);
     } else if (m_textd.selLength() > 0) {
-        m_text2.SetSelStart(m_texte.length() + m_textv.length() + m_textd.selStart());
-        m_text2.SetSelLength(m_dropSelection ? 0 : m_textd.selLength());
+        m_text2.setSelStart(m_texte.length() + m_textv.length() + m_textd.selStart());
+        m_text2.setSelLength(m_dropSelection ? 0 : m_textd.selLength());
         SelectNone(m_texte);
     } else {
-        m_text2.SetSelStart(m_inFraction ? m_text2.length() : m_texte.length());
-        m_texte.SetSelStart(m_texte.length());
-        m_textd.SetSelStart(m_textd.length());
+        m_text2.setSelStart(m_inFraction ? m_text2.length() : m_texte.length());
+        m_texte.setSelStart(m_texte.length());
+        m_textd.setSelStart(m_textd.length());
     }
 }
 
 void Operand::ResetOperand()
 {
     m_inFraction = false;
-    m_textv.SetText(QString());
-    m_textd.SetText(QString());
+    m_textv.setText(QString());
+    m_textd.setText(QString());
     if (m_operandHours) {
-        m_textv.SetText(QStringLiteral("h"));
-        m_textd.SetText(QStringLiteral("00"));
-        m_text2.SetText(QStringLiteral("0h00"));
+        m_textv.setText(QStringLiteral("h"));
+        m_textd.setText(QStringLiteral("00"));
+        m_text2.setText(QStringLiteral("0h00"));
         m_label1 = QStringLiteral("0.00");
         m_command5Enabled = true;
     } else {
         m_command5Enabled = false;
-        m_text2.SetText(QStringLiteral("0"));
+        m_text2.setText(QStringLiteral("0"));
     }
-    m_texte.SetText(QStringLiteral("0"));
+    m_texte.setText(QStringLiteral("0"));
     SelectOne(m_text2, 0);
     SelectOne(m_texte, 0);
     m_positive = true;
@@ -151,10 +151,10 @@ bool Operand::EnterDigit(int digit)
 
 bool Operand::ReplaceWholeOperand(const QString &digit)
 {
-    m_texte.SetText(digit);
+    m_texte.setText(digit);
     m_inFraction = false;
-    m_textv.SetText(m_operandHours ? QStringLiteral("h") : QString());
-    m_textd.SetText(m_operandHours ? QStringLiteral("00") : QString());
+    m_textv.setText(m_operandHours ? QStringLiteral("h") : QString());
+    m_textd.setText(m_operandHours ? QStringLiteral("00") : QString());
     m_freshEntry = false;
     return true;
 }
@@ -162,14 +162,14 @@ bool Operand::ReplaceWholeOperand(const QString &digit)
 bool Operand::OvertypeDigit(const QString &digit)
 {
     if (m_texte.selLength() > 0) {
-        m_texte.ReplaceSelection(digit);
+        m_texte.replaceSelection(digit);
         SelectNone(m_texte);
-        m_textd.SetSelLength(0);
+        m_textd.setSelLength(0);
     } else {
         // The first minutes digit is 0 to 5.
         if (m_operandHours && AboveFive(digit) && m_textd.selStart() == 0)
             return false;
-        m_textd.ReplaceSelection(digit);
+        m_textd.replaceSelection(digit);
         SelectNone(m_textd);
         SelectNone(m_texte);
     }
@@ -180,21 +180,21 @@ bool Operand::OvertypeDigit(const QString &digit)
 
 bool Operand::InsertDigit(const QString &digit)
 {
-    m_texte.SetSelLength(0);
-    m_textd.SetSelLength(0);
+    m_texte.setSelLength(0);
+    m_textd.setSelLength(0);
     if (!m_inFraction) {
-        m_texte.ReplaceSelection(digit);
+        m_texte.replaceSelection(digit);
     } else if (m_texte.selStart() < m_texte.length()) {
         // The minutes come back as "00" when the separator goes: the hours keep room for them.
         if (m_operandHours && m_texte.length() >= maxDigits - 2)
             return false;
-        m_texte.ReplaceSelection(digit);
+        m_texte.replaceSelection(digit);
     } else {
         if (m_textd.length() == 0 && m_operandHours && AboveFive(digit))
             return false;
-        m_textd.ReplaceSelection(digit);
+        m_textd.replaceSelection(digit);
         if (m_textd.length() < 2 || !m_operandHours) {
-            m_textd.SetSelStart(m_textd.length());
+            m_textd.setSelStart(m_textd.length());
         } else {
             // Every further minutes digit replaces the second one.
             SelectOne(m_textd, 1);
@@ -210,10 +210,10 @@ bool Operand::StartFraction()
     if (m_inFraction)
         return false;
     m_inFraction = true;
-    m_textv.SetText(m_operandHours ? QStringLiteral("h") : QStringLiteral("."));
-    m_textd.SetText(QString());
+    m_textv.setText(m_operandHours ? QStringLiteral("h") : QStringLiteral("."));
+    m_textd.setText(QString());
     if (m_texte.length() == 0)
-        m_texte.SetText(QStringLiteral("0"));
+        m_texte.setText(QStringLiteral("0"));
     m_caretDisplay = -1;
     return true;
 }
@@ -230,8 +230,8 @@ void Operand::EraseDigit()
 
 void Operand::EraseSelection()
 {
-    m_texte.ReplaceSelection(QString());
-    m_textd.ReplaceSelection(QString());
+    m_texte.replaceSelection(QString());
+    m_textd.replaceSelection(QString());
     SelectNone(m_texte);
     SelectNone(m_textd);
     if (m_texte.length() > 0) {
@@ -245,16 +245,16 @@ void Operand::EraseSelection()
 void Operand::EraseLastFractionDigit()
 {
     if (m_textd.length() > 0) {
-        m_texte.SetSelLength(0);
+        m_texte.setSelLength(0);
         SelectOne(m_textd, m_textd.length() - 1);
-        m_textd.ReplaceSelection(QString());
+        m_textd.replaceSelection(QString());
     } else {
         // The separator goes: 7h becomes 7h00 and digits go to the hours again.
-        m_textv.SetText(QString());
+        m_textv.setText(QString());
         m_inFraction = false;
         if (m_operandHours) {
-            m_textv.SetText(QStringLiteral("h"));
-            m_textd.SetText(QStringLiteral("00"));
+            m_textv.setText(QStringLiteral("h"));
+            m_textd.setText(QStringLiteral("00"));
         }
     }
     m_caretDisplay = -1;
@@ -262,9 +262,9 @@ void Operand::EraseLastFractionDigit()
 
 void Operand::EraseLastWholeDigit()
 {
-    m_textd.SetSelLength(0);
+    m_textd.setSelLength(0);
     SelectOne(m_texte, m_texte.length() - 1);
-    m_texte.ReplaceSelection(QString());
+    m_texte.replaceSelection(QString());
     if (m_texte.length() > 0)
         m_caretDisplay = -1;
     else
@@ -273,7 +273,7 @@ void Operand::EraseLastWholeDigit()
 
 void Operand::SelectLeadingZero()
 {
-    m_texte.SetText(QStringLiteral("0"));
+    m_texte.setText(QStringLiteral("0"));
     SelectOne(m_texte, 0);
     m_caretDisplay = 0;
     m_freshEntry = true;
@@ -283,8 +283,8 @@ void Operand::PadLoneMinutesDigit()
 {
     if (m_textd.length() != 1)
         return;
-    m_textd.SetText(m_textd.text() + u'0');
-    m_text2.SetText(m_text2.text() + u'0');
+    m_textd.setText(m_textd.text() + u'0');
+    m_text2.setText(m_text2.text() + u'0');
 }
 
 bool Operand::ToggleOvertype()
@@ -317,10 +317,10 @@ void Operand::SelectLeft()
         SelectNone(m_texte);
     } else {
         if (m_textd.selLength() > 0)
-            m_texte.SetSelStart(m_texte.length());
+            m_texte.setSelStart(m_texte.length());
         if (m_texte.selStart() > 0)
-            m_texte.SetSelStart(m_texte.selStart() - 1);
-        m_texte.SetSelLength(1);
+            m_texte.setSelStart(m_texte.selStart() - 1);
+        m_texte.setSelLength(1);
         SelectNone(m_textd);
     }
     Overtype();
@@ -378,8 +378,8 @@ Operand::ClickEffect Operand::SelectAtClick(int selStart, int selLength)
         return ClickEffect::None;
     if (selLength > 1) {
         // A drag over several characters selects the whole operand.
-        m_text2.SetSelStart(0);
-        m_text2.SetSelLength(m_text2.length());
+        m_text2.setSelStart(0);
+        m_text2.setSelLength(m_text2.length());
         m_freshEntry = true;
         return ClickEffect::ShowSelection;
     }
@@ -387,12 +387,12 @@ Operand::ClickEffect Operand::SelectAtClick(int selStart, int selLength)
         if (!m_operandHours || !m_inFraction || m_textd.length() < 2)
             return ClickEffect::None;
         SelectOne(m_textd, 1);
-        m_texte.SetSelLength(0);
-        m_texte.SetSelStart(m_texte.length());
+        m_texte.setSelLength(0);
+        m_texte.setSelStart(m_texte.length());
         Overtype();
         return ClickEffect::Refresh;
     }
-    const QString selected = m_text2.SelectedText();
+    const QString selected = m_text2.selectedText();
     if (selected == u"h" || selected == u".") {
         m_freshEntry = false;
         m_caretDisplay = -1;
@@ -409,8 +409,8 @@ Operand::ClickEffect Operand::SelectAtClick(int selStart, int selLength)
 
 void Operand::SelectInWhole(int position)
 {
-    m_textd.SetSelLength(0);
-    m_textd.SetSelStart(m_textd.length());
+    m_textd.setSelLength(0);
+    m_textd.setSelStart(m_textd.length());
     SelectOne(m_texte, position);
     Overtype();
 }
@@ -431,8 +431,8 @@ void Operand::SelectInFraction(int position)
 
 void Operand::FollowDisplaySelection(int selStart, int selLength)
 {
-    m_text2.SetSelStart(selStart);
-    m_text2.SetSelLength(selLength);
+    m_text2.setSelStart(selStart);
+    m_text2.setSelLength(selLength);
 }
 
 void Operand::SettleEntry()
@@ -443,23 +443,23 @@ void Operand::SettleEntry()
 
 void Operand::SelectWholeResult()
 {
-    m_text2.SetSelStart(0);
-    m_text2.SetSelLength(m_text2.length());
-    m_texte.SetSelStart(0);
-    m_texte.SetSelLength(m_texte.length());
+    m_text2.setSelStart(0);
+    m_text2.setSelLength(m_text2.length());
+    m_texte.setSelStart(0);
+    m_texte.setSelLength(m_texte.length());
 }
 
 void Operand::SetValue(const WrittenValue &value)
 {
     m_positive = value.positive;
-    m_texte.SetText(value.whole);
-    m_textv.SetText(value.separator);
-    m_textd.SetText(value.fraction);
+    m_texte.setText(value.whole);
+    m_textv.setText(value.separator);
+    m_textd.setText(value.fraction);
     m_inFraction = value.hasFraction;
 }
 
 void Operand::SetDigits(const QString &whole, const QString &fraction)
 {
-    m_texte.SetText(whole);
-    m_textd.SetText(fraction);
+    m_texte.setText(whole);
+    m_textd.setText(fraction);
 }

@@ -181,7 +181,7 @@ void TapeCommands::Duration()
     m_c.dialogs.runDurationDialog();
     if (!h.durPending)
         return;
-    o.SetDigits(PlainDigits(h.durHours), TwoDigits(h.durMinutes));
+    o.SetDigits(plainDigits(h.durHours), TwoDigits(h.durMinutes));
     o.CaretToEndOnRefresh();
     m_c.RefreshDisplay();
     o.SettleEntry();

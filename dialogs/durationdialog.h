@@ -32,6 +32,10 @@ class DurationDialog : public DesignedDialog, public DurationForm
 public:
     DurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
 
+    // Builds the duration window, runs it modally over `owner` and destroys it; the results are
+    // then in handOver (dialogOk, and after "Ok" durLabel, durHours, durMinutes, durPending).
+    static void run(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+
     QString startText() const override;
     QString endText() const override;
     void setStartText(const QString &text) override;
@@ -39,8 +43,8 @@ public:
     void setDurationCaption(const QString &caption) override;
     void setNextDayVisible(bool visible) override;
 
-    int StartFieldEvent(FieldEvent event, int code);
-    int EndFieldEvent(FieldEvent event, int code);
+    int startFieldEvent(FieldEvent event, int code);
+    int endFieldEvent(FieldEvent event, int code);
 
 private:
     FieldInputController &m_controller;
@@ -54,7 +58,3 @@ private:
     WidgetFocus m_okFocus;
     WidgetFocus m_cancelFocus;
 };
-
-// Builds the duration window, runs it modally over `owner` and destroys it; the results are then in
-// handOver (dialogOk, and after "Ok" durLabel, durHours, durMinutes, durPending).
-void RunDurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);

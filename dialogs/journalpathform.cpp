@@ -8,7 +8,7 @@ namespace {
 constexpr qsizetype minimumPathLength = 8;
 
 // Position of the last folder separator, -1 when the path has none.
-qsizetype LastSeparator(const QString &path)
+qsizetype lastSeparator(const QString &path)
 {
 #ifdef Q_OS_WIN
     return qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
@@ -17,7 +17,7 @@ qsizetype LastSeparator(const QString &path)
 #endif
 }
 
-bool ParentIsFolder(const QString &folder)
+bool parentIsFolder(const QString &folder)
 {
     return QFileInfo(QFileInfo(QDir::cleanPath(folder)).absolutePath()).isDir();
 }
@@ -87,14 +87,14 @@ bool JournalPathForm::validatePath()
         return false;
     }
 
-    const qsizetype separator = LastSeparator(path);
+    const qsizetype separator = lastSeparator(path);
     if (separator < 0)
         return refuseAsInvalid(invalidShown);
     const QString folder = separator == 0 ? QStringLiteral("/") : path.left(separator);
     if (QFileInfo::exists(folder))
         return accepted;
     // Creating one level cannot succeed without the folder above it: no point offering it.
-    if (!ParentIsFolder(folder))
+    if (!parentIsFolder(folder))
         return refuseAsInvalid(invalidShown);
     const QString question = QStringLiteral("dossier ") + folder + QStringLiteral(" inexistant ! Le créer ?");
     if (!m_boxes.askYesNo(applicationTitle, question))

@@ -7,7 +7,7 @@ namespace {
 
 namespace Controls = JournalPathWindowControls;
 
-WindowLayout Window()
+WindowLayout windowLayout()
 {
     return WindowLayout{QStringLiteral("chemlog"), QStringLiteral("Fichier texte"), QSize(6165, 2775), {}, {}};
 }
@@ -15,7 +15,7 @@ WindowLayout Window()
 // name, kind, container, left/top/width/height, caption, font, background, text colour, alignment,
 // border, accessible name. The path is typed as in any text field (paste, drag and drop, composed
 // characters): it is not a controlled field.
-QList<ControlLayout> Design()
+QList<ControlLayout> design()
 {
     using K = ControlKind;
     using namespace LayoutWords;
@@ -34,7 +34,7 @@ QList<ControlLayout> Design()
 
 JournalPathWindow::JournalPathWindow(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder,
                                      QWidget *owner)
-    : DesignedDialog(owner, Window(), Design()),
+    : DesignedDialog(owner, windowLayout(), design()),
       m_chooser(this),
       m_form(handOver, boxes, m_chooser, homeFolder),
       m_path(control<QLineEdit>(Controls::PathField))
@@ -45,7 +45,7 @@ JournalPathWindow::JournalPathWindow(HandOver &handOver, MessageBoxes &boxes, co
     connectControls();
 }
 
-void JournalPathWindow::Run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
+void JournalPathWindow::run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
 {
     JournalPathWindow window(handOver, boxes, homeFolder, owner);
     window.exec();

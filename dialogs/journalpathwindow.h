@@ -28,7 +28,7 @@ public:
 
     // Opens a new window modally over `owner` and returns once a button closed it, leaving
     // dialogOk and journalPath in handOver.
-    static void Run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner);
+    static void run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner);
 
 private:
     void connectControls();

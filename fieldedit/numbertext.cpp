@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-double LeadingValue(const QString &text)
+double leadingValue(const QString &text)
 {
     std::string number;
     bool signAllowed = true;
@@ -32,7 +32,7 @@ double LeadingValue(const QString &text)
     return std::strtod(number.c_str(), nullptr);
 }
 
-QString PlainDigits(double value)
+QString plainDigits(double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
@@ -68,8 +68,8 @@ QString PlainDigits(double value)
     return QString::fromStdString(out);
 }
 
-QString BlankSignedDigits(double value)
+QString blankSignedDigits(double value)
 {
-    const QString digits = PlainDigits(value);
+    const QString digits = plainDigits(value);
     return value < 0 && digits.startsWith(u'-') ? digits : QStringLiteral(" ") + digits;
 }

@@ -38,19 +38,19 @@ struct FuzzJournal : JournalSink
     bool appendLines(const QStringList &) override { return writes; }
 };
 
-bool DigitsOnly(const QString &text)
+bool digitsOnly(const QString &text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool InsideText(const EditBuffer &b)
+bool insideText(const EditBuffer &b)
 {
     return b.selStart() >= 0 && b.selStart() <= b.length() && b.selLength() >= 0
         && b.selLength() <= b.length() - b.selStart();
 }
 
 // The text a toolkit key event carries for a key code.
-QString TextOfQtKey(int qtKey)
+QString textOfQtKey(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_Backspace: return QStringLiteral("\b");
@@ -74,16 +74,16 @@ public:
         m_view.attach(m_calc);
         m_calc.start();
         m_calc.setShown(true);
-        Check();
+        check();
     }
 
     long long play()
     {
         long long actions = 0;
         while (!m_in.atEnd()) {
-            if (Play(m_in.next())) {
+            if (play(m_in.next())) {
                 ++actions;
-                Check();
+                check();
             }
         }
         return actions + m_dialogs.keysTyped();
@@ -91,7 +91,7 @@ public:
 
 private:
     // False when the byte is no action.
-    bool Play(std::uint8_t byte)
+    bool play(std::uint8_t byte)
     {
         if (m_script.play(byte, m_in))
             return true;
@@ -102,14 +102,14 @@ private:
             m_calc.moveDisplaySelection(start, m_in.number());
             break;
         }
-        case '#': KeyDown(m_in.number()); break;
+        case '#': keyDown(m_in.number()); break;
         case '$': {
             int code = m_in.number();
             m_calc.displayKeyPress(code);
             break;
         }
-        case '!': ToolkitKey(m_in.number(), Qt::NoModifier); break;
-        case '%': ToolkitKey(m_in.number(), Qt::KeypadModifier); break;
+        case '!': toolkitKey(m_in.number(), Qt::NoModifier); break;
+        case '%': toolkitKey(m_in.number(), Qt::KeypadModifier); break;
         case 'o': m_boxes.answers.append(true); break;
         case 'n': m_boxes.answers.append(false); break;
         case 'J': m_journal.on = !m_journal.on; break;
@@ -123,14 +123,14 @@ private:
             break;
         }
         case 'g': m_calc.run(Command::SignBoxDoubleClick); break;
-        case '"': m_dialogs.queueTitle(ReadScript('"', '`')); break;
-        case '[': m_dialogs.queueDuration(ReadScript(']', '}')); break;
+        case '"': m_dialogs.queueTitle(readScript('"', '`')); break;
+        case '[': m_dialogs.queueDuration(readScript(']', '}')); break;
         default: return false;
         }
         return true;
     }
 
-    ScriptedDialogs::Script ReadScript(std::uint8_t ok, std::uint8_t cancel)
+    ScriptedDialogs::Script readScript(std::uint8_t ok, std::uint8_t cancel)
     {
         ScriptedDialogs::Script script;
         script.ok = true; // a script cut short by the end of the input closes with "Ok"
@@ -146,19 +146,19 @@ private:
     }
 
     // A key-down; when the calculator leaves it, the display's own handling moves its caret.
-    void KeyDown(int code)
+    void keyDown(int code)
     {
         int left = code;
         m_calc.displayKeyDown(left);
         if (left != 0)
-            OwnCaretMove(left);
+            ownCaretMove(left);
     }
 
-    void ToolkitKey(int qtKey, Qt::KeyboardModifiers modifiers)
+    void toolkitKey(int qtKey, Qt::KeyboardModifiers modifiers)
     {
-        const KeyStroke stroke = TranslateKey(qtKey, modifiers, TextOfQtKey(qtKey));
+        const KeyStroke stroke = translateKey(qtKey, modifiers, textOfQtKey(qtKey));
         if (stroke.keyDown != 0)
-            KeyDown(stroke.keyDown);
+            keyDown(stroke.keyDown);
         if (stroke.keyPress != -1) {
             int character = stroke.keyPress;
             m_calc.displayKeyPress(character);
@@ -167,7 +167,7 @@ private:
 
     // What a single-line field does with the caret keys: Page Up, Page Down, End, Home, Left, Up,
     // Right, Down; every other key leaves the caret alone.
-    void OwnCaretMove(int code)
+    void ownCaretMove(int code)
     {
         const int length = m_calc.displayText().size();
         const int start = m_calc.displaySelStart();
@@ -184,39 +184,39 @@ private:
         m_calc.moveDisplaySelection(caret, 0);
     }
 
-    void Check() const
+    void check() const
     {
         const Operand &o = m_calc.operand();
-        Require(o.Text2().text() == o.Texte().text() + o.Textv().text() + o.Textd().text(),
+        require(o.Text2().text() == o.Texte().text() + o.Textv().text() + o.Textd().text(),
                 "the display shows the whole part, the separator and the fraction joined");
-        Require(InsideText(o.Texte()) && InsideText(o.Textv()) && InsideText(o.Textd()) && InsideText(o.Text2()),
+        require(insideText(o.Texte()) && insideText(o.Textv()) && insideText(o.Textd()) && insideText(o.Text2()),
                 "every selection lies inside its text");
-        Require(o.colour() == (o.positive() ? TextColour::Positive : TextColour::Negative),
+        require(o.colour() == (o.positive() ? TextColour::Positive : TextColour::Negative),
                 "the display's colour follows the sign");
         if (!o.inError()) {
-            Require(o.Texte().length() + o.Textd().length() <= maxDigits,
+            require(o.Texte().length() + o.Textd().length() <= maxDigits,
                     "outside the error state the operand has at most 12 digits");
-            Require(o.Texte().length() > 0 && DigitsOnly(o.Texte().text()) && DigitsOnly(o.Textd().text()),
+            require(o.Texte().length() > 0 && digitsOnly(o.Texte().text()) && digitsOnly(o.Textd().text()),
                     "outside the error state the parts are digits and the whole part is never empty");
-            Require(o.Textv().text().isEmpty() || o.Textv().text() == u"h" || o.Textv().text() == u".",
+            require(o.Textv().text().isEmpty() || o.Textv().text() == u"h" || o.Textv().text() == u".",
                     "the separator is h, a point or nothing");
         }
-        CheckTape();
+        checkTape();
     }
 
-    void CheckTape() const
+    void checkTape() const
     {
         const Tape &tape = m_calc.tape();
-        Require(tape.tapeLast() == tape.lineCount() - 1, "tapeLast is one less than the number of lines");
-        Require(tape.tapeCapacity() >= tape.tapeLast() && m_handOver.tapeKind.size() == tape.tapeCapacity() + 1,
+        require(tape.tapeLast() == tape.lineCount() - 1, "tapeLast is one less than the number of lines");
+        require(tape.tapeCapacity() >= tape.tapeLast() && m_handOver.tapeKind.size() == tape.tapeCapacity() + 1,
                 "the tape arrays cover every line");
         for (int i = 0; i <= tape.tapeLast(); ++i)
-            Require(tape.tapeKind(i) == 0 || tape.tapeKind(i) == -1, "a line is a calculation or a title");
-        Require(m_view.rows() == tape.lines(), "the list shows the tape's lines");
-        Require(m_view.selectedRow() == tape.selected(), "the list selects the tape's selected line");
+            require(tape.tapeKind(i) == 0 || tape.tapeKind(i) == -1, "a line is a calculation or a title");
+        require(m_view.rows() == tape.lines(), "the list shows the tape's lines");
+        require(m_view.selectedRow() == tape.selected(), "the list selects the tape's selected line");
         if (m_calc.opPending() && !m_calc.inError()) {
             const int last = tape.tapeLast();
-            Require(last >= 0 && !tape.isTitle(last)
+            require(last >= 0 && !tape.isTitle(last)
                         && tape.line(last).endsWith(u' ' + OperatorSymbol(m_calc.pending().op) + u' '),
                     "the line of a pending operation is the last line, still open");
         }
@@ -232,19 +232,19 @@ private:
     ScriptedDialogs m_dialogs{m_handOver, m_controller};
     MirrorView m_view;
     Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_view, m_beeper};
-    CalculatorScript m_script{m_calc, [this](int key) { KeyDown(key); }};
+    CalculatorScript m_script{m_calc, [this](int key) { keyDown(key); }};
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    ReportTallyAtExit();
+    reportTallyAtExit();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     ByteReader in(data, size);
-    return PlayInput<CalculatorRun>(in);
+    return playInput<CalculatorRun>(in);
 }

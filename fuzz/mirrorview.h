@@ -27,7 +27,7 @@ public:
     void displayChanged() override
     {
         const Operand &o = m_calc->operand();
-        Require(o.Text2().text() == o.Texte().text() + o.Textv().text() + o.Textd().text(),
+        require(o.Text2().text() == o.Texte().text() + o.Textv().text() + o.Textd().text(),
                 "the display shows the whole part, the separator and the fraction joined");
     }
     void signChanged() override {}
@@ -36,17 +36,17 @@ public:
 
     void tapeLineInserted(int index) override
     {
-        Require(index >= 0 && index <= m_rows.size(), "a new line goes inside the list or just after it");
+        require(index >= 0 && index <= m_rows.size(), "a new line goes inside the list or just after it");
         m_rows.insert(index, m_calc->tapeLine(index));
     }
     void tapeLineRemoved(int index) override
     {
-        Require(index >= 0 && index < m_rows.size(), "a removed line was in the list");
+        require(index >= 0 && index < m_rows.size(), "a removed line was in the list");
         m_rows.removeAt(index);
     }
     void tapeLineChanged(int index) override
     {
-        Require(index >= 0 && index < m_rows.size(), "a changed line is in the list");
+        require(index >= 0 && index < m_rows.size(), "a changed line is in the list");
         m_rows[index] = m_calc->tapeLine(index);
     }
     void tapeReset() override
@@ -56,7 +56,7 @@ public:
     }
     void tapeSelectionChanged(int index) override
     {
-        Require(index >= -1 && index < m_calc->tapeLineCount(), "the selected line is a line of the tape");
+        require(index >= -1 && index < m_calc->tapeLineCount(), "the selected line is a line of the tape");
         m_selected = index;
     }
 

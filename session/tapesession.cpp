@@ -52,7 +52,7 @@ std::optional<RecoveredTape> TapeSession::leftOver() const
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    RecoveredTape tape = TapeLog::Replay(file.readAll());
+    RecoveredTape tape = TapeLog::replay(file.readAll());
     if (tape.lines.isEmpty())
         return std::nullopt;
     return tape;
@@ -76,7 +76,7 @@ void TapeSession::modeChanged(bool hoursMode)
     if (hoursMode == m_hoursMode)
         return;
     m_hoursMode = hoursMode;
-    append(TapeLog::ModeChanged(hoursMode));
+    append(TapeLog::modeChanged(hoursMode));
 }
 
 void TapeSession::finish()
@@ -118,25 +118,25 @@ void TapeSession::stop()
 void TapeSession::tapeLineInserted(int index)
 {
     if (appendsRecords())
-        append(TapeLog::Inserted(index, m_tape->entry(index)));
+        append(TapeLog::inserted(index, m_tape->entry(index)));
 }
 
 void TapeSession::tapeLineRemoved(int index)
 {
     if (appendsRecords())
-        append(TapeLog::Removed(index));
+        append(TapeLog::removed(index));
 }
 
 void TapeSession::tapeLineChanged(int index)
 {
     if (appendsRecords())
-        append(TapeLog::TextChanged(index, m_tape->line(index)));
+        append(TapeLog::textChanged(index, m_tape->line(index)));
 }
 
 void TapeSession::tapeLineValuesChanged(int index)
 {
     if (appendsRecords())
-        append(TapeLog::ValuesChanged(index, m_tape->entry(index)));
+        append(TapeLog::valuesChanged(index, m_tape->entry(index)));
 }
 
 void TapeSession::tapeReset()
@@ -147,9 +147,9 @@ void TapeSession::tapeReset()
 
 void TapeSession::rewrite()
 {
-    QByteArray bytes = TapeLog::Start() + TapeLog::ModeChanged(m_hoursMode);
+    QByteArray bytes = TapeLog::start() + TapeLog::modeChanged(m_hoursMode);
     for (int index = 0; index < m_tape->lineCount(); ++index)
-        bytes += TapeLog::Inserted(index, m_tape->entry(index));
+        bytes += TapeLog::inserted(index, m_tape->entry(index));
     m_length = 0;
     if (::ftruncate(m_handle, 0) != 0)
         return;
@@ -161,7 +161,7 @@ void TapeSession::append(const QByteArray &record)
 {
     if (m_handle < 0)
         return;
-    if (WriteAll(m_handle, record.constData(), record.size()) && ::fdatasync(m_handle) == 0) {
+    if (writeAll(m_handle, record.constData(), record.size()) && ::fdatasync(m_handle) == 0) {
         m_length += record.size();
         return;
     }

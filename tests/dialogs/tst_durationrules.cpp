@@ -22,14 +22,14 @@ struct RecordingForm : DurationForm
         if (text == start)
             return;
         start = text;
-        rules->StartChanged();
+        rules->startChanged();
     }
     void setEndText(const QString &text) override
     {
         if (text == end)
             return;
         end = text;
-        rules->EndChanged();
+        rules->endChanged();
     }
     void setDurationCaption(const QString &text) override { caption = text; }
     void setNextDayVisible(bool visible) override { nextDay = visible; }
@@ -82,15 +82,15 @@ private slots:
         form.rules = &rules;
 
         form.start = start;
-        rules.StartChanged();
+        rules.startChanged();
         form.end = end;
-        rules.EndChanged();
+        rules.endChanged();
         QTEST(form.start, "startShown");
         QTEST(form.end, "endShown");
         QTEST(form.caption, "caption");
         QTEST(form.nextDay, "nextDay");
 
-        rules.Ok();
+        rules.accept();
         QTEST(handOver.durLabel, "label");
         QTEST(handOver.durHours, "hours");
         QTEST(handOver.durMinutes, "minutes");
@@ -110,8 +110,8 @@ private slots:
         DurationRules rules(form, handOver);
         form.rules = &rules;
         form.start = QStringLiteral("1h00");
-        rules.StartChanged();
-        rules.Cancel();
+        rules.startChanged();
+        rules.cancel();
         QVERIFY(!handOver.dialogOk);
         QCOMPARE(handOver.durLabel, QStringLiteral("[8h00=>17h30=9h30]"));
         QCOMPARE(handOver.durHours, 9);

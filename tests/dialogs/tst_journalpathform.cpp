@@ -20,7 +20,7 @@ struct ScriptedFileChooser : FileChooser
     }
 };
 
-QStringList Texts(const QList<QPair<QString, QString>> &boxes, const QString &expectedTitle)
+QStringList texts(const QList<QPair<QString, QString>> &boxes, const QString &expectedTitle)
 {
     QStringList texts;
     for (const auto &[title, text] : boxes) {
@@ -152,8 +152,8 @@ private slots:
         form.setPath(inHome(path));
 
         QCOMPARE(form.accept(), accepted);
-        QCOMPARE(Texts(m_boxes.messages, applicationTitle), inHome(messages));
-        QCOMPARE(Texts(m_boxes.questions, applicationTitle), inHome(questions));
+        QCOMPARE(texts(m_boxes.messages, applicationTitle), inHome(messages));
+        QCOMPARE(texts(m_boxes.questions, applicationTitle), inHome(questions));
         QCOMPARE(m_handOver.dialogOk, accepted);
         QCOMPARE(m_handOver.journalPath, accepted ? inHome(path) : defaultPath);
         QCOMPARE(form.path(), inHome(path));

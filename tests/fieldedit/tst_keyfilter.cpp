@@ -76,7 +76,7 @@ private slots:
         QFETCH(FieldKind, kind);
         QFETCH(int, position);
         CountingBeeper beeper;
-        QTEST(FilterKey(code, kind, position, beeper), "character");
+        QTEST(::filterKey(code, kind, position, beeper), "character");
         QTEST(beeper.beeps, "beeps");
     }
 
@@ -96,8 +96,8 @@ private slots:
     void charactersAreCodePoints()
     {
         QFETCH(QString, text);
-        QTEST(CharacterCount(text), "characters");
-        QTEST(WithoutLoneSurrogates(text), "withoutLoneHalves");
+        QTEST(characterCount(text), "characters");
+        QTEST(withoutLoneSurrogates(text), "withoutLoneHalves");
     }
 
     void deleteCharAt_data()
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, position);
         QFETCH(int, fractionWidth);
-        QTEST(DeleteCharAt(text, position, fractionWidth), "result");
+        QTEST(::deleteCharAt(text, position, fractionWidth), "result");
     }
 
     void parts_data()
@@ -147,9 +147,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, whole);
-        QTEST(WholePart(text), "whole");
-        QCOMPARE(WholeLength(text), whole.size());
-        QTEST(FractionLength(text), "fractionLength");
+        QTEST(wholePart(text), "whole");
+        QCOMPARE(wholeLength(text), whole.size());
+        QTEST(fractionLength(text), "fractionLength");
     }
 };
 

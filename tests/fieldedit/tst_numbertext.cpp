@@ -35,7 +35,7 @@ private slots:
     void leadingValue()
     {
         QFETCH(QString, text);
-        QTEST(LeadingValue(text), "value");
+        QTEST(::leadingValue(text), "value");
     }
 
     void plainDigits_data()
@@ -59,14 +59,14 @@ private slots:
     void plainDigits()
     {
         QFETCH(double, value);
-        QTEST(PlainDigits(value), "text");
+        QTEST(::plainDigits(value), "text");
     }
 
     void blankSigned()
     {
-        QCOMPARE(BlankSignedDigits(9), QStringLiteral(" 9"));
-        QCOMPARE(BlankSignedDigits(0), QStringLiteral(" 0"));
-        QCOMPARE(BlankSignedDigits(-3), QStringLiteral("-3"));
+        QCOMPARE(blankSignedDigits(9), QStringLiteral(" 9"));
+        QCOMPARE(blankSignedDigits(0), QStringLiteral(" 0"));
+        QCOMPARE(blankSignedDigits(-3), QStringLiteral("-3"));
     }
 };
 

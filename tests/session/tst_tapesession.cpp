@@ -9,7 +9,7 @@
 
 namespace {
 
-QList<TapeEntry> Entries(const Tape &tape)
+QList<TapeEntry> entries(const Tape &tape)
 {
     QList<TapeEntry> entries;
     for (int index = 0; index < tape.lineCount(); ++index)
@@ -75,12 +75,12 @@ private slots:
         QVERIFY(next.claim());
         const std::optional<RecoveredTape> found = next.leftOver();
         QVERIFY(found);
-        QCOMPARE(found->lines, Entries(run.tape()));
+        QCOMPARE(found->lines, entries(run.tape()));
         QCOMPARE(found->hoursMode, run.o().hoursMode());
 
         CalculatorRig restored;
         restored.calc.restoreTape(found->lines, found->hoursMode);
-        QCOMPARE(Entries(restored.tape()), Entries(run.tape()));
+        QCOMPARE(entries(restored.tape()), entries(run.tape()));
         QCOMPARE(restored.o().hoursMode(), run.o().hoursMode());
         QVERIFY(restored.boxes.questions.isEmpty());
     }
@@ -159,9 +159,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QList<TapeEntry>>("lines");
-        const QByteArray whole = TapeLog::Start() + TapeLog::ModeChanged(true) + TapeLog::Inserted(0, sum)
-            + TapeLog::Inserted(0, title);
-        const QByteArray last = TapeLog::TextChanged(1, QStringLiteral("2h30 + 1h45 = 4h15 (corrigé)"));
+        const QByteArray whole = TapeLog::start() + TapeLog::modeChanged(true) + TapeLog::inserted(0, sum)
+            + TapeLog::inserted(0, title);
+        const QByteArray last = TapeLog::textChanged(1, QStringLiteral("2h30 + 1h45 = 4h15 (corrigé)"));
         QTest::newRow("whole") << whole << QList<TapeEntry>{title, sum};
         QTest::newRow("last record cut short") << whole + last.left(last.size() - 1) << QList<TapeEntry>{title, sum};
         QTest::newRow("cut inside a record's header") << whole + last.left(5) << QList<TapeEntry>{title, sum};
@@ -170,7 +170,7 @@ private slots:
         flipped[whole.size() + 12] = char(flipped[whole.size() + 12] ^ 0x20);
         QTest::newRow("a byte changed in the last record") << flipped << QList<TapeEntry>{title, sum};
         QTest::newRow("a record that does not fit the tape")
-            << whole + TapeLog::Removed(5) + TapeLog::Inserted(0, product) << QList<TapeEntry>{title, sum};
+            << whole + TapeLog::removed(5) + TapeLog::inserted(0, product) << QList<TapeEntry>{title, sum};
         QTest::newRow("not a session file") << QByteArray("7h30 + 1h45 = 9h15\r\r\n") << QList<TapeEntry>{};
         QTest::newRow("empty") << QByteArray() << QList<TapeEntry>{};
     }
@@ -178,7 +178,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<TapeEntry>, lines);
-        QCOMPARE(TapeLog::Replay(bytes).lines, lines);
+        QCOMPARE(TapeLog::replay(bytes).lines, lines);
     }
 
     // The record of one change costs the same on a long tape: nothing but that change is written.
