@@ -2,7 +2,7 @@
 
 #include "designeddialog.h"
 #include "fieldevent.h"
-#include "durationform.h"
+#include "durationfields.h"
 #include "durationrules.h"
 #include "widgetfocus.h"
 
@@ -25,7 +25,7 @@ constexpr QLatin1StringView Cancel{"Command2"};
 // The duration window "Durée": a start and an end hour typed through the field input controller,
 // the duration so far and "Le lendemain" shown as they change, "Ok" handing the duration over and
 // "Annuler" leaving it. The arithmetic is DurationRules'; this class only wires the widgets to it.
-class DurationDialog : public DesignedDialog, public DurationForm
+class DurationDialog : public DesignedDialog, public DurationFields
 {
     Q_OBJECT
 

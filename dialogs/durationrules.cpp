@@ -1,6 +1,6 @@
 #include "durationrules.h"
 
-#include "durationform.h"
+#include "durationfields.h"
 #include "handover.h"
 #include "timetext.h"
 
@@ -19,13 +19,13 @@ int endOnItsDay(int start, int end)
 
 int DurationRules::clampedStart()
 {
-    const int start = timeTextToMinutes(m_form.startText());
+    const int start = timeTextToMinutes(m_fields.startText());
     if (start > day) {
-        m_form.setStartText(QStringLiteral("24h00"));
+        m_fields.setStartText(QStringLiteral("24h00"));
         return day;
     }
     if (start < 0) {
-        m_form.setStartText(QStringLiteral("0h00"));
+        m_fields.setStartText(QStringLiteral("0h00"));
         return 0;
     }
     return start;
@@ -33,9 +33,9 @@ int DurationRules::clampedStart()
 
 void DurationRules::showDuration(int start)
 {
-    const int end = timeTextToMinutes(m_form.endText());
-    m_form.setNextDayVisible(end <= start);
-    m_form.setDurationCaption(minutesToTimeText(endOnItsDay(start, end) - start));
+    const int end = timeTextToMinutes(m_fields.endText());
+    m_fields.setNextDayVisible(end <= start);
+    m_fields.setDurationCaption(minutesToTimeText(endOnItsDay(start, end) - start));
 }
 
 void DurationRules::startChanged()
@@ -45,15 +45,15 @@ void DurationRules::startChanged()
 
 void DurationRules::endChanged()
 {
-    if (timeTextToMinutes(m_form.endText()) < 0)
-        m_form.setEndText(QStringLiteral("0h00"));
-    showDuration(timeTextToMinutes(m_form.startText()));
+    if (timeTextToMinutes(m_fields.endText()) < 0)
+        m_fields.setEndText(QStringLiteral("0h00"));
+    showDuration(timeTextToMinutes(m_fields.startText()));
 }
 
 void DurationRules::accept()
 {
     const int start = clampedStart();
-    int end = endOnItsDay(start, timeTextToMinutes(m_form.endText()));
+    int end = endOnItsDay(start, timeTextToMinutes(m_fields.endText()));
     const int duration = end - start;
     while (end > day)
         end -= day;

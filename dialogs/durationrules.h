@@ -1,6 +1,6 @@
 #pragma once
 
-class DurationForm;
+class DurationFields;
 struct HandOver;
 
 // The duration window's rules. While the user types it keeps the start within one day and the end
@@ -11,7 +11,7 @@ struct HandOver;
 class DurationRules
 {
 public:
-    DurationRules(DurationForm &form, HandOver &handOver) : m_form(form), m_handOver(handOver) {}
+    DurationRules(DurationFields &fields, HandOver &handOver) : m_fields(fields), m_handOver(handOver) {}
 
     // The start field changed: "25h" or "24h3" become "24h00", a negative start "0h00".
     void startChanged();
@@ -27,6 +27,6 @@ private:
     int clampedStart();
     void showDuration(int start);
 
-    DurationForm &m_form;
+    DurationFields &m_fields;
     HandOver &m_handOver;
 };

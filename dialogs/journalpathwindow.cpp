@@ -36,11 +36,11 @@ JournalPathWindow::JournalPathWindow(HandOver &handOver, MessageBoxes &boxes, co
                                      QWidget *owner)
     : DesignedDialog(owner, windowLayout(), design()),
       m_chooser(this),
-      m_form(handOver, boxes, m_chooser, homeFolder),
+      m_rules(handOver, boxes, m_chooser, homeFolder),
       m_path(control<QLineEdit>(Controls::PathField))
 {
-    m_form.load();
-    m_path->setText(m_form.path());
+    m_rules.load();
+    m_path->setText(m_rules.path());
     m_path->setFocus();
     connectControls();
 }
@@ -57,17 +57,17 @@ void JournalPathWindow::connectControls()
     for (QLatin1StringView name : {Controls::Ok, Controls::Cancel, Controls::Browse})
         control<QPushButton>(name)->setAutoDefault(false);
 
-    connect(m_path, &QLineEdit::textChanged, this, [this](const QString &text) { m_form.setPath(text); });
+    connect(m_path, &QLineEdit::textChanged, this, [this](const QString &text) { m_rules.setPath(text); });
     connect(control<QPushButton>(Controls::Browse), &QPushButton::clicked, this, [this] {
-        m_form.browse();
-        m_path->setText(m_form.path());
+        m_rules.browse();
+        m_path->setText(m_rules.path());
     });
     connect(control<QPushButton>(Controls::Ok), &QPushButton::clicked, this, [this] {
-        if (m_form.accept())
+        if (m_rules.accept())
             done(Accepted);
     });
     connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
-        m_form.cancel();
+        m_rules.cancel();
         done(Rejected);
     });
 }

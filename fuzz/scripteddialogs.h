@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculatordialogs.h"
-#include "durationform.h"
+#include "durationfields.h"
 #include "editbuffer.h"
 #include "editfield.h"
 #include "fieldinputcontroller.h"
@@ -17,7 +17,7 @@ struct HandOver;
 // into the window's fields through the program's field input controller and closes the window with
 // the script's button, through the windows' own rules. With no script left, the window is cancelled.
 // Key bytes are those of strokeForByte; in a duration script ">" moves to the end hour.
-class ScriptedDialogs : public CalculatorDialogs, private DurationForm
+class ScriptedDialogs : public CalculatorDialogs, private DurationFields
 {
 public:
     struct Script

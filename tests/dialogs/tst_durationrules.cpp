@@ -1,4 +1,4 @@
-#include "durationform.h"
+#include "durationfields.h"
 #include "durationrules.h"
 #include "handover.h"
 
@@ -7,7 +7,7 @@
 namespace {
 
 // The duration window without widgets: rewriting a field raises its change again, as in the window.
-struct RecordingForm : DurationForm
+struct RecordingFields : DurationFields
 {
     DurationRules *rules = nullptr;
     QString start = QStringLiteral("0h00");
@@ -77,18 +77,18 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, end);
         HandOver handOver;
-        RecordingForm form;
-        DurationRules rules(form, handOver);
-        form.rules = &rules;
+        RecordingFields fields;
+        DurationRules rules(fields, handOver);
+        fields.rules = &rules;
 
-        form.start = start;
+        fields.start = start;
         rules.startChanged();
-        form.end = end;
+        fields.end = end;
         rules.endChanged();
-        QTEST(form.start, "startShown");
-        QTEST(form.end, "endShown");
-        QTEST(form.caption, "caption");
-        QTEST(form.nextDay, "nextDay");
+        QTEST(fields.start, "startShown");
+        QTEST(fields.end, "endShown");
+        QTEST(fields.caption, "caption");
+        QTEST(fields.nextDay, "nextDay");
 
         rules.accept();
         QTEST(handOver.durLabel, "label");
@@ -106,10 +106,10 @@ private slots:
         handOver.durMinutes = 30;
         handOver.durPending = false;
         handOver.dialogOk = true;
-        RecordingForm form;
-        DurationRules rules(form, handOver);
-        form.rules = &rules;
-        form.start = QStringLiteral("1h00");
+        RecordingFields fields;
+        DurationRules rules(fields, handOver);
+        fields.rules = &rules;
+        fields.start = QStringLiteral("1h00");
         rules.startChanged();
         rules.cancel();
         QVERIFY(!handOver.dialogOk);

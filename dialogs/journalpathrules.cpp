@@ -1,4 +1,4 @@
-#include "journalpathform.h"
+#include "journalpathrules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,13 +24,13 @@ bool parentIsFolder(const QString &folder)
 
 } // namespace
 
-JournalPathForm::JournalPathForm(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser,
+JournalPathRules::JournalPathRules(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser,
                                  const QString &homeFolder)
     : m_handOver(handOver), m_boxes(boxes), m_chooser(chooser), m_homeFolder(homeFolder)
 {
 }
 
-QString JournalPathForm::defaultJournalPath(const QString &homeFolder)
+QString JournalPathRules::defaultJournalPath(const QString &homeFolder)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(homeFolder);
@@ -41,13 +41,13 @@ QString JournalPathForm::defaultJournalPath(const QString &homeFolder)
 }
 
 // The path stored by an earlier run is not proposed: the window always opens on the default.
-void JournalPathForm::load()
+void JournalPathRules::load()
 {
     m_handOver.journalPath = defaultJournalPath(m_homeFolder);
     m_path = m_handOver.journalPath;
 }
 
-void JournalPathForm::browse()
+void JournalPathRules::browse()
 {
 #ifdef Q_OS_WIN
     const QString startFolder = QStringLiteral("C:\\");
@@ -59,7 +59,7 @@ void JournalPathForm::browse()
         m_path = chosen;
 }
 
-bool JournalPathForm::accept()
+bool JournalPathRules::accept()
 {
     if (!validatePath())
         return false;
@@ -68,14 +68,14 @@ bool JournalPathForm::accept()
     return true;
 }
 
-void JournalPathForm::cancel()
+void JournalPathRules::cancel()
 {
     m_handOver.dialogOk = false;
 }
 
 // A path too short to be valid still goes through the folder test, so that the user is offered
 // to create a missing folder even then; "chemin non valide" is shown at most once.
-bool JournalPathForm::validatePath()
+bool JournalPathRules::validatePath()
 {
     const QString &path = m_path;
     bool accepted = true;
@@ -104,7 +104,7 @@ bool JournalPathForm::validatePath()
     return accepted;
 }
 
-bool JournalPathForm::refuseAsInvalid(bool &invalidShown)
+bool JournalPathRules::refuseAsInvalid(bool &invalidShown)
 {
     if (!invalidShown)
         m_boxes.inform(applicationTitle, QStringLiteral("chemin non valide"));
