@@ -1,7 +1,7 @@
 #include "titlerules.h"
 
+#include "characters.h"
 #include "handover.h"
-#include "keyfilter.h"
 
 QString TitleRules::initialText() const
 {

@@ -1,10 +1,12 @@
 #include "fieldinputcontroller.h"
 
 #include "beeper.h"
+#include "characters.h"
 #include "clock.h"
 #include "editfield.h"
 #include "focustarget.h"
 #include "keyfilter.h"
+#include "numbertext.h"
 #include "timetext.h"
 #include "virtualkey.h"
 

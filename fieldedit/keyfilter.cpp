@@ -1,9 +1,8 @@
 #include "keyfilter.h"
 
 #include "beeper.h"
+#include "characters.h"
 #include "virtualkey.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -72,41 +71,6 @@ QString filterKey(int characterCode, FieldKind kind, int position, Beeper &beepe
     return QString::fromUcs4(&character, 1);
 }
 
-int charWidthAt(const QString &text, int position)
-{
-    const bool pair = position >= 0 && position + 1 < text.size() && text.at(position).isHighSurrogate()
-                      && text.at(position + 1).isLowSurrogate();
-    return pair ? 2 : 1;
-}
-
-int charWidthBefore(const QString &text, int position)
-{
-    const bool pair = position >= 2 && position <= text.size() && text.at(position - 1).isLowSurrogate()
-                      && text.at(position - 2).isHighSurrogate();
-    return pair ? 2 : 1;
-}
-
-int characterCount(const QString &text)
-{
-    int count = 0;
-    for (qsizetype i = 0; i < text.size(); i += charWidthAt(text, int(i)))
-        ++count;
-    return count;
-}
-
-QString withoutLoneSurrogates(const QString &text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const int width = charWidthAt(text, int(i));
-        if (width == 2 || !text.at(i).isSurrogate())
-            kept.append(text.mid(i, width));
-        i += width;
-    }
-    return kept;
-}
-
 QString deleteCharAt(const QString &text, int position, int fractionWidth)
 {
     if (position < 0 || position >= text.size())
@@ -121,22 +85,4 @@ QString deleteCharAt(const QString &text, int position, int fractionWidth)
             after.clear(); // the first minutes digit must not exceed 5
     }
     return before + after;
-}
-
-QString wholePart(const QString &text)
-{
-    return text.left(std::find_if(text.begin(), text.end(), isSeparator) - text.begin());
-}
-
-int wholeLength(const QString &text)
-{
-    return int(wholePart(text).size());
-}
-
-int fractionLength(const QString &text)
-{
-    const qsizetype separator = wholeLength(text);
-    if (separator == text.size())
-        return 0;
-    return int(std::count_if(text.begin() + separator + 1, text.end(), [](QChar ch) { return !isSeparator(ch); }));
 }

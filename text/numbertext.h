@@ -16,3 +16,12 @@ QString plainDigits(double value);
 
 // plainDigits with one blank in front of a value that is not negative (" 9", "-9").
 QString blankSignedDigits(double value);
+
+// A number text taken apart at its separator: "h" between hours and minutes, "." before decimals.
+
+// The characters before the first "h" or "."; the whole text without one.
+QString wholePart(const QString &text);
+int wholeLength(const QString &text);
+
+// The characters after the first "h" or "." that are not themselves "h" or "."; 0 without one.
+int fractionLength(const QString &text);

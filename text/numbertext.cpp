@@ -1,9 +1,19 @@
 #include "numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+bool isSeparator(QChar ch)
+{
+    return ch == u'h' || ch == u'.';
+}
+
+} // namespace
 
 double leadingValue(const QString &text)
 {
@@ -72,4 +82,22 @@ QString blankSignedDigits(double value)
 {
     const QString digits = plainDigits(value);
     return value < 0 && digits.startsWith(u'-') ? digits : QStringLiteral(" ") + digits;
+}
+
+QString wholePart(const QString &text)
+{
+    return text.left(std::find_if(text.begin(), text.end(), isSeparator) - text.begin());
+}
+
+int wholeLength(const QString &text)
+{
+    return int(wholePart(text).size());
+}
+
+int fractionLength(const QString &text)
+{
+    const qsizetype separator = wholeLength(text);
+    if (separator == text.size())
+        return 0;
+    return int(std::count_if(text.begin() + separator + 1, text.end(), [](QChar ch) { return !isSeparator(ch); }));
 }
