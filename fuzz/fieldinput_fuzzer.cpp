@@ -236,12 +236,12 @@ private:
     {
         // Escape brings back the text the field had when it got the focus, so typing keeps an
         // hours field within its limit only from a text it can hold, with such a text saved.
-        const bool holdable = m_kind == FieldKind::Hours && holdable(m_field.text()) && holdable(m_controller.savedText());
+        const bool limitApplies = m_kind == FieldKind::Hours && holdable(m_field.text()) && holdable(m_controller.savedText());
         const int result = m_controller.handleFieldEvent(m_field, m_previousTarget, m_nextTarget, m_kind, event,
                                                          code, m_maxLength, m_fractionWidth);
         require(result == 0 || result == code, "the controller hands back 0 or the key's own code");
         checkField();
-        if (holdable)
+        if (limitApplies)
             require(m_field.text().size() <= m_hoursLimit, "typing keeps an hours field within its limit");
     }
 
