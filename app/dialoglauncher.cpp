@@ -5,10 +5,10 @@
 
 void DialogLauncher::runTitleDialog()
 {
-    RunTitleDialog(m_handOver, m_controller, m_parent);
+    TitleDialog::run(m_handOver, m_controller, m_parent);
 }
 
 void DialogLauncher::runDurationDialog()
 {
-    RunDurationDialog(m_handOver, m_controller, m_parent);
+    DurationDialog::run(m_handOver, m_controller, m_parent);
 }

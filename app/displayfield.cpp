@@ -90,7 +90,7 @@ bool DisplayField::event(QEvent *event)
 
 void DisplayField::keyPressEvent(QKeyEvent *event)
 {
-    const KeyStroke stroke = TranslateKey(event->key(), event->modifiers(), event->text());
+    const KeyStroke stroke = translateKey(event->key(), event->modifiers(), event->text());
     event->accept();
     bool unhandled = false;
     if (stroke.keyDown != VirtualKey::None) {

@@ -241,7 +241,7 @@ void MainWindow::showHelp()
 void MainWindow::printTape()
 {
     const CalculatorReportTape tape(m_calculator);
-    PrintTapeList(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
+    printTapeList(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
     m_display->setFocus();
 }
 
@@ -263,13 +263,13 @@ void MainWindow::addReportActions()
     m_tape->addAction(separator);
     addAction(QStringLiteral("Aperçu avant impression…"), QKeySequence(Qt::CTRL | Qt::Key_P),
               [this](const ReportTape &tape) {
-                  PreviewTapeReport(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
+                  previewTapeReport(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
               });
     addAction(QStringLiteral("Exporter en PDF…"), {}, [this](const ReportTape &tape) {
-        ExportTapeToPdf(this, m_services.printer(), tape, m_services.clock);
+        exportTapeToPdf(this, m_services.printer(), tape, m_services.clock);
     });
     addAction(QStringLiteral("Exporter en CSV…"), {}, [this](const ReportTape &tape) {
-        ExportTapeToCsv(this, m_services.printer(), tape);
+        exportTapeToCsv(this, m_services.printer(), tape);
     });
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

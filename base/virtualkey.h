@@ -51,10 +51,10 @@ enum Code : int {
     Apostrophe = 222,
 };
 
-constexpr int Digit(int digit) { return Digit0 + digit; }
-constexpr int Letter(char upperCase) { return LetterA + (upperCase - 'A'); }
-constexpr int Numpad(int digit) { return Numpad0 + digit; }
-constexpr int Function(int number) { return F1 + number - 1; }
+constexpr int digit(int digit) { return Digit0 + digit; }
+constexpr int letter(char upperCase) { return LetterA + (upperCase - 'A'); }
+constexpr int numpad(int digit) { return Numpad0 + digit; }
+constexpr int function(int number) { return F1 + number - 1; }
 
 } // namespace VirtualKey
 

@@ -49,7 +49,7 @@ Outcome writeHours(double a)
     a = std::floor(a + 0.5);
     result.whole = std::floor(a / 60);
     result.frac = a - 60 * result.whole;
-    result.written.whole = PlainDigits(result.whole);
+    result.written.whole = plainDigits(result.whole);
     result.written.fraction = twoDigits(result.frac);
     result.written.separator = QStringLiteral("h");
     result.written.hasFraction = result.frac != 0;
@@ -63,7 +63,7 @@ void setDecimalParts(Outcome &result, double whole, const RoundedFraction &fract
 {
     result.whole = whole + (fraction.carry ? 1 : 0);
     result.frac = fraction.value;
-    result.written.whole = PlainDigits(result.whole);
+    result.written.whole = plainDigits(result.whole);
     result.written.fraction = fraction.digits;
 }
 
@@ -91,7 +91,7 @@ Outcome writeDecimal(double a)
         // Twelve whole digits leave no room for decimals: the result is rounded to a whole number.
         result.whole = std::floor(a + 0.5);
         result.frac = 0;
-        wholeDigits = PlainDigits(result.whole);
+        wholeDigits = plainDigits(result.whole);
         result.written.fraction.clear();
         if (wholeDigits.size() > maxDigits)
             result.fit = Fit::TooLong;
@@ -116,14 +116,14 @@ Outcome writeDecimal(double a)
 void shortenFraction(WrittenValue &value)
 {
     const int keep = maxDigits - int(value.whole.size());
-    double digits = LeadingValue(value.fraction);
+    double digits = leadingValue(value.fraction);
     for (int i = int(value.fraction.size()); i > keep; --i)
         digits = std::floor(digits / 10 + 0.5);
     if (digits >= std::pow(10.0, keep)) {
-        value.whole = PlainDigits(LeadingValue(value.whole) + 1);
+        value.whole = plainDigits(leadingValue(value.whole) + 1);
         digits = 0;
     }
-    QString text = PlainDigits(digits).rightJustified(keep, u'0');
+    QString text = plainDigits(digits).rightJustified(keep, u'0');
     while (text.endsWith(u'0'))
         text.chop(1);
     value.fraction = text;
@@ -147,7 +147,7 @@ Outcome recallValue(double whole, double frac, bool positive, bool hours)
     result.frac = frac;
     WrittenValue &value = result.written;
     value.positive = positive;
-    value.whole = PlainDigits(whole);
+    value.whole = plainDigits(whole);
     if (hours)
         value.fraction = frac == 0 ? QString() : twoDigits(frac);
     else

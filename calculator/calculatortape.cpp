@@ -174,7 +174,7 @@ void Calculator::duration()
     m_dialogs.runDurationDialog();
     if (!m_handOver.durPending)
         return;
-    m_operand.setDigits(PlainDigits(m_handOver.durHours), twoDigits(m_handOver.durMinutes));
+    m_operand.setDigits(plainDigits(m_handOver.durHours), twoDigits(m_handOver.durMinutes));
     m_operand.caretToEndOnRefresh();
     refreshDisplay();
     m_operand.settleEntry();

@@ -24,7 +24,7 @@ RoundedFraction roundFraction(double fraction, int places, int minDigits)
 
 QString twoDigits(double minutes)
 {
-    QString text = PlainDigits(minutes);
+    QString text = plainDigits(minutes);
     if (text.size() == 1)
         text.prepend(u'0');
     return text;

@@ -12,22 +12,22 @@ bool aboveFive(const QString &digit)
 
 void selectOne(EditBuffer &part, int position)
 {
-    part.SetSelStart(position);
-    part.SetSelLength(1);
+    part.setSelStart(position);
+    part.setSelLength(1);
 }
 
 void selectNone(EditBuffer &part)
 {
-    part.SetSelStart(part.length());
-    part.SetSelLength(0);
+    part.setSelStart(part.length());
+    part.setSelLength(0);
 }
 }
 
 Quantity Operand::value() const
 {
     Quantity value;
-    value.whole = LeadingValue(m_wholePart.text());
-    value.frac = m_operandHours ? LeadingValue(m_fraction.text()) : LeadingValue(u'.' + m_fraction.text());
+    value.whole = leadingValue(m_wholePart.text());
+    value.frac = m_operandHours ? leadingValue(m_fraction.text()) : leadingValue(u'.' + m_fraction.text());
     value.positive = m_positive;
     value.hours = m_operandHours;
     return value;
@@ -35,28 +35,28 @@ Quantity Operand::value() const
 
 bool Operand::isZero() const
 {
-    return LeadingValue(m_wholePart.text()) + LeadingValue(m_fraction.text()) == 0;
+    return leadingValue(m_wholePart.text()) + leadingValue(m_fraction.text()) == 0;
 }
 
 QString Operand::decimalHours() const
 {
-    double whole = LeadingValue(m_wholePart.text());
+    double whole = leadingValue(m_wholePart.text());
     // A lone minutes digit means tens of minutes: 7h3 is 7h30.
-    const double minutes = LeadingValue(m_fraction.length() == 1 ? m_fraction.text() + u'0' : m_fraction.text());
+    const double minutes = leadingValue(m_fraction.length() == 1 ? m_fraction.text() + u'0' : m_fraction.text());
     double hundredths = std::floor(minutes * 100 / 60 + 0.5);
     if (hundredths >= 100) {
         whole += 1;
         hundredths -= 100;
     }
-    QString hundredthsText = PlainDigits(hundredths);
+    QString hundredthsText = plainDigits(hundredths);
     if (hundredthsText.size() == 1)
         hundredthsText.prepend(u'0');
-    return PlainDigits(whole) + u'.' + hundredthsText;
+    return plainDigits(whole) + u'.' + hundredthsText;
 }
 
 void Operand::refreshDisplay()
 {
-    m_display.SetText(m_wholePart.text() + m_separator.text() + m_fraction.text());
+    m_display.setText(m_wholePart.text() + m_separator.text() + m_fraction.text());
 
     // In the minutes the second digit stays selected, so that a further digit replaces it.
     if (m_operandHours && m_inFraction && m_caretDisplay == -1 && m_fraction.length() == 2) {
@@ -79,46 +79,46 @@ void Operand::refreshDisplay()
 void Operand::placeCaretAtEnd()
 {
     // In 7h00 typed as hours only, the caret stands after the 7.
-    m_display.SetSelStart(m_inFraction ? m_display.length() : m_wholePart.length());
-    m_wholePart.SetSelStart(m_wholePart.length());
-    m_fraction.SetSelStart(m_fraction.length());
-    m_wholePart.SetSelLength(0);
-    m_fraction.SetSelLength(0);
+    m_display.setSelStart(m_inFraction ? m_display.length() : m_wholePart.length());
+    m_wholePart.setSelStart(m_wholePart.length());
+    m_fraction.setSelStart(m_fraction.length());
+    m_wholePart.setSelLength(0);
+    m_fraction.setSelLength(0);
 }
 
 void Operand::mirrorSelection()
 {
     if (m_wholePart.selLength() > 0) {
-        m_display.SetSelStart(m_wholePart.selStart());
-        m_display.SetSelLength(m_dropSelection ? 0 : m_wholePart.selLength());
+        m_display.setSelStart(m_wholePart.selStart());
+        m_display.setSelLength(m_dropSelection ? 0 : m_wholePart.selLength());
         selectNone(m_fraction);
     } else if (m_fraction.selLength() > 0) {
-        m_display.SetSelStart(m_wholePart.length() + m_separator.length() + m_fraction.selStart());
-        m_display.SetSelLength(m_dropSelection ? 0 : m_fraction.selLength());
+        m_display.setSelStart(m_wholePart.length() + m_separator.length() + m_fraction.selStart());
+        m_display.setSelLength(m_dropSelection ? 0 : m_fraction.selLength());
         selectNone(m_wholePart);
     } else {
-        m_display.SetSelStart(m_inFraction ? m_display.length() : m_wholePart.length());
-        m_wholePart.SetSelStart(m_wholePart.length());
-        m_fraction.SetSelStart(m_fraction.length());
+        m_display.setSelStart(m_inFraction ? m_display.length() : m_wholePart.length());
+        m_wholePart.setSelStart(m_wholePart.length());
+        m_fraction.setSelStart(m_fraction.length());
     }
 }
 
 void Operand::zero()
 {
     m_inFraction = false;
-    m_separator.SetText(QString());
-    m_fraction.SetText(QString());
+    m_separator.setText(QString());
+    m_fraction.setText(QString());
     if (m_operandHours) {
-        m_separator.SetText(QStringLiteral("h"));
-        m_fraction.SetText(QStringLiteral("00"));
-        m_display.SetText(QStringLiteral("0h00"));
+        m_separator.setText(QStringLiteral("h"));
+        m_fraction.setText(QStringLiteral("00"));
+        m_display.setText(QStringLiteral("0h00"));
         m_decimalLabel = QStringLiteral("0.00");
         m_acceptsDuration = true;
     } else {
         m_acceptsDuration = false;
-        m_display.SetText(QStringLiteral("0"));
+        m_display.setText(QStringLiteral("0"));
     }
-    m_wholePart.SetText(QStringLiteral("0"));
+    m_wholePart.setText(QStringLiteral("0"));
     selectOne(m_display, 0);
     selectOne(m_wholePart, 0);
     m_positive = true;
@@ -143,10 +143,10 @@ bool Operand::enterDigit(int digit)
 
 bool Operand::replaceWholeOperand(const QString &digit)
 {
-    m_wholePart.SetText(digit);
+    m_wholePart.setText(digit);
     m_inFraction = false;
-    m_separator.SetText(m_operandHours ? QStringLiteral("h") : QString());
-    m_fraction.SetText(m_operandHours ? QStringLiteral("00") : QString());
+    m_separator.setText(m_operandHours ? QStringLiteral("h") : QString());
+    m_fraction.setText(m_operandHours ? QStringLiteral("00") : QString());
     m_freshEntry = false;
     return true;
 }
@@ -154,14 +154,14 @@ bool Operand::replaceWholeOperand(const QString &digit)
 bool Operand::overtypeDigit(const QString &digit)
 {
     if (m_wholePart.selLength() > 0) {
-        m_wholePart.ReplaceSelection(digit);
+        m_wholePart.replaceSelection(digit);
         selectNone(m_wholePart);
-        m_fraction.SetSelLength(0);
+        m_fraction.setSelLength(0);
     } else {
         // The first minutes digit is 0 to 5.
         if (m_operandHours && aboveFive(digit) && m_fraction.selStart() == 0)
             return false;
-        m_fraction.ReplaceSelection(digit);
+        m_fraction.replaceSelection(digit);
         selectNone(m_fraction);
         selectNone(m_wholePart);
     }
@@ -172,21 +172,21 @@ bool Operand::overtypeDigit(const QString &digit)
 
 bool Operand::insertDigit(const QString &digit)
 {
-    m_wholePart.SetSelLength(0);
-    m_fraction.SetSelLength(0);
+    m_wholePart.setSelLength(0);
+    m_fraction.setSelLength(0);
     if (!m_inFraction) {
-        m_wholePart.ReplaceSelection(digit);
+        m_wholePart.replaceSelection(digit);
     } else if (m_wholePart.selStart() < m_wholePart.length()) {
         // The minutes come back as "00" when the separator goes: the hours keep room for them.
         if (m_operandHours && m_wholePart.length() >= maxDigits - 2)
             return false;
-        m_wholePart.ReplaceSelection(digit);
+        m_wholePart.replaceSelection(digit);
     } else {
         if (m_fraction.length() == 0 && m_operandHours && aboveFive(digit))
             return false;
-        m_fraction.ReplaceSelection(digit);
+        m_fraction.replaceSelection(digit);
         if (m_fraction.length() < 2 || !m_operandHours) {
-            m_fraction.SetSelStart(m_fraction.length());
+            m_fraction.setSelStart(m_fraction.length());
         } else {
             // Every further minutes digit replaces the second one.
             selectOne(m_fraction, 1);
@@ -202,10 +202,10 @@ bool Operand::startFraction()
     if (m_inFraction)
         return false;
     m_inFraction = true;
-    m_separator.SetText(m_operandHours ? QStringLiteral("h") : QStringLiteral("."));
-    m_fraction.SetText(QString());
+    m_separator.setText(m_operandHours ? QStringLiteral("h") : QStringLiteral("."));
+    m_fraction.setText(QString());
     if (m_wholePart.length() == 0)
-        m_wholePart.SetText(QStringLiteral("0"));
+        m_wholePart.setText(QStringLiteral("0"));
     m_caretDisplay = -1;
     return true;
 }
@@ -222,8 +222,8 @@ void Operand::eraseDigit()
 
 void Operand::eraseSelection()
 {
-    m_wholePart.ReplaceSelection(QString());
-    m_fraction.ReplaceSelection(QString());
+    m_wholePart.replaceSelection(QString());
+    m_fraction.replaceSelection(QString());
     selectNone(m_wholePart);
     selectNone(m_fraction);
     if (m_wholePart.length() > 0) {
@@ -237,16 +237,16 @@ void Operand::eraseSelection()
 void Operand::eraseLastFractionDigit()
 {
     if (m_fraction.length() > 0) {
-        m_wholePart.SetSelLength(0);
+        m_wholePart.setSelLength(0);
         selectOne(m_fraction, m_fraction.length() - 1);
-        m_fraction.ReplaceSelection(QString());
+        m_fraction.replaceSelection(QString());
     } else {
         // The separator goes: 7h becomes 7h00 and digits go to the hours again.
-        m_separator.SetText(QString());
+        m_separator.setText(QString());
         m_inFraction = false;
         if (m_operandHours) {
-            m_separator.SetText(QStringLiteral("h"));
-            m_fraction.SetText(QStringLiteral("00"));
+            m_separator.setText(QStringLiteral("h"));
+            m_fraction.setText(QStringLiteral("00"));
         }
     }
     m_caretDisplay = -1;
@@ -254,9 +254,9 @@ void Operand::eraseLastFractionDigit()
 
 void Operand::eraseLastWholeDigit()
 {
-    m_fraction.SetSelLength(0);
+    m_fraction.setSelLength(0);
     selectOne(m_wholePart, m_wholePart.length() - 1);
-    m_wholePart.ReplaceSelection(QString());
+    m_wholePart.replaceSelection(QString());
     if (m_wholePart.length() > 0)
         m_caretDisplay = -1;
     else
@@ -265,7 +265,7 @@ void Operand::eraseLastWholeDigit()
 
 void Operand::selectLeadingZero()
 {
-    m_wholePart.SetText(QStringLiteral("0"));
+    m_wholePart.setText(QStringLiteral("0"));
     selectOne(m_wholePart, 0);
     m_caretDisplay = 0;
     m_freshEntry = true;
@@ -275,8 +275,8 @@ void Operand::padLoneMinutesDigit()
 {
     if (m_fraction.length() != 1)
         return;
-    m_fraction.SetText(m_fraction.text() + u'0');
-    m_display.SetText(m_display.text() + u'0');
+    m_fraction.setText(m_fraction.text() + u'0');
+    m_display.setText(m_display.text() + u'0');
 }
 
 bool Operand::toggleOvertype()
@@ -309,10 +309,10 @@ void Operand::selectLeft()
         selectNone(m_wholePart);
     } else {
         if (m_fraction.selLength() > 0)
-            m_wholePart.SetSelStart(m_wholePart.length());
+            m_wholePart.setSelStart(m_wholePart.length());
         if (m_wholePart.selStart() > 0)
-            m_wholePart.SetSelStart(m_wholePart.selStart() - 1);
-        m_wholePart.SetSelLength(1);
+            m_wholePart.setSelStart(m_wholePart.selStart() - 1);
+        m_wholePart.setSelLength(1);
         selectNone(m_fraction);
     }
     overtype();
@@ -370,8 +370,8 @@ Operand::ClickEffect Operand::selectAtClick(int selStart, int selLength)
         return ClickEffect::None;
     if (selLength > 1) {
         // A drag over several characters selects the whole operand.
-        m_display.SetSelStart(0);
-        m_display.SetSelLength(m_display.length());
+        m_display.setSelStart(0);
+        m_display.setSelLength(m_display.length());
         m_freshEntry = true;
         return ClickEffect::ShowSelection;
     }
@@ -379,12 +379,12 @@ Operand::ClickEffect Operand::selectAtClick(int selStart, int selLength)
         if (!m_operandHours || !m_inFraction || m_fraction.length() < 2)
             return ClickEffect::None;
         selectOne(m_fraction, 1);
-        m_wholePart.SetSelLength(0);
-        m_wholePart.SetSelStart(m_wholePart.length());
+        m_wholePart.setSelLength(0);
+        m_wholePart.setSelStart(m_wholePart.length());
         overtype();
         return ClickEffect::Refresh;
     }
-    const QString selected = m_display.SelectedText();
+    const QString selected = m_display.selectedText();
     if (selected == u"h" || selected == u".") {
         m_freshEntry = false;
         m_caretDisplay = -1;
@@ -401,8 +401,8 @@ Operand::ClickEffect Operand::selectAtClick(int selStart, int selLength)
 
 void Operand::selectInWhole(int position)
 {
-    m_fraction.SetSelLength(0);
-    m_fraction.SetSelStart(m_fraction.length());
+    m_fraction.setSelLength(0);
+    m_fraction.setSelStart(m_fraction.length());
     selectOne(m_wholePart, position);
     overtype();
 }
@@ -423,8 +423,8 @@ void Operand::selectInFraction(int position)
 
 void Operand::followDisplaySelection(int selStart, int selLength)
 {
-    m_display.SetSelStart(selStart);
-    m_display.SetSelLength(selLength);
+    m_display.setSelStart(selStart);
+    m_display.setSelLength(selLength);
 }
 
 void Operand::settleEntry()
@@ -435,23 +435,23 @@ void Operand::settleEntry()
 
 void Operand::selectWholeResult()
 {
-    m_display.SetSelStart(0);
-    m_display.SetSelLength(m_display.length());
-    m_wholePart.SetSelStart(0);
-    m_wholePart.SetSelLength(m_wholePart.length());
+    m_display.setSelStart(0);
+    m_display.setSelLength(m_display.length());
+    m_wholePart.setSelStart(0);
+    m_wholePart.setSelLength(m_wholePart.length());
 }
 
 void Operand::setValue(const WrittenValue &value)
 {
     m_positive = value.positive;
-    m_wholePart.SetText(value.whole);
-    m_separator.SetText(value.separator);
-    m_fraction.SetText(value.fraction);
+    m_wholePart.setText(value.whole);
+    m_separator.setText(value.separator);
+    m_fraction.setText(value.fraction);
     m_inFraction = value.hasFraction;
 }
 
 void Operand::setDigits(const QString &whole, const QString &fraction)
 {
-    m_wholePart.SetText(whole);
-    m_fraction.SetText(fraction);
+    m_wholePart.setText(whole);
+    m_fraction.setText(fraction);
 }

@@ -66,7 +66,7 @@ int ControlledField::heightTwips() const
 
 void ControlledField::keyPressEvent(QKeyEvent *event)
 {
-    const KeyStroke stroke = TranslateKey(event->key(), event->modifiers(), event->text());
+    const KeyStroke stroke = translateKey(event->key(), event->modifiers(), event->text());
     const bool hasKeyDown = stroke.keyDown != VirtualKey::None;
     const bool hasKeyPress = stroke.keyPress != CharacterCode::NoCharacter;
     bool ownHandling = hasKeyDown || hasKeyPress;

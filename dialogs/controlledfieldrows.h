@@ -5,7 +5,7 @@
 
 // The duration and title windows type every text box of their table through the field input
 // controller: their text boxes are controlled fields, showing the row's caption at first.
-inline QWidget *NewControlledField(const ControlLayout &row)
+inline QWidget *newControlledField(const ControlLayout &row)
 {
     if (row.kind != ControlKind::TextBox)
         return nullptr;

@@ -10,14 +10,14 @@ namespace {
 
 namespace Controls = DurationDialogControls;
 
-WindowLayout Window()
+WindowLayout windowLayout()
 {
     return WindowLayout{QStringLiteral("FDuree"), QStringLiteral("Durée"), QSize(5580, 2880), {}, {}};
 }
 
 // name, kind, container, left/top/width/height (a width of 0: sized to the caption), caption, font,
 // background, text colour, alignment
-QList<ControlLayout> Design()
+QList<ControlLayout> design()
 {
     using K = ControlKind;
     using namespace LayoutWords;
@@ -42,7 +42,7 @@ constexpr int fractionWidth = 3;
 } // namespace
 
 DurationDialog::DurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)
-    : DesignedDialog(owner, Window(), Design(), NewControlledField),
+    : DesignedDialog(owner, windowLayout(), design(), newControlledField),
       m_controller(controller),
       m_rules(*this, handOver),
       m_start(control<ControlledField>(Controls::StartField)),
@@ -54,16 +54,16 @@ DurationDialog::DurationDialog(HandOver &handOver, FieldInputController &control
       m_okFocus(control(Controls::Ok)),
       m_cancelFocus(control(Controls::Cancel))
 {
-    m_start->setHandler([this](FieldEvent event, int code) { return StartFieldEvent(event, code); });
-    m_end->setHandler([this](FieldEvent event, int code) { return EndFieldEvent(event, code); });
-    connect(m_start, &QLineEdit::textChanged, this, [this] { m_rules.StartChanged(); });
-    connect(m_end, &QLineEdit::textChanged, this, [this] { m_rules.EndChanged(); });
+    m_start->setHandler([this](FieldEvent event, int code) { return startFieldEvent(event, code); });
+    m_end->setHandler([this](FieldEvent event, int code) { return endFieldEvent(event, code); });
+    connect(m_start, &QLineEdit::textChanged, this, [this] { m_rules.startChanged(); });
+    connect(m_end, &QLineEdit::textChanged, this, [this] { m_rules.endChanged(); });
     connect(control<QPushButton>(Controls::Ok), &QPushButton::clicked, this, [this] {
-        m_rules.Ok();
+        m_rules.accept();
         done(Accepted);
     });
     connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
-        m_rules.Cancel();
+        m_rules.cancel();
         done(Rejected);
     });
 }
@@ -98,19 +98,19 @@ void DurationDialog::setNextDayVisible(bool visible)
     m_nextDay->setVisible(visible);
 }
 
-int DurationDialog::StartFieldEvent(FieldEvent event, int code)
+int DurationDialog::startFieldEvent(FieldEvent event, int code)
 {
-    return m_controller.HandleFieldEvent(*m_start, &m_cancelFocus, &m_endFocus, FieldKind::Hours, event, code,
+    return m_controller.handleFieldEvent(*m_start, &m_cancelFocus, &m_endFocus, FieldKind::Hours, event, code,
                                          maxLength, fractionWidth);
 }
 
-int DurationDialog::EndFieldEvent(FieldEvent event, int code)
+int DurationDialog::endFieldEvent(FieldEvent event, int code)
 {
-    return m_controller.HandleFieldEvent(*m_end, &m_startFocus, &m_okFocus, FieldKind::Hours, event, code,
+    return m_controller.handleFieldEvent(*m_end, &m_startFocus, &m_okFocus, FieldKind::Hours, event, code,
                                          maxLength, fractionWidth);
 }
 
-void RunDurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)
+void DurationDialog::run(HandOver &handOver, FieldInputController &controller, QWidget *owner)
 {
     DurationDialog dialog(handOver, controller, owner);
     dialog.exec();

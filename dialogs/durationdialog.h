@@ -2,7 +2,7 @@
 
 #include "designeddialog.h"
 #include "fieldevent.h"
-#include "durationform.h"
+#include "durationfields.h"
 #include "durationrules.h"
 #include "widgetfocus.h"
 
@@ -25,12 +25,16 @@ constexpr QLatin1StringView Cancel{"Command2"};
 // The duration window "Durée": a start and an end hour typed through the field input controller,
 // the duration so far and "Le lendemain" shown as they change, "Ok" handing the duration over and
 // "Annuler" leaving it. The arithmetic is DurationRules'; this class only wires the widgets to it.
-class DurationDialog : public DesignedDialog, public DurationForm
+class DurationDialog : public DesignedDialog, public DurationFields
 {
     Q_OBJECT
 
 public:
     DurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+
+    // Builds the duration window, runs it modally over `owner` and destroys it; the results are
+    // then in handOver (dialogOk, and after "Ok" durLabel, durHours, durMinutes, durPending).
+    static void run(HandOver &handOver, FieldInputController &controller, QWidget *owner);
 
     QString startText() const override;
     QString endText() const override;
@@ -39,8 +43,8 @@ public:
     void setDurationCaption(const QString &caption) override;
     void setNextDayVisible(bool visible) override;
 
-    int StartFieldEvent(FieldEvent event, int code);
-    int EndFieldEvent(FieldEvent event, int code);
+    int startFieldEvent(FieldEvent event, int code);
+    int endFieldEvent(FieldEvent event, int code);
 
 private:
     FieldInputController &m_controller;
@@ -54,7 +58,3 @@ private:
     WidgetFocus m_okFocus;
     WidgetFocus m_cancelFocus;
 };
-
-// Builds the duration window, runs it modally over `owner` and destroys it; the results are then in
-// handOver (dialogOk, and after "Ok" durLabel, durHours, durMinutes, durPending).
-void RunDurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);

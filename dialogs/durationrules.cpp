@@ -1,6 +1,6 @@
 #include "durationrules.h"
 
-#include "durationform.h"
+#include "durationfields.h"
 #include "handover.h"
 #include "timetext.h"
 
@@ -10,62 +10,62 @@ constexpr int day = 1440;
 
 // An end not after the start lies on the next day. Both are in [0, 1440] or the end is larger,
 // so nothing here leaves 32 bits.
-int EndOnItsDay(int start, int end)
+int endOnItsDay(int start, int end)
 {
     return end <= start ? end + day : end;
 }
 
 } // namespace
 
-int DurationRules::ClampedStart()
+int DurationRules::clampedStart()
 {
-    const int start = TimeTextToMinutes(m_form.startText());
+    const int start = timeTextToMinutes(m_fields.startText());
     if (start > day) {
-        m_form.setStartText(QStringLiteral("24h00"));
+        m_fields.setStartText(QStringLiteral("24h00"));
         return day;
     }
     if (start < 0) {
-        m_form.setStartText(QStringLiteral("0h00"));
+        m_fields.setStartText(QStringLiteral("0h00"));
         return 0;
     }
     return start;
 }
 
-void DurationRules::ShowDuration(int start)
+void DurationRules::showDuration(int start)
 {
-    const int end = TimeTextToMinutes(m_form.endText());
-    m_form.setNextDayVisible(end <= start);
-    m_form.setDurationCaption(MinutesToTimeText(EndOnItsDay(start, end) - start));
+    const int end = timeTextToMinutes(m_fields.endText());
+    m_fields.setNextDayVisible(end <= start);
+    m_fields.setDurationCaption(minutesToTimeText(endOnItsDay(start, end) - start));
 }
 
-void DurationRules::StartChanged()
+void DurationRules::startChanged()
 {
-    ShowDuration(ClampedStart());
+    showDuration(clampedStart());
 }
 
-void DurationRules::EndChanged()
+void DurationRules::endChanged()
 {
-    if (TimeTextToMinutes(m_form.endText()) < 0)
-        m_form.setEndText(QStringLiteral("0h00"));
-    ShowDuration(TimeTextToMinutes(m_form.startText()));
+    if (timeTextToMinutes(m_fields.endText()) < 0)
+        m_fields.setEndText(QStringLiteral("0h00"));
+    showDuration(timeTextToMinutes(m_fields.startText()));
 }
 
-void DurationRules::Ok()
+void DurationRules::accept()
 {
-    const int start = ClampedStart();
-    int end = EndOnItsDay(start, TimeTextToMinutes(m_form.endText()));
+    const int start = clampedStart();
+    int end = endOnItsDay(start, timeTextToMinutes(m_fields.endText()));
     const int duration = end - start;
     while (end > day)
         end -= day;
     m_handOver.durLabel = QStringLiteral("[%1=>%2=%3]")
-                              .arg(MinutesToTimeText(start), MinutesToTimeText(end), MinutesToTimeText(duration));
+                              .arg(minutesToTimeText(start), minutesToTimeText(end), minutesToTimeText(duration));
     m_handOver.durHours = duration / 60;
     m_handOver.durMinutes = duration - 60 * m_handOver.durHours;
     m_handOver.durPending = true;
     m_handOver.dialogOk = true;
 }
 
-void DurationRules::Cancel()
+void DurationRules::cancel()
 {
     m_handOver.dialogOk = false;
 }

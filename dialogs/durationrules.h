@@ -1,6 +1,6 @@
 #pragma once
 
-class DurationForm;
+class DurationFields;
 struct HandOver;
 
 // The duration window's rules. While the user types it keeps the start within one day and the end
@@ -11,22 +11,22 @@ struct HandOver;
 class DurationRules
 {
 public:
-    DurationRules(DurationForm &form, HandOver &handOver) : m_form(form), m_handOver(handOver) {}
+    DurationRules(DurationFields &fields, HandOver &handOver) : m_fields(fields), m_handOver(handOver) {}
 
     // The start field changed: "25h" or "24h3" become "24h00", a negative start "0h00".
-    void StartChanged();
+    void startChanged();
     // The end field changed: a negative end becomes "0h00"; an end beyond a day is used unchanged.
-    void EndChanged();
+    void endChanged();
     // Start 22h00, end 6h00: durLabel "[22h00=>6h00=8h00]", durHours 8, durMinutes 0, durPending.
     // The end shown in the label is brought back into its own day: end 50h00 shows as 2h00.
-    void Ok();
+    void accept();
     // dialogOk false; the duration values are left as they were.
-    void Cancel();
+    void cancel();
 
 private:
-    int ClampedStart();
-    void ShowDuration(int start);
+    int clampedStart();
+    void showDuration(int start);
 
-    DurationForm &m_form;
+    DurationFields &m_fields;
     HandOver &m_handOver;
 };

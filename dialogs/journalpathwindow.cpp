@@ -7,7 +7,7 @@ namespace {
 
 namespace Controls = JournalPathWindowControls;
 
-WindowLayout Window()
+WindowLayout windowLayout()
 {
     return WindowLayout{QStringLiteral("chemlog"), QStringLiteral("Fichier texte"), QSize(6165, 2775), {}, {}};
 }
@@ -15,7 +15,7 @@ WindowLayout Window()
 // name, kind, container, left/top/width/height, caption, font, background, text colour, alignment,
 // border, accessible name. The path is typed as in any text field (paste, drag and drop, composed
 // characters): it is not a controlled field.
-QList<ControlLayout> Design()
+QList<ControlLayout> design()
 {
     using K = ControlKind;
     using namespace LayoutWords;
@@ -34,18 +34,18 @@ QList<ControlLayout> Design()
 
 JournalPathWindow::JournalPathWindow(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder,
                                      QWidget *owner)
-    : DesignedDialog(owner, Window(), Design()),
+    : DesignedDialog(owner, windowLayout(), design()),
       m_chooser(this),
-      m_form(handOver, boxes, m_chooser, homeFolder),
+      m_rules(handOver, boxes, m_chooser, homeFolder),
       m_path(control<QLineEdit>(Controls::PathField))
 {
-    m_form.load();
-    m_path->setText(m_form.path());
+    m_rules.load();
+    m_path->setText(m_rules.path());
     m_path->setFocus();
     connectControls();
 }
 
-void JournalPathWindow::Run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
+void JournalPathWindow::run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
 {
     JournalPathWindow window(handOver, boxes, homeFolder, owner);
     window.exec();
@@ -57,17 +57,17 @@ void JournalPathWindow::connectControls()
     for (QLatin1StringView name : {Controls::Ok, Controls::Cancel, Controls::Browse})
         control<QPushButton>(name)->setAutoDefault(false);
 
-    connect(m_path, &QLineEdit::textChanged, this, [this](const QString &text) { m_form.setPath(text); });
+    connect(m_path, &QLineEdit::textChanged, this, [this](const QString &text) { m_rules.setPath(text); });
     connect(control<QPushButton>(Controls::Browse), &QPushButton::clicked, this, [this] {
-        m_form.browse();
-        m_path->setText(m_form.path());
+        m_rules.browse();
+        m_path->setText(m_rules.path());
     });
     connect(control<QPushButton>(Controls::Ok), &QPushButton::clicked, this, [this] {
-        if (m_form.accept())
+        if (m_rules.accept())
             done(Accepted);
     });
     connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
-        m_form.cancel();
+        m_rules.cancel();
         done(Rejected);
     });
 }

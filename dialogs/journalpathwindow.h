@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designeddialog.h"
-#include "journalpathform.h"
+#include "journalpathrules.h"
 #include "qtfilechooser.h"
 
 class QLineEdit;
@@ -18,7 +18,7 @@ constexpr QLatin1StringView Cancel{"Command2"};
 
 // The journal path window "Fichier texte": the path field with "Chercher", then "Ok" and
 // "Annuler". It is built afresh for each opening and only its buttons close it.
-// JournalPathForm decides what each button does; this window shows the path and forwards clicks.
+// JournalPathRules decides what each button does; this window shows the path and forwards clicks.
 class JournalPathWindow : public DesignedDialog
 {
     Q_OBJECT
@@ -28,12 +28,12 @@ public:
 
     // Opens a new window modally over `owner` and returns once a button closed it, leaving
     // dialogOk and journalPath in handOver.
-    static void Run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner);
+    static void run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner);
 
 private:
     void connectControls();
 
     QtFileChooser m_chooser;
-    JournalPathForm m_form;
+    JournalPathRules m_rules;
     QLineEdit *m_path;
 };

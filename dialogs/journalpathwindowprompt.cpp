@@ -6,5 +6,5 @@
 
 void JournalPathWindowPrompt::runJournalPathDialog()
 {
-    JournalPathWindow::Run(m_handOver, m_boxes, QDir::homePath(), m_parent);
+    JournalPathWindow::run(m_handOver, m_boxes, QDir::homePath(), m_parent);
 }

@@ -9,13 +9,13 @@ namespace {
 
 namespace Controls = TitleDialogControls;
 
-WindowLayout Window()
+WindowLayout windowLayout()
 {
     return WindowLayout{QStringLiteral("Ftit"), QStringLiteral("Titre / Commentaire"), QSize(5580, 2505), {}, {}};
 }
 
 // name, kind, container, left/top/width/height, caption, font, background, text colour, alignment
-QList<ControlLayout> Design()
+QList<ControlLayout> design()
 {
     using K = ControlKind;
     using namespace LayoutWords;
@@ -36,7 +36,7 @@ constexpr int maxLength = 30;
 } // namespace
 
 TitleDialog::TitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)
-    : DesignedDialog(owner, Window(), Design(), NewControlledField),
+    : DesignedDialog(owner, windowLayout(), design(), newControlledField),
       m_controller(controller),
       m_rules(handOver),
       m_title(control<ControlledField>(Controls::TitleField)),
@@ -45,24 +45,24 @@ TitleDialog::TitleDialog(HandOver &handOver, FieldInputController &controller, Q
 {
     m_title->replaceText(m_rules.initialText());
     control(Controls::DeleteHint)->setVisible(m_rules.deleteHintVisible());
-    m_title->setHandler([this](FieldEvent event, int code) { return TitleFieldEvent(event, code); });
+    m_title->setHandler([this](FieldEvent event, int code) { return titleFieldEvent(event, code); });
     connect(control<QPushButton>(Controls::Ok), &QPushButton::clicked, this, [this] {
-        m_rules.Ok(m_title->text());
+        m_rules.accept(m_title->text());
         done(Accepted);
     });
     connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
-        m_rules.Cancel();
+        m_rules.cancel();
         done(Rejected);
     });
 }
 
-int TitleDialog::TitleFieldEvent(FieldEvent event, int code)
+int TitleDialog::titleFieldEvent(FieldEvent event, int code)
 {
-    return m_controller.HandleFieldEvent(*m_title, &m_cancelFocus, &m_okFocus, FieldKind::Text, event, code,
+    return m_controller.handleFieldEvent(*m_title, &m_cancelFocus, &m_okFocus, FieldKind::Text, event, code,
                                          maxLength, 0);
 }
 
-void RunTitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)
+void TitleDialog::run(HandOver &handOver, FieldInputController &controller, QWidget *owner)
 {
     TitleDialog dialog(handOver, controller, owner);
     dialog.exec();

@@ -27,7 +27,11 @@ class TitleDialog : public DesignedDialog
 public:
     TitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
 
-    int TitleFieldEvent(FieldEvent event, int code);
+    // Builds the title window, runs it modally over `owner` and destroys it; the results are then
+    // in handOver (dialogOk, and after "Ok" titleText).
+    static void run(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+
+    int titleFieldEvent(FieldEvent event, int code);
 
 private:
     FieldInputController &m_controller;
@@ -36,7 +40,3 @@ private:
     WidgetFocus m_okFocus;
     WidgetFocus m_cancelFocus;
 };
-
-// Builds the title window, runs it modally over `owner` and destroys it; the results are then in
-// handOver (dialogOk, and after "Ok" titleText).
-void RunTitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);

@@ -1,7 +1,7 @@
 #include "titlerules.h"
 
+#include "characters.h"
 #include "handover.h"
-#include "keyfilter.h"
 
 QString TitleRules::initialText() const
 {
@@ -13,14 +13,14 @@ bool TitleRules::deleteHintVisible() const
     return !m_handOver.titleIsNew;
 }
 
-void TitleRules::Ok(const QString &text)
+void TitleRules::accept(const QString &text)
 {
     // Half of an emoji would reach the tape, the journal and the printed report as a broken character.
-    m_handOver.titleText = WithoutLoneSurrogates(text);
+    m_handOver.titleText = withoutLoneSurrogates(text);
     m_handOver.dialogOk = true;
 }
 
-void TitleRules::Cancel()
+void TitleRules::cancel()
 {
     m_handOver.dialogOk = false;
 }

@@ -14,8 +14,8 @@ public:
 
     QString initialText() const;
     bool deleteHintVisible() const;
-    void Ok(const QString &text);
-    void Cancel();
+    void accept(const QString &text);
+    void cancel();
 
 private:
     HandOver &m_handOver;

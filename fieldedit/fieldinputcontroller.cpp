@@ -1,10 +1,12 @@
 #include "fieldinputcontroller.h"
 
 #include "beeper.h"
+#include "characters.h"
 #include "clock.h"
 #include "editfield.h"
 #include "focustarget.h"
 #include "keyfilter.h"
+#include "numbertext.h"
 #include "timetext.h"
 #include "virtualkey.h"
 
@@ -13,37 +15,37 @@
 
 namespace {
 
-bool IsSeparator(QChar ch)
+bool isSeparator(QChar ch)
 {
     return ch == u'h' || ch == u'.';
 }
 
-bool IsStepOverSeparator(QChar ch)
+bool isStepOverSeparator(QChar ch)
 {
-    return IsSeparator(ch) || ch == u'/';
+    return isSeparator(ch) || ch == u'/';
 }
 
-bool IsSeparatorText(const QString &text)
+bool isSeparatorText(const QString &text)
 {
     return text == u"h" || text == u".";
 }
 
 // The character at a position, or a null character past the end.
-QChar CharAt(const QString &text, int position)
+QChar charAt(const QString &text, int position)
 {
     return position >= 0 && position < text.size() ? text.at(position) : QChar();
 }
 
-void GiveFocus(FocusTarget *target)
+void giveFocus(FocusTarget *target)
 {
     if (target && target->isVisible() && target->isEnabled())
         target->takeFocus();
 }
 
 // A "0" that leads the number (past a "-") and is not followed by a separator.
-bool HasRedundantZero(const QString &text, int signLength)
+bool hasRedundantZero(const QString &text, int signLength)
 {
-    return CharAt(text, signLength) == u'0' && !IsSeparator(CharAt(text, signLength + 1));
+    return charAt(text, signLength) == u'0' && !isSeparator(charAt(text, signLength + 1));
 }
 
 } // namespace
@@ -82,7 +84,7 @@ struct FieldInputController::Call
     }
 };
 
-int FieldInputController::HandleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next,
+int FieldInputController::handleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next,
                                            FieldKind kind, FieldEvent event, int code, int maxLength,
                                            int fractionWidth)
 {
@@ -100,11 +102,11 @@ int FieldInputController::HandleFieldEvent(EditField &field, FocusTarget *previo
     case FieldEvent::KeyPress:
         if (call.lineKey() && call.tall())
             return code;
-        if (FocusKey(call) == Flow::Return)
+        if (focusKey(call) == Flow::Return)
             return 0;
         break;
     case FieldEvent::GotFocus:
-        GotFocus(call);
+        gotFocus(call);
         return 0;
     case FieldEvent::Click:
         call.code = 0;
@@ -116,16 +118,16 @@ int FieldInputController::HandleFieldEvent(EditField &field, FocusTarget *previo
         return 0; // a value cast from outside the events
     }
 
-    if (PrepareKey(call) == Flow::Return)
+    if (prepareKey(call) == Flow::Return)
         return 0;
-    if ((call.keyDown ? KeyDown(call) : KeyPress(call)) == Flow::Return)
+    if ((call.keyDown ? keyDown(call) : keyPress(call)) == Flow::Return)
         return 0;
-    TidyUp(call);
-    OverwriteSelection(call);
+    tidyUp(call);
+    overwriteSelection(call);
     return 0;
 }
 
-void FieldInputController::GotFocus(Call &call)
+void FieldInputController::gotFocus(Call &call)
 {
     EditField &field = call.field;
     if (call.numberField()) {
@@ -133,7 +135,7 @@ void FieldInputController::GotFocus(Call &call)
         if (text.startsWith(u'+'))
             text.remove(0, 1);
         const int sign = text.startsWith(u'-') ? 1 : 0;
-        if (IsSeparator(CharAt(text, sign)))
+        if (isSeparator(charAt(text, sign)))
             text.insert(sign, u'0');
         if (text != field.text())
             field.replaceText(text);
@@ -144,16 +146,16 @@ void FieldInputController::GotFocus(Call &call)
     field.selectFromCaret(call.isDate() ? 1 : int(field.text().size()));
 }
 
-FieldInputController::Flow FieldInputController::FocusKey(Call &call)
+FieldInputController::Flow FieldInputController::focusKey(Call &call)
 {
     const bool keyPress = !call.keyDown;
     if ((keyPress && call.code == CharacterCode::Enter)
         || (call.keyDown && (call.code == VirtualKey::PageDown || call.code == VirtualKey::Down))) {
-        GiveFocus(call.next);
+        giveFocus(call.next);
         return Flow::Return;
     }
     if (call.keyDown && (call.code == VirtualKey::PageUp || call.code == VirtualKey::Up)) {
-        GiveFocus(call.previous);
+        giveFocus(call.previous);
         return Flow::Return;
     }
     if (keyPress && call.code == CharacterCode::Escape) {
@@ -165,7 +167,7 @@ FieldInputController::Flow FieldInputController::FocusKey(Call &call)
     return Flow::Continue;
 }
 
-FieldInputController::Flow FieldInputController::PrepareKey(Call &call)
+FieldInputController::Flow FieldInputController::prepareKey(Call &call)
 {
     EditField &field = call.field;
     if (call.maxLength < 2) {
@@ -176,7 +178,7 @@ FieldInputController::Flow FieldInputController::PrepareKey(Call &call)
     if (call.isDate()) {
         m_insertMode = false;
         if (field.text().size() < 10) {
-            field.replaceText(DateText(m_clock.now().date()));
+            field.replaceText(dateText(m_clock.now().date()));
             field.placeCaret(0);
             field.selectFromCaret(1);
             m_beeper.beep();
@@ -195,7 +197,7 @@ FieldInputController::Flow FieldInputController::PrepareKey(Call &call)
     return Flow::Continue;
 }
 
-FieldInputController::Flow FieldInputController::KeyDown(Call &call)
+FieldInputController::Flow FieldInputController::keyDown(Call &call)
 {
     EditField &field = call.field;
     const int caret = field.caret();
@@ -211,25 +213,25 @@ FieldInputController::Flow FieldInputController::KeyDown(Call &call)
         break;
     case VirtualKey::Left:
         if (caret > 0) {
-            field.placeCaret(caret - CharWidthBefore(field.text(), caret));
-            StepOffSeparator(call, -1);
+            field.placeCaret(caret - charWidthBefore(field.text(), caret));
+            stepOffSeparator(call, -1);
             call.edited = true;
         }
         break;
     case VirtualKey::Right:
         if (caret < (call.isDate() ? length - 1 : length)) {
             call.edited = true;
-            field.placeCaret(caret + CharWidthAt(field.text(), caret));
-            StepOffSeparator(call, +1);
+            field.placeCaret(caret + charWidthAt(field.text(), caret));
+            stepOffSeparator(call, +1);
         }
         break;
     case VirtualKey::Insert:
         if (!call.isDate())
-            ToggleInsert(call);
+            toggleInsert(call);
         return Flow::Return;
     case VirtualKey::Delete:
         if (!call.isDate())
-            DeleteAtCaret(call);
+            deleteAtCaret(call);
         break;
     default:
         break;
@@ -238,11 +240,11 @@ FieldInputController::Flow FieldInputController::KeyDown(Call &call)
 }
 
 // In overwrite mode the caret never rests on a separator of a field with a fraction.
-void FieldInputController::StepOffSeparator(Call &call, int direction)
+void FieldInputController::stepOffSeparator(Call &call, int direction)
 {
     EditField &field = call.field;
     const int caret = field.caret();
-    if (m_insertMode || call.fractionWidth <= 0 || !IsStepOverSeparator(CharAt(field.text(), caret)))
+    if (m_insertMode || call.fractionWidth <= 0 || !isStepOverSeparator(charAt(field.text(), caret)))
         return;
     if (direction < 0)
         field.placeCaret(caret == 0 ? 1 : caret - 1);
@@ -250,7 +252,7 @@ void FieldInputController::StepOffSeparator(Call &call, int direction)
         field.placeCaret(caret + 1);
 }
 
-void FieldInputController::ToggleInsert(Call &call)
+void FieldInputController::toggleInsert(Call &call)
 {
     if (call.maxLength < 2) {
         m_insertMode = false;
@@ -260,35 +262,35 @@ void FieldInputController::ToggleInsert(Call &call)
     call.field.selectFromCaret(m_insertMode ? 0 : 1);
 }
 
-void FieldInputController::DeleteAtCaret(Call &call)
+void FieldInputController::deleteAtCaret(Call &call)
 {
     EditField &field = call.field;
     call.edited = true;
     const int caret = field.caret();
     if (caret >= field.text().size())
         return;
-    const int count = std::max(CharacterCount(field.text().mid(caret, field.selectedLength())), 1);
+    const int count = std::max(characterCount(field.text().mid(caret, field.selectedLength())), 1);
     for (int i = 0; i < count; ++i) {
-        field.replaceText(DeleteCharAt(field.text(), caret, call.fractionWidth));
+        field.replaceText(deleteCharAt(field.text(), caret, call.fractionWidth));
         field.placeCaret(caret);
     }
 }
 
-FieldInputController::Flow FieldInputController::KeyPress(Call &call)
+FieldInputController::Flow FieldInputController::keyPress(Call &call)
 {
     EditField &field = call.field;
     if (call.code == CharacterCode::Backspace && !call.isDate()) {
         const int caret = field.caret();
         if (caret > 0) {
             call.edited = true;
-            const int start = caret - CharWidthBefore(field.text(), caret);
-            field.replaceText(DeleteCharAt(field.text(), start, call.fractionWidth));
+            const int start = caret - charWidthBefore(field.text(), caret);
+            field.replaceText(deleteCharAt(field.text(), start, call.fractionWidth));
             field.placeCaret(start);
         }
         return Flow::Continue;
     }
 
-    QString typed = FilterKey(call.code, call.kind, field.caret(), m_beeper);
+    QString typed = filterKey(call.code, call.kind, field.caret(), m_beeper);
     int p = field.caret();
     if (typed.isEmpty()) {
         // A printable character that the filter refused has beeped once already: it beeps twice.
@@ -303,37 +305,37 @@ FieldInputController::Flow FieldInputController::KeyPress(Call &call)
         if (call.numberKind() && typed == u"0")
             typed.clear(); // a number never begins with a typed zero
         if (call.numberKind())
-            return ApplyNumberEdit(call, typed, typed.isEmpty() ? 0 : 1);
+            return applyNumberEdit(call, typed, typed.isEmpty() ? 0 : 1);
         field.replaceText(typed);
         field.placeCaret(int(typed.size()));
         return Flow::Continue;
     }
-    if (field.selectedLength() == 0 && MakeRoom(call, typed, p) == Flow::Return)
+    if (field.selectedLength() == 0 && makeRoom(call, typed, p) == Flow::Return)
         return Flow::Return;
-    return call.numberKind() ? TypeIntoNumber(call, typed, p) : TypeIntoText(call, typed, p);
+    return call.numberKind() ? typeIntoNumber(call, typed, p) : typeIntoText(call, typed, p);
 }
 
 // With no selection: refuses a character that the field has no room for, and adds the separator by
 // itself when the whole part has just been filled. `typed` and `p` follow what it did.
-FieldInputController::Flow FieldInputController::MakeRoom(Call &call, QString &typed, int &p)
+FieldInputController::Flow FieldInputController::makeRoom(Call &call, QString &typed, int &p)
 {
     EditField &field = call.field;
     const QString text = field.text();
-    if (CharacterCount(text) >= call.maxLength) {
+    if (characterCount(text) >= call.maxLength) {
         m_beeper.beep();
         return Flow::Return;
     }
     if (call.fractionWidth <= 0)
         return Flow::Continue;
 
-    const int wholeLength = WholeLength(text);
-    const int fractionLength = FractionLength(text);
+    const int wholeSize = wholeLength(text);
+    const int fractionSize = fractionLength(text);
     const int wholeWidth = call.wholeWidth();
     const int caret = field.caret();
-    const bool fractionFull = fractionLength >= call.fractionWidth - 1;
-    if (wholeLength >= wholeWidth) {
+    const bool fractionFull = fractionSize >= call.fractionWidth - 1;
+    if (wholeSize >= wholeWidth) {
         if (caret < wholeWidth) {
-            if (IsSeparatorText(typed))
+            if (isSeparatorText(typed))
                 return Flow::Continue;
             m_beeper.beep();
             return Flow::Return;
@@ -341,7 +343,7 @@ FieldInputController::Flow FieldInputController::MakeRoom(Call &call, QString &t
         if (caret == text.size() && text.size() == wholeWidth) {
             call.beforeSeparatorAdded = {text, caret};
             field.replaceText(text + call.separator());
-            if (IsSeparatorText(typed))
+            if (isSeparatorText(typed))
                 typed.clear();
             field.placeCaret(int(field.text().size()));
             ++p;
@@ -350,14 +352,14 @@ FieldInputController::Flow FieldInputController::MakeRoom(Call &call, QString &t
             m_beeper.beep();
             return Flow::Return;
         }
-    } else if (caret > wholeLength && fractionFull) {
+    } else if (caret > wholeSize && fractionFull) {
         m_beeper.beep();
         return Flow::Return;
     }
     return Flow::Continue;
 }
 
-FieldInputController::Flow FieldInputController::TypeIntoText(Call &call, const QString &typed, int p)
+FieldInputController::Flow FieldInputController::typeIntoText(Call &call, const QString &typed, int p)
 {
     EditField &field = call.field;
     const QString text = field.text();
@@ -368,7 +370,7 @@ FieldInputController::Flow FieldInputController::TypeIntoText(Call &call, const 
     return Flow::Continue;
 }
 
-FieldInputController::Flow FieldInputController::TypeIntoNumber(Call &call, const QString &typed, int p)
+FieldInputController::Flow FieldInputController::typeIntoNumber(Call &call, const QString &typed, int p)
 {
     EditField &field = call.field;
     const QString text = field.text();
@@ -378,48 +380,48 @@ FieldInputController::Flow FieldInputController::TypeIntoNumber(Call &call, cons
 
     if (typed == u"-" || typed == u"+") {
         if (typed == u"+" && text.startsWith(u'-'))
-            return ApplyNumberEdit(call, text.mid(1), 0);
+            return applyNumberEdit(call, text.mid(1), 0);
         if (typed == u"-" && !text.startsWith(u'-'))
-            return ApplyNumberEdit(call, u'-' + text, 0);
+            return applyNumberEdit(call, u'-' + text, 0);
         field.placeCaret(0);
         return Flow::Continue;
     }
     if (typed == u"0" && caret == 0) {
         // The "0" itself is not written: in overwrite mode it only removes the first character.
-        if (m_insertMode || IsSeparator(CharAt(text, 0)))
+        if (m_insertMode || isSeparator(charAt(text, 0)))
             return Flow::Continue;
-        return ApplyNumberEdit(call, text.mid(1), 0);
+        return applyNumberEdit(call, text.mid(1), 0);
     }
     if (call.fractionWidth <= 0)
-        return ApplyNumberEdit(call, replaced, p + 1);
+        return applyNumberEdit(call, replaced, p + 1);
     if (typed == call.separator()) {
-        if (!m_insertMode && CharAt(text, caret) == call.separator()) {
+        if (!m_insertMode && charAt(text, caret) == call.separator()) {
             field.placeCaret(caret + 1);
             return Flow::Continue;
         }
         // Typing the separator cuts off everything after it.
-        const QString cut = WholePart(text.left(caret)) + typed;
-        return ApplyNumberEdit(call, cut, int(cut.size()));
+        const QString cut = wholePart(text.left(caret)) + typed;
+        return applyNumberEdit(call, cut, int(cut.size()));
     }
-    if (call.kind == FieldKind::Hours && p > 0 && CharAt(text, caret - 1) == u'h' && typed > u"5")
+    if (call.kind == FieldKind::Hours && p > 0 && charAt(text, caret - 1) == u'h' && typed > u"5")
         return Flow::Continue; // minutes start with 0 to 5; dropped without a beep
-    if (selection > 0 && IsSeparator(CharAt(text, caret))) {
+    if (selection > 0 && isSeparator(charAt(text, caret))) {
         // The digit takes the separator's place and the fraction goes, unless the whole part is full.
-        if (WholeLength(text) < call.wholeWidth())
-            return ApplyNumberEdit(call, text.left(caret) + typed, p + 1);
+        if (wholeLength(text) < call.wholeWidth())
+            return applyNumberEdit(call, text.left(caret) + typed, p + 1);
         field.placeCaret(p + 1);
         return Flow::Continue;
     }
-    return ApplyNumberEdit(call, replaced, p + 1);
+    return applyNumberEdit(call, replaced, p + 1);
 }
 
 // Writes a number field's new text and caret, unless the text would break the field's limits: then
 // the key is refused with a beep and the field keeps what it had before this key.
-FieldInputController::Flow FieldInputController::ApplyNumberEdit(Call &call, const QString &text, int caret)
+FieldInputController::Flow FieldInputController::applyNumberEdit(Call &call, const QString &text, int caret)
 {
     EditField &field = call.field;
     const bool tooLong = text.size() > call.maxLength;
-    const bool wholeTooLong = call.fractionWidth > 0 && WholeLength(text) > call.wholeWidth();
+    const bool wholeTooLong = call.fractionWidth > 0 && wholeLength(text) > call.wholeWidth();
     if (tooLong || wholeTooLong) {
         if (call.beforeSeparatorAdded) {
             field.replaceText(call.beforeSeparatorAdded->first);
@@ -434,7 +436,7 @@ FieldInputController::Flow FieldInputController::ApplyNumberEdit(Call &call, con
     return Flow::Continue;
 }
 
-void FieldInputController::TidyUp(Call &call)
+void FieldInputController::tidyUp(Call &call)
 {
     if (call.maxLength < 2 || call.isDate())
         m_insertMode = false;
@@ -446,20 +448,20 @@ void FieldInputController::TidyUp(Call &call)
     if (field.text().startsWith(u'+'))
         field.replaceText(field.text().mid(1));
     const int sign = field.text().startsWith(u'-') ? 1 : 0;
-    while (HasRedundantZero(field.text(), sign)) {
+    while (hasRedundantZero(field.text(), sign)) {
         field.replaceText(field.text().remove(sign, 1));
         q = std::max(q - 1, 0);
         field.placeCaret(q);
     }
-    if (IsSeparator(CharAt(field.text(), sign))) {
+    if (isSeparator(charAt(field.text(), sign))) {
         field.replaceText(field.text().insert(sign, u'0'));
         field.placeCaret(q + 1);
     }
 }
 
-void FieldInputController::OverwriteSelection(Call &call)
+void FieldInputController::overwriteSelection(Call &call)
 {
     EditField &field = call.field;
     if (call.code == 0 || call.edited)
-        field.selectFromCaret(m_insertMode ? 0 : CharWidthAt(field.text(), field.caret()));
+        field.selectFromCaret(m_insertMode ? 0 : charWidthAt(field.text(), field.caret()));
 }

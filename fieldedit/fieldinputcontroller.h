@@ -31,7 +31,7 @@ public:
     FieldInputController(Beeper &beeper, Clock &clock) : m_beeper(beeper), m_clock(clock) {}
 
     // previous and next may be null.
-    int HandleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next, FieldKind kind,
+    int handleFieldEvent(EditField &field, FocusTarget *previous, FocusTarget *next, FieldKind kind,
                          FieldEvent event, int code, int maxLength, int fractionWidth);
 
     const QString &savedText() const { return m_savedText; }
@@ -41,20 +41,20 @@ private:
     struct Call;
     enum class Flow { Continue, Return };
 
-    void GotFocus(Call &call);
-    Flow FocusKey(Call &call);
-    Flow PrepareKey(Call &call);
-    Flow KeyDown(Call &call);
-    void ToggleInsert(Call &call);
-    void DeleteAtCaret(Call &call);
-    void StepOffSeparator(Call &call, int direction);
-    Flow KeyPress(Call &call);
-    Flow MakeRoom(Call &call, QString &typed, int &p);
-    Flow TypeIntoText(Call &call, const QString &typed, int p);
-    Flow TypeIntoNumber(Call &call, const QString &typed, int p);
-    Flow ApplyNumberEdit(Call &call, const QString &text, int caret);
-    void TidyUp(Call &call);
-    void OverwriteSelection(Call &call);
+    void gotFocus(Call &call);
+    Flow focusKey(Call &call);
+    Flow prepareKey(Call &call);
+    Flow keyDown(Call &call);
+    void toggleInsert(Call &call);
+    void deleteAtCaret(Call &call);
+    void stepOffSeparator(Call &call, int direction);
+    Flow keyPress(Call &call);
+    Flow makeRoom(Call &call, QString &typed, int &p);
+    Flow typeIntoText(Call &call, const QString &typed, int p);
+    Flow typeIntoNumber(Call &call, const QString &typed, int p);
+    Flow applyNumberEdit(Call &call, const QString &text, int caret);
+    void tidyUp(Call &call);
+    void overwriteSelection(Call &call);
 
     Beeper &m_beeper;
     Clock &m_clock;

@@ -1,26 +1,25 @@
 #include "keyfilter.h"
 
 #include "beeper.h"
+#include "characters.h"
 #include "virtualkey.h"
-
-#include <algorithm>
 
 namespace {
 
-bool IsSeparator(QChar ch)
+bool isSeparator(QChar ch)
 {
     return ch == u'h' || ch == u'.';
 }
 
-bool IsDigit(char32_t code)
+bool isDigit(char32_t code)
 {
     return code >= U'0' && code <= U'9';
 }
 
 // The first digit of each part of "dd/mm/yyyy" is limited: day 0-3, month 0-1, year 1-2.
-bool DateAccepts(char32_t code, int position)
+bool dateAccepts(char32_t code, int position)
 {
-    if (!IsDigit(code))
+    if (!isDigit(code))
         return false;
     switch (position) {
     case 0: return code <= U'3';
@@ -31,32 +30,32 @@ bool DateAccepts(char32_t code, int position)
 }
 
 // The characters of a number: digits, signs and the decimal point.
-bool NumberAccepts(char32_t code)
+bool numberAccepts(char32_t code)
 {
-    return IsDigit(code) || code == U'+' || code == U'-' || code == U'.';
+    return isDigit(code) || code == U'+' || code == U'-' || code == U'.';
 }
 
 // The filtered character, or 0 when the kind refuses the code.
-char32_t Filtered(char32_t code, FieldKind kind, int position)
+char32_t filtered(char32_t code, FieldKind kind, int position)
 {
     switch (kind) {
     case FieldKind::Text: return code;
     case FieldKind::UpperCaseText: return QChar::toUpper(code);
-    case FieldKind::Date: return DateAccepts(code, position) ? code : 0;
+    case FieldKind::Date: return dateAccepts(code, position) ? code : 0;
     case FieldKind::DigitsAndPunctuation: return code <= U'9' ? code : 0;
     case FieldKind::Hours:
         if (code == U'h' || code == U'H' || code == U'.')
             return U'h';
-        return NumberAccepts(code) ? code : 0;
+        return numberAccepts(code) ? code : 0;
     case FieldKind::Number:
-    case FieldKind::NumberCharacters: return NumberAccepts(code) ? code : 0;
+    case FieldKind::NumberCharacters: return numberAccepts(code) ? code : 0;
     }
     return 0;
 }
 
 } // namespace
 
-QString FilterKey(int characterCode, FieldKind kind, int position, Beeper &beeper)
+QString filterKey(int characterCode, FieldKind kind, int position, Beeper &beeper)
 {
     // The C0 and C1 control codes and DEL.
     if (characterCode < CharacterCode::Space || (characterCode >= CharacterCode::Delete && characterCode <= 159))
@@ -64,7 +63,7 @@ QString FilterKey(int characterCode, FieldKind kind, int position, Beeper &beepe
     // Half of a surrogate pair is no character; nor is anything past the last code point.
     if ((characterCode >= 0xD800 && characterCode <= 0xDFFF) || characterCode > 0x10FFFF)
         return {};
-    const char32_t character = Filtered(char32_t(characterCode), kind, position);
+    const char32_t character = filtered(char32_t(characterCode), kind, position);
     if (character == 0) {
         beeper.beep();
         return {};
@@ -72,71 +71,18 @@ QString FilterKey(int characterCode, FieldKind kind, int position, Beeper &beepe
     return QString::fromUcs4(&character, 1);
 }
 
-int CharWidthAt(const QString &text, int position)
-{
-    const bool pair = position >= 0 && position + 1 < text.size() && text.at(position).isHighSurrogate()
-                      && text.at(position + 1).isLowSurrogate();
-    return pair ? 2 : 1;
-}
-
-int CharWidthBefore(const QString &text, int position)
-{
-    const bool pair = position >= 2 && position <= text.size() && text.at(position - 1).isLowSurrogate()
-                      && text.at(position - 2).isHighSurrogate();
-    return pair ? 2 : 1;
-}
-
-int CharacterCount(const QString &text)
-{
-    int count = 0;
-    for (qsizetype i = 0; i < text.size(); i += CharWidthAt(text, int(i)))
-        ++count;
-    return count;
-}
-
-QString WithoutLoneSurrogates(const QString &text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const int width = CharWidthAt(text, int(i));
-        if (width == 2 || !text.at(i).isSurrogate())
-            kept.append(text.mid(i, width));
-        i += width;
-    }
-    return kept;
-}
-
-QString DeleteCharAt(const QString &text, int position, int fractionWidth)
+QString deleteCharAt(const QString &text, int position, int fractionWidth)
 {
     if (position < 0 || position >= text.size())
         return text;
     const QString before = text.left(position);
     const QChar removed = text.at(position);
-    QString after = text.mid(position + CharWidthAt(text, position));
+    QString after = text.mid(position + charWidthAt(text, position));
     if (fractionWidth > 0) {
-        if (IsSeparator(removed))
+        if (isSeparator(removed))
             after.clear();
         else if (before.endsWith(u'h') && after > u"5")
             after.clear(); // the first minutes digit must not exceed 5
     }
     return before + after;
-}
-
-QString WholePart(const QString &text)
-{
-    return text.left(std::find_if(text.begin(), text.end(), IsSeparator) - text.begin());
-}
-
-int WholeLength(const QString &text)
-{
-    return int(WholePart(text).size());
-}
-
-int FractionLength(const QString &text)
-{
-    const qsizetype separator = WholeLength(text);
-    if (separator == text.size())
-        return 0;
-    return int(std::count_if(text.begin() + separator + 1, text.end(), [](QChar ch) { return !IsSeparator(ch); }));
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-int NamedKeyCode(int qtKey)
+int namedKeyCode(int qtKey)
 {
     using namespace VirtualKey;
     static const QHash<int, int> codes = {
@@ -23,18 +23,18 @@ int NamedKeyCode(int qtKey)
         {Qt::Key_Backslash, Backslash}, {Qt::Key_Bar, Backslash}, {Qt::Key_BracketRight, BracketRight},
         {Qt::Key_BraceRight, BracketRight}, {Qt::Key_Apostrophe, Apostrophe}, {Qt::Key_QuoteDbl, Apostrophe},
         // Shifted digits of a US keyboard report the digit key.
-        {Qt::Key_Exclam, Digit(1)}, {Qt::Key_At, Digit(2)}, {Qt::Key_NumberSign, Digit(3)},
-        {Qt::Key_Dollar, Digit(4)}, {Qt::Key_Percent, Digit(5)}, {Qt::Key_AsciiCircum, Digit(6)},
-        {Qt::Key_Ampersand, Digit(7)}, {Qt::Key_Asterisk, Digit(8)}, {Qt::Key_ParenLeft, Digit(9)},
-        {Qt::Key_ParenRight, Digit(0)},
+        {Qt::Key_Exclam, digit(1)}, {Qt::Key_At, digit(2)}, {Qt::Key_NumberSign, digit(3)},
+        {Qt::Key_Dollar, digit(4)}, {Qt::Key_Percent, digit(5)}, {Qt::Key_AsciiCircum, digit(6)},
+        {Qt::Key_Ampersand, digit(7)}, {Qt::Key_Asterisk, digit(8)}, {Qt::Key_ParenLeft, digit(9)},
+        {Qt::Key_ParenRight, digit(0)},
     };
     return codes.value(qtKey, None);
 }
 
-int KeypadKeyCode(int qtKey)
+int keypadKeyCode(int qtKey)
 {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return VirtualKey::Numpad(qtKey - Qt::Key_0);
+        return VirtualKey::numpad(qtKey - Qt::Key_0);
     switch (qtKey) {
     case Qt::Key_Asterisk: return VirtualKey::Multiply;
     case Qt::Key_Plus: return VirtualKey::Add;
@@ -46,20 +46,20 @@ int KeypadKeyCode(int qtKey)
     }
 }
 
-int KeyDownCode(int qtKey, Qt::KeyboardModifiers modifiers)
+int keyDownCode(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers.testFlag(Qt::KeypadModifier)) {
-        if (const int code = KeypadKeyCode(qtKey))
+        if (const int code = keypadKeyCode(qtKey))
             return code;
     }
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return qtKey; // Qt uses the upper-case character codes for these
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return VirtualKey::F1 + (qtKey - Qt::Key_F1);
-    return NamedKeyCode(qtKey);
+    return namedKeyCode(qtKey);
 }
 
-int KeyPressCode(int qtKey, const QString &text)
+int keyPressCode(int qtKey, const QString &text)
 {
     switch (qtKey) {
     case Qt::Key_Backspace: return CharacterCode::Backspace;
@@ -83,7 +83,7 @@ int KeyPressCode(int qtKey, const QString &text)
 
 } // namespace
 
-KeyStroke TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text)
+KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    return KeyStroke{KeyDownCode(qtKey, modifiers), KeyPressCode(qtKey, text)};
+    return KeyStroke{keyDownCode(qtKey, modifiers), keyPressCode(qtKey, text)};
 }

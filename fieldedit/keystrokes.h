@@ -16,4 +16,4 @@ struct KeyStroke
     int keyPress = CharacterCode::NoCharacter; // NoCharacter: no key-press to deliver
 };
 
-KeyStroke TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text);
+KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text);

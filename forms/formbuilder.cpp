@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QString InstalledFamily(const QString &family, const QStringList &installed, const QStringList &standIns)
+QString installedFamily(const QString &family, const QStringList &installed, const QStringList &standIns)
 {
     if (installed.contains(family, Qt::CaseInsensitive))
         return family;
@@ -25,7 +25,7 @@ QString InstalledFamily(const QString &family, const QStringList &installed, con
 
 namespace {
 
-void Align(QWidget *widget, Qt::Alignment alignment)
+void align(QWidget *widget, Qt::Alignment alignment)
 {
     if (!alignment)
         return;
@@ -107,7 +107,7 @@ QWidget *FormBuilder::build(const ControlLayout &row, QWidget *made)
     // Controls without a font of their own take the window's, whatever their container's is.
     widget->setFont(font(row.font, m_window->font()));
     paint(widget, row);
-    Align(widget, row.alignment);
+    align(widget, row.alignment);
     if (row.bordered) {
         if (auto *frame = qobject_cast<QFrame *>(widget))
             frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -136,7 +136,7 @@ QString FormBuilder::family(const QString &design)
 {
     if (m_installedFamilies.isEmpty())
         m_installedFamilies = QFontDatabase::families();
-    return InstalledFamily(design, m_installedFamilies, QFont::substitutes(design));
+    return installedFamily(design, m_installedFamilies, QFont::substitutes(design));
 }
 
 void FormBuilder::place(const ControlLayout &row) const

@@ -14,7 +14,7 @@ class QWidget;
 // that stand in for it, else the design's (for Qt's own fallbacks). Asked for by a missing name,
 // Qt has fontconfig search for it and its fallbacks again at each size and weight, which costs
 // a window's start milliseconds.
-QString InstalledFamily(const QString &family, const QStringList &installed, const QStringList &standIns);
+QString installedFamily(const QString &family, const QStringList &installed, const QStringList &standIns);
 
 // Builds a window's controls from its layout table: one widget per row, parented to its container,
 // with its object name, caption, font, colours, alignment, border, word wrap, tool tip and

@@ -31,7 +31,7 @@ constexpr NamedByte namedBytes[] = {
 };
 
 // Qt names a character key by its upper-case form where Latin-1 has one.
-int CharacterKey(std::uint8_t byte)
+int characterKey(std::uint8_t byte)
 {
     if (byte >= 'a' && byte <= 'z')
         return byte - 0x20;
@@ -42,13 +42,13 @@ int CharacterKey(std::uint8_t byte)
 
 } // namespace
 
-KeyStroke StrokeForByte(std::uint8_t byte)
+KeyStroke strokeForByte(std::uint8_t byte)
 {
     for (const NamedByte &named : namedBytes) {
         if (named.byte == byte)
-            return TranslateKey(named.key, Qt::NoModifier, named.text ? QString(QChar(named.text)) : QString());
+            return translateKey(named.key, Qt::NoModifier, named.text ? QString(QChar(named.text)) : QString());
     }
     if (byte < 32)
         return {};
-    return TranslateKey(CharacterKey(byte), Qt::NoModifier, QString(QChar(byte)));
+    return translateKey(characterKey(byte), Qt::NoModifier, QString(QChar(byte)));
 }

@@ -38,19 +38,19 @@ struct FuzzJournal : JournalSink
     bool appendLines(const QStringList &) override { return writes; }
 };
 
-bool DigitsOnly(const QString &text)
+bool digitsOnly(const QString &text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool InsideText(const EditBuffer &b)
+bool insideText(const EditBuffer &b)
 {
     return b.selStart() >= 0 && b.selStart() <= b.length() && b.selLength() >= 0
         && b.selLength() <= b.length() - b.selStart();
 }
 
 // The text a toolkit key event carries for a key code.
-QString TextOfQtKey(int qtKey)
+QString textOfQtKey(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_Backspace: return QStringLiteral("\b");
@@ -108,8 +108,8 @@ private:
             m_calc.displayKeyPress(code);
             break;
         }
-        case '!': ToolkitKey(m_in.number(), Qt::NoModifier); break;
-        case '%': ToolkitKey(m_in.number(), Qt::KeypadModifier); break;
+        case '!': toolkitKey(m_in.number(), Qt::NoModifier); break;
+        case '%': toolkitKey(m_in.number(), Qt::KeypadModifier); break;
         case 'o': m_boxes.answers.append(true); break;
         case 'n': m_boxes.answers.append(false); break;
         case 'J': m_journal.on = !m_journal.on; break;
@@ -121,14 +121,14 @@ private:
             m_calc.changeSignBox();
             break;
         case 'g': m_calc.run(Command::SignBoxDoubleClick); break;
-        case '"': m_dialogs.queueTitle(ReadScript('"', '`')); break;
-        case '[': m_dialogs.queueDuration(ReadScript(']', '}')); break;
+        case '"': m_dialogs.queueTitle(readScript('"', '`')); break;
+        case '[': m_dialogs.queueDuration(readScript(']', '}')); break;
         default: return false;
         }
         return true;
     }
 
-    ScriptedDialogs::Script ReadScript(std::uint8_t ok, std::uint8_t cancel)
+    ScriptedDialogs::Script readScript(std::uint8_t ok, std::uint8_t cancel)
     {
         ScriptedDialogs::Script script;
         script.ok = true; // a script cut short by the end of the input closes with "Ok"
@@ -149,12 +149,12 @@ private:
         int left = code;
         m_calc.displayKeyDown(left);
         if (left != 0)
-            OwnCaretMove(left);
+            ownCaretMove(left);
     }
 
-    void ToolkitKey(int qtKey, Qt::KeyboardModifiers modifiers)
+    void toolkitKey(int qtKey, Qt::KeyboardModifiers modifiers)
     {
-        const KeyStroke stroke = TranslateKey(qtKey, modifiers, TextOfQtKey(qtKey));
+        const KeyStroke stroke = translateKey(qtKey, modifiers, textOfQtKey(qtKey));
         if (stroke.keyDown != 0)
             KeyDown(stroke.keyDown);
         if (stroke.keyPress != -1) {
@@ -165,7 +165,7 @@ private:
 
     // What a single-line field does with the caret keys: Page Up, Page Down, End, Home, Left, Up,
     // Right, Down; every other key leaves the caret alone.
-    void OwnCaretMove(int code)
+    void ownCaretMove(int code)
     {
         const ViewState shown = m_calc.viewState();
         const int length = int(shown.displayText.size());
@@ -187,41 +187,41 @@ private:
     {
         const Operand &o = m_calc.operand();
         const QString joined = o.wholePart().text() + o.separatorPart().text() + o.fractionPart().text();
-        Require(o.display().text() == joined, "the display shows the whole part, the separator and the fraction joined");
-        Require(InsideText(o.wholePart()) && InsideText(o.separatorPart()) && InsideText(o.fractionPart())
-                    && InsideText(o.display()),
+        require(o.display().text() == joined, "the display shows the whole part, the separator and the fraction joined");
+        require(insideText(o.wholePart()) && insideText(o.separatorPart()) && insideText(o.fractionPart())
+                    && insideText(o.display()),
                 "every selection lies inside its text");
         // The display's own caret moves are the field's: the window is not told of them.
         ViewState now = m_calc.viewState();
         now.displaySelStart = m_view.shown().displaySelStart;
         now.displaySelLength = m_view.shown().displaySelLength;
         now.focusDisplay = m_view.shown().focusDisplay;
-        Require(now == m_view.shown(), "after every action the window shows the calculator's state");
-        Require(now.colour == (o.positive() ? TextColour::Positive : TextColour::Negative),
+        require(now == m_view.shown(), "after every action the window shows the calculator's state");
+        require(now.colour == (o.positive() ? TextColour::Positive : TextColour::Negative),
                 "the display's colour follows the sign");
         if (!o.inError()) {
-            Require(o.wholePart().length() + o.fractionPart().length() <= maxDigits,
+            require(o.wholePart().length() + o.fractionPart().length() <= maxDigits,
                     "outside the error state the operand has at most 12 digits");
-            Require(o.wholePart().length() > 0 && DigitsOnly(o.wholePart().text()) && DigitsOnly(o.fractionPart().text()),
+            require(o.wholePart().length() > 0 && digitsOnly(o.wholePart().text()) && digitsOnly(o.fractionPart().text()),
                     "outside the error state the parts are digits and the whole part is never empty");
             const QString separator = o.separatorPart().text();
-            Require(separator.isEmpty() || separator == u"h" || separator == u".",
+            require(separator.isEmpty() || separator == u"h" || separator == u".",
                     "the separator is h, a point or nothing");
         }
-        CheckTape();
+        checkTape();
     }
 
-    void CheckTape() const
+    void checkTape() const
     {
         const Tape &tape = m_calc.tape();
-        Require(tape.tapeLast() == tape.lineCount() - 1, "tapeLast is one less than the number of lines");
+        require(tape.tapeLast() == tape.lineCount() - 1, "tapeLast is one less than the number of lines");
         for (int i = 0; i <= tape.tapeLast(); ++i)
-            Require(tape.at(i).kind == 0 || tape.at(i).kind == -1, "a line is a calculation or a title");
-        Require(m_view.rows() == tape.texts(), "the list shows the tape's lines");
-        Require(m_view.selectedRow() == tape.selected(), "the list selects the tape's selected line");
+            require(tape.at(i).kind == 0 || tape.at(i).kind == -1, "a line is a calculation or a title");
+        require(m_view.rows() == tape.texts(), "the list shows the tape's lines");
+        require(m_view.selectedRow() == tape.selected(), "the list selects the tape's selected line");
         if (m_calc.opPending() && !m_calc.inError()) {
             const int last = tape.tapeLast();
-            Require(last >= 0 && !tape.isTitle(last)
+            require(last >= 0 && !tape.isTitle(last)
                         && tape.text(last).endsWith(u' ' + operatorSymbol(m_calc.pending().op) + u' '),
                     "the line of a pending operation is the last line, still open");
         }
@@ -244,12 +244,12 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    ReportTallyAtExit();
+    reportTallyAtExit();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     ByteReader in(data, size);
-    return PlayInput<CalculatorRun>(in);
+    return playInput<CalculatorRun>(in);
 }

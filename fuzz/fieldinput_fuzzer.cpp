@@ -87,21 +87,21 @@ struct Field : EditField
     int selectedLength() const override { return buffer.selLength(); }
     void replaceText(const QString &text) override
     {
-        buffer.SetText(text);
-        const int minutes = TimeTextToMinutes(text);
+        buffer.setText(text);
+        const int minutes = timeTextToMinutes(text);
         if ((flags & KeepsStartInDay) && minutes > 1440)
-            buffer.SetText(QStringLiteral("24h00"));
+            buffer.setText(QStringLiteral("24h00"));
         else if ((flags & (KeepsStartInDay | KeepsEndPositive)) && minutes < 0)
-            buffer.SetText(QStringLiteral("0h00"));
+            buffer.setText(QStringLiteral("0h00"));
     }
-    void placeCaret(int position) override { buffer.SetSelStart(position); }
-    void selectFromCaret(int length) override { buffer.SetSelLength(length); }
+    void placeCaret(int position) override { buffer.setSelStart(position); }
+    void selectFromCaret(int length) override { buffer.setSelLength(length); }
     int heightTwips() const override { return height; }
 };
 
 // A text an hours field can hold: an optional "-", digits, then "h" and digits, nothing before the
 // "h" but the sign and digits. The field's own texts ("0h00", "24h00") and what typing makes of them.
-bool HoursForm(const QString &text)
+bool hoursForm(const QString &text)
 {
     const auto isDigit = [&text](qsizetype i) {
         return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9';
@@ -120,7 +120,7 @@ bool HoursForm(const QString &text)
     return i == text.size();
 }
 
-FieldKind KindOfLetter(std::uint8_t letter)
+FieldKind kindOfLetter(std::uint8_t letter)
 {
     switch (letter) {
     case 'm': return FieldKind::Text;
@@ -133,7 +133,7 @@ FieldKind KindOfLetter(std::uint8_t letter)
     }
 }
 
-std::optional<FieldEvent> EventNamed(const QString &name)
+std::optional<FieldEvent> eventNamed(const QString &name)
 {
     static const QHash<QString, FieldEvent> events = {
         {"CK", FieldEvent::Click}, {"GF", FieldEvent::GotFocus}, {"KD", FieldEvent::KeyDown},
@@ -142,7 +142,7 @@ std::optional<FieldEvent> EventNamed(const QString &name)
     return found == events.constEnd() ? std::nullopt : std::optional(*found);
 }
 
-QString Latin1Text(ByteReader &in, int length)
+QString latin1Text(ByteReader &in, int length)
 {
     QString text;
     for (int i = 0; i < length && !in.atEnd(); ++i)
@@ -153,22 +153,22 @@ QString Latin1Text(ByteReader &in, int length)
 class FieldRun
 {
 public:
-    explicit FieldRun(ByteReader &in) : m_in(in) { ReadHeader(); }
+    explicit FieldRun(ByteReader &in) : m_in(in) { readHeader(); }
 
     long long play()
     {
         long long actions = 0;
         while (!m_in.atEnd()) {
-            PlayEvent(m_in.next());
+            playEvent(m_in.next());
             ++actions;
         }
         return actions;
     }
 
 private:
-    void ReadHeader()
+    void readHeader()
     {
-        m_kind = KindOfLetter(m_in.next());
+        m_kind = kindOfLetter(m_in.next());
         m_maxLength = int(m_in.next()) - '0';
         m_fractionWidth = int(m_in.next()) - '0';
         const int flags = std::uint8_t(m_in.next() - '0');
@@ -182,76 +182,76 @@ private:
         while (!m_in.atEnd() && m_in.peek() != '|')
             text += QChar(m_in.next());
         m_in.skip('|');
-        m_field.buffer.SetText(text);
-        m_field.buffer.SetSelStart(int(m_in.next()) - '0');
-        m_field.buffer.SetSelLength(int(m_in.next()) - '0');
+        m_field.buffer.setText(text);
+        m_field.buffer.setSelStart(int(m_in.next()) - '0');
+        m_field.buffer.setSelLength(int(m_in.next()) - '0');
         // A kind "H" field holds at least five characters.
         m_hoursLimit = std::max(m_maxLength, 5);
     }
 
-    void PlayEvent(std::uint8_t byte)
+    void playEvent(std::uint8_t byte)
     {
         switch (byte) {
-        case GotFocusByte: Send(FieldEvent::GotFocus, 0); return;
-        case ClickByte: Send(FieldEvent::Click, 0); return;
+        case GotFocusByte: send(FieldEvent::GotFocus, 0); return;
+        case ClickByte: send(FieldEvent::Click, 0); return;
         case MouseSelectionByte:
             m_field.placeCaret(m_in.next());
             m_field.selectFromCaret(m_in.next());
-            Send(FieldEvent::Click, 0);
+            send(FieldEvent::Click, 0);
             return;
-        case RawKeyDownByte: Send(FieldEvent::KeyDown, std::int16_t(m_in.next() | m_in.next() << 8)); return;
+        case RawKeyDownByte: send(FieldEvent::KeyDown, std::int16_t(m_in.next() | m_in.next() << 8)); return;
         case RawKeyPressByte: {
             const int code = m_in.next() | m_in.next() << 8 | m_in.next() << 16;
-            Send(FieldEvent::KeyPress, code & 0x800000 ? code - 0x1000000 : code);
+            send(FieldEvent::KeyPress, code & 0x800000 ? code - 0x1000000 : code);
             return;
         }
         case NamedEventByte:
             // The controller ignores what is no event: there is nothing to send.
-            if (const std::optional<FieldEvent> event = EventNamed(Latin1Text(m_in, 2)))
-                Send(*event, 0);
+            if (const std::optional<FieldEvent> event = eventNamed(latin1Text(m_in, 2)))
+                send(*event, 0);
             return;
-        case OtherFieldByte: OtherFieldGetsFocus(); return;
+        case OtherFieldByte: otherFieldGetsFocus(); return;
         case OwnerTextByte:
-            m_field.replaceText(Latin1Text(m_in, m_in.next()));
-            CheckField();
+            m_field.replaceText(latin1Text(m_in, m_in.next()));
+            checkField();
             return;
         default: break;
         }
-        const KeyStroke stroke = StrokeForByte(byte);
+        const KeyStroke stroke = strokeForByte(byte);
         if (stroke.keyDown != VirtualKey::None)
-            Send(FieldEvent::KeyDown, stroke.keyDown);
+            send(FieldEvent::KeyDown, stroke.keyDown);
         if (stroke.keyPress != CharacterCode::NoCharacter)
-            Send(FieldEvent::KeyPress, stroke.keyPress);
+            send(FieldEvent::KeyPress, stroke.keyPress);
     }
 
-    void OtherFieldGetsFocus()
+    void otherFieldGetsFocus()
     {
         Field other;
-        other.buffer.SetText(Latin1Text(m_in, m_in.next() & 15));
-        m_controller.HandleFieldEvent(other, nullptr, nullptr, m_kind, FieldEvent::GotFocus, 0, m_maxLength,
+        other.buffer.setText(latin1Text(m_in, m_in.next() & 15));
+        m_controller.handleFieldEvent(other, nullptr, nullptr, m_kind, FieldEvent::GotFocus, 0, m_maxLength,
                                        m_fractionWidth);
     }
 
-    void Send(FieldEvent event, int code)
+    void send(FieldEvent event, int code)
     {
         // Escape brings back the text the field had when it got the focus, so typing keeps an
         // hours field within its limit only from a text it can hold, with such a text saved.
-        const bool holdable = m_kind == FieldKind::Hours && Holdable(m_field.text()) && Holdable(m_controller.savedText());
-        const int result = m_controller.HandleFieldEvent(m_field, m_previousTarget, m_nextTarget, m_kind, event,
+        const bool limitApplies = m_kind == FieldKind::Hours && holdable(m_field.text()) && holdable(m_controller.savedText());
+        const int result = m_controller.handleFieldEvent(m_field, m_previousTarget, m_nextTarget, m_kind, event,
                                                          code, m_maxLength, m_fractionWidth);
-        Require(result == 0 || result == code, "the controller hands back 0 or the key's own code");
-        CheckField();
-        if (holdable)
-            Require(m_field.text().size() <= m_hoursLimit, "typing keeps an hours field within its limit");
+        require(result == 0 || result == code, "the controller hands back 0 or the key's own code");
+        checkField();
+        if (limitApplies)
+            require(m_field.text().size() <= m_hoursLimit, "typing keeps an hours field within its limit");
     }
 
-    bool Holdable(const QString &text) const { return text.size() <= m_hoursLimit && HoursForm(text); }
+    bool holdable(const QString &text) const { return text.size() <= m_hoursLimit && hoursForm(text); }
 
-    void CheckField() const
+    void checkField() const
     {
         const EditBuffer &b = m_field.buffer;
-        Require(b.selStart() >= 0 && b.selStart() <= b.length(), "the field's caret lies in its text");
-        Require(b.selLength() >= 0 && b.selLength() <= b.length() - b.selStart(),
+        require(b.selStart() >= 0 && b.selStart() <= b.length(), "the field's caret lies in its text");
+        require(b.selLength() >= 0 && b.selLength() <= b.length() - b.selStart(),
                 "the field's selection lies in its text");
     }
 
@@ -274,12 +274,12 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    ReportTallyAtExit();
+    reportTallyAtExit();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     ByteReader in(data, size);
-    return PlayInput<FieldRun>(in);
+    return playInput<FieldRun>(in);
 }

@@ -7,7 +7,7 @@
 // holds, and the count of user actions that a fuzzing process played.
 
 // Stops the run with the rule's description; libFuzzer then keeps the input that broke it.
-inline void Require(bool holds, const char *rule)
+inline void require(bool holds, const char *rule)
 {
     if (holds)
         return;
@@ -41,22 +41,22 @@ private:
 };
 
 // The one tally of the fuzzing process, printed when the process ends.
-inline ActionTally &Tally()
+inline ActionTally &tally()
 {
     static ActionTally tally;
     return tally;
 }
 
-inline void ReportTallyAtExit()
+inline void reportTallyAtExit()
 {
-    std::atexit([] { Tally().report(); });
+    std::atexit([] { tally().report(); });
 }
 
 // Plays one input: Run is built over the input's bytes and play() returns the actions it played.
 template <typename Run, typename Bytes>
-int PlayInput(Bytes &in)
+int playInput(Bytes &in)
 {
     Run run(in);
-    Tally().add(run.play());
+    tally().add(run.play());
     return 0;
 }

@@ -27,7 +27,7 @@ public:
 
     void showState(const ViewState &state) override
     {
-        Require(state.displayText.size() >= state.displaySelStart + state.displaySelLength
+        require(state.displayText.size() >= state.displaySelStart + state.displaySelLength
                     && state.displaySelStart >= 0 && state.displaySelLength >= 0,
                 "the display's selection lies inside its text");
         m_shown = state;
@@ -35,14 +35,14 @@ public:
 
     void tapeChanged(const TapeChange &change) override
     {
-        Require(change.first >= 0 && change.removed >= 0 && change.inserted >= 0
+        require(change.first >= 0 && change.removed >= 0 && change.inserted >= 0
                     && change.first + change.removed <= m_rows.size(),
                 "a change removes lines that the list holds");
         m_rows.remove(change.first, change.removed);
-        Require(change.first + change.inserted <= m_calc->tapeLineCount(), "a change inserts lines of the tape");
+        require(change.first + change.inserted <= m_calc->tapeLineCount(), "a change inserts lines of the tape");
         for (int index = change.first; index < change.first + change.inserted; ++index)
             m_rows.insert(index, m_calc->tapeLine(index));
-        Require(change.selected >= -1 && change.selected < m_calc->tapeLineCount(),
+        require(change.selected >= -1 && change.selected < m_calc->tapeLineCount(),
                 "the selected line is a line of the tape");
         m_selected = change.selected;
     }

@@ -14,22 +14,22 @@ constexpr int hoursFraction = 3;
 void ScriptedDialogs::Field::replaceText(const QString &text)
 {
     const bool differs = text != buffer.text();
-    buffer.SetText(text);
+    buffer.setText(text);
     if (differs && changed)
         changed();
 }
 
-void ScriptedDialogs::Focus(Field &field, FieldKind kind, int maxLength, int fractionWidth)
+void ScriptedDialogs::focus(Field &field, FieldKind kind, int maxLength, int fractionWidth)
 {
-    m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, FieldEvent::GotFocus, 0, maxLength, fractionWidth);
+    m_controller.handleFieldEvent(field, nullptr, nullptr, kind, FieldEvent::GotFocus, 0, maxLength, fractionWidth);
 }
 
-void ScriptedDialogs::Type(Field &field, FieldKind kind, int maxLength, int fractionWidth, std::uint8_t byte)
+void ScriptedDialogs::type(Field &field, FieldKind kind, int maxLength, int fractionWidth, std::uint8_t byte)
 {
     const auto send = [&](FieldEvent event, int code) {
-        m_controller.HandleFieldEvent(field, nullptr, nullptr, kind, event, code, maxLength, fractionWidth);
+        m_controller.handleFieldEvent(field, nullptr, nullptr, kind, event, code, maxLength, fractionWidth);
     };
-    const KeyStroke stroke = StrokeForByte(byte);
+    const KeyStroke stroke = strokeForByte(byte);
     if (stroke.keyDown != VirtualKey::None)
         send(FieldEvent::KeyDown, stroke.keyDown);
     if (stroke.keyPress != CharacterCode::NoCharacter)
@@ -42,14 +42,14 @@ void ScriptedDialogs::runTitleDialog()
     TitleRules rules(m_handOver);
     const Script script = m_titles.isEmpty() ? Script{} : m_titles.takeFirst();
     Field title;
-    title.buffer.SetText(rules.initialText());
-    Focus(title, FieldKind::Text, titleLength, 0);
+    title.buffer.setText(rules.initialText());
+    focus(title, FieldKind::Text, titleLength, 0);
     for (const char byte : script.keys)
-        Type(title, FieldKind::Text, titleLength, 0, std::uint8_t(byte));
+        type(title, FieldKind::Text, titleLength, 0, std::uint8_t(byte));
     if (script.ok)
-        rules.Ok(title.text());
+        rules.accept(title.text());
     else
-        rules.Cancel();
+        rules.cancel();
 }
 
 void ScriptedDialogs::runDurationDialog()
@@ -59,24 +59,24 @@ void ScriptedDialogs::runDurationDialog()
     // The window opens on its design texts, with the focus in the start hour.
     m_start = Field{};
     m_end = Field{};
-    m_start.buffer.SetText(QStringLiteral("0h00"));
-    m_end.buffer.SetText(QStringLiteral("0h00"));
-    m_start.changed = [&rules] { rules.StartChanged(); };
-    m_end.changed = [&rules] { rules.EndChanged(); };
+    m_start.buffer.setText(QStringLiteral("0h00"));
+    m_end.buffer.setText(QStringLiteral("0h00"));
+    m_start.changed = [&rules] { rules.startChanged(); };
+    m_end.changed = [&rules] { rules.endChanged(); };
     Field *field = &m_start;
-    Focus(*field, FieldKind::Hours, hoursLength, hoursFraction);
+    focus(*field, FieldKind::Hours, hoursLength, hoursFraction);
     for (const char byte : script.keys) {
         if (byte == '>') {
             field = &m_end;
-            Focus(*field, FieldKind::Hours, hoursLength, hoursFraction);
+            focus(*field, FieldKind::Hours, hoursLength, hoursFraction);
             continue;
         }
-        Type(*field, FieldKind::Hours, hoursLength, hoursFraction, std::uint8_t(byte));
+        type(*field, FieldKind::Hours, hoursLength, hoursFraction, std::uint8_t(byte));
     }
     if (script.ok)
-        rules.Ok();
+        rules.accept();
     else
-        rules.Cancel();
+        rules.cancel();
     m_start.changed = nullptr;
     m_end.changed = nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculatordialogs.h"
-#include "durationform.h"
+#include "durationfields.h"
 #include "editbuffer.h"
 #include "editfield.h"
 #include "fieldinputcontroller.h"
@@ -16,8 +16,8 @@ struct HandOver;
 // The title and duration windows without their widgets: each run types the next script of keys
 // into the window's fields through the program's field input controller and closes the window with
 // the script's button, through the windows' own rules. With no script left, the window is cancelled.
-// Key bytes are those of StrokeForByte; in a duration script ">" moves to the end hour.
-class ScriptedDialogs : public CalculatorDialogs, private DurationForm
+// Key bytes are those of strokeForByte; in a duration script ">" moves to the end hour.
+class ScriptedDialogs : public CalculatorDialogs, private DurationFields
 {
 public:
     struct Script
@@ -50,13 +50,13 @@ private:
         int caret() const override { return buffer.selStart(); }
         int selectedLength() const override { return buffer.selLength(); }
         void replaceText(const QString &text) override;
-        void placeCaret(int position) override { buffer.SetSelStart(position); }
-        void selectFromCaret(int length) override { buffer.SetSelLength(length); }
+        void placeCaret(int position) override { buffer.setSelStart(position); }
+        void selectFromCaret(int length) override { buffer.setSelLength(length); }
         int heightTwips() const override { return 285; }
     };
 
-    void Type(Field &field, FieldKind kind, int maxLength, int fractionWidth, std::uint8_t byte);
-    void Focus(Field &field, FieldKind kind, int maxLength, int fractionWidth);
+    void type(Field &field, FieldKind kind, int maxLength, int fractionWidth, std::uint8_t byte);
+    void focus(Field &field, FieldKind kind, int maxLength, int fractionWidth);
 
     QString startText() const override { return m_start.text(); }
     QString endText() const override { return m_end.text(); }

@@ -14,56 +14,56 @@
 
 namespace {
 
-bool InIntRange(double value)
+bool inIntRange(double value)
 {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 // Every text: its leading number, its minutes and back, and its report cells.
-void CheckText(const QString &text)
+void checkText(const QString &text)
 {
-    Require(!std::isnan(LeadingValue(text)), "a leading value is a number");
+    require(!std::isnan(leadingValue(text)), "a leading value is a number");
 
-    const int minutes = TimeTextToMinutes(text);
-    Require(TimeTextToMinutes(MinutesToTimeText(minutes)) == minutes,
+    const int minutes = timeTextToMinutes(text);
+    require(timeTextToMinutes(minutesToTimeText(minutes)) == minutes,
             "the time text of a text's minutes stands for the same minutes");
 
     // A calculation line's characters come in cell order; a text with an operator after its "="
     // has them out of order, but each character still lands in one cell.
-    const TapeCells cells = SplitTapeLine(text);
+    const TapeCells cells = splitTapeLine(text);
     QString joined = cells.cell1 + cells.cell2 + cells.cell3 + cells.cell4 + cells.cell5;
     QString sorted = text;
     std::sort(joined.begin(), joined.end());
     std::sort(sorted.begin(), sorted.end());
-    Require(joined == sorted, "a tape line's cells hold every character of the line");
-    Tally().add(5);
+    require(joined == sorted, "a tape line's cells hold every character of the line");
+    tally().add(5);
 }
 
 // Whole minutes of the 32-bit range survive the way to a time text and back.
-void CheckWholeMinutes(std::int32_t minutes)
+void checkWholeMinutes(std::int32_t minutes)
 {
-    Require(TimeTextToMinutes(MinutesToTimeText(minutes)) == minutes,
+    require(timeTextToMinutes(minutesToTimeText(minutes)) == minutes,
             "whole minutes come back from their time text");
-    Tally().add(2);
+    tally().add(2);
 }
 
-void CheckNumber(double value)
+void checkNumber(double value)
 {
-    const QString timeText = MinutesToTimeText(value);
-    Tally().add(1);
-    if (std::isfinite(value) && InIntRange(std::floor(value))) {
-        Require(TimeTextToMinutes(timeText) == int(std::floor(value)),
+    const QString timeText = minutesToTimeText(value);
+    tally().add(1);
+    if (std::isfinite(value) && inIntRange(std::floor(value))) {
+        require(timeTextToMinutes(timeText) == int(std::floor(value)),
                 "a time text holds the minutes rounded down");
-        Tally().add(1);
+        tally().add(1);
     }
-    const QString digits = PlainDigits(value);
-    Tally().add(1);
+    const QString digits = plainDigits(value);
+    tally().add(1);
     // From 999999999999999.5 up the fifteen digits round to 10^15, which is written 1E+15.
     if (std::isfinite(value) && std::fabs(value) < 999999999999999.5) {
-        const double back = LeadingValue(digits);
-        Require(std::fabs(back - value) <= std::fabs(value) * 1e-14,
+        const double back = leadingValue(digits);
+        require(std::fabs(back - value) <= std::fabs(value) * 1e-14,
                 "plain digits read back give the number to 15 significant digits");
-        Tally().add(1);
+        tally().add(1);
     }
 }
 
@@ -71,24 +71,24 @@ void CheckNumber(double value)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    ReportTallyAtExit();
+    reportTallyAtExit();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const auto *chars = reinterpret_cast<const char *>(data);
-    CheckText(QString::fromUtf8(chars, qsizetype(size)));
-    CheckText(QString::fromLatin1(chars, qsizetype(size)));
+    checkText(QString::fromUtf8(chars, qsizetype(size)));
+    checkText(QString::fromLatin1(chars, qsizetype(size)));
     if (size >= sizeof(std::int32_t)) {
         std::int32_t minutes;
         std::memcpy(&minutes, data, sizeof minutes);
-        CheckWholeMinutes(minutes);
+        checkWholeMinutes(minutes);
     }
     if (size >= sizeof(double)) {
         double value;
         std::memcpy(&value, data, sizeof value);
-        CheckNumber(value);
+        checkNumber(value);
     }
     return 0;
 }

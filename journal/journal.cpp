@@ -8,10 +8,10 @@
 namespace {
 
 // "dd/mm/yyyy  9h5": the hour with one leading blank, the minutes without a leading zero.
-QByteArray JournalHeader(const QDateTime &now)
+QByteArray journalHeader(const QDateTime &now)
 {
-    const QString text = DateText(now.date()) + u' '
-        + BlankSignedDigits(now.time().hour()) + u'h' + PlainDigits(now.time().minute())
+    const QString text = dateText(now.date()) + u' '
+        + blankSignedDigits(now.time().hour()) + u'h' + plainDigits(now.time().minute())
         + QStringLiteral("\r\n");
     return text.toUtf8();
 }
@@ -25,7 +25,7 @@ Journal::Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalP
 
 // A stored path whose file has gone leaves the journal off without a word; the close then
 // forgets the path.
-void Journal::OpenJournal()
+void Journal::openJournal()
 {
     if (m_handOver.journalPath.isEmpty())
         return;
@@ -53,7 +53,7 @@ void Journal::toggleByUser(bool ticked)
         switchOff();
         return;
     }
-    if (openFile() && WriteJournalHeader()) {
+    if (openFile() && writeJournalHeader()) {
         m_journalOn = true;
         return;
     }
@@ -62,7 +62,7 @@ void Journal::toggleByUser(bool ticked)
                    QStringLiteral("La calculette ne peut ouvrir le fichier ") + m_handOver.journalPath);
 }
 
-QString Journal::Unload(const QStringList &lines, bool *linesWritten)
+QString Journal::unload(const QStringList &lines, bool *linesWritten)
 {
     if (linesWritten)
         *linesWritten = true;
@@ -84,7 +84,7 @@ bool Journal::appendLines(const QStringList &lines)
 {
     QByteArray batch;
     for (const QString &line : lines)
-        batch += JournalLine(line);
+        batch += journalLine(line);
     if (fileStillAtPath() && m_file.appendWhole(batch))
         return true;
     m_boxes.inform(applicationTitle,
@@ -104,13 +104,13 @@ bool Journal::openFile()
     return m_file.open(m_handOver.journalPath);
 }
 
-bool Journal::WriteJournalHeader()
+bool Journal::writeJournalHeader()
 {
-    return m_file.appendWhole(JournalHeader(m_clock.now()));
+    return m_file.appendWhole(journalHeader(m_clock.now()));
 }
 
 // A tape line ends with a carriage return of its own, then the line end: CR CR LF.
-QByteArray Journal::JournalLine(const QString &text)
+QByteArray Journal::journalLine(const QString &text)
 {
     return text.toUtf8() + QByteArrayLiteral("\r\r\n");
 }

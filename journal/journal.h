@@ -25,7 +25,7 @@ public:
     Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalPathPrompt &prompt);
 
     // At start-up, with journalPath read from the settings: reopens that file without a header.
-    void OpenJournal();
+    void openJournal();
     // A click of the user on the box, with the box's new state. Changes made by the program
     // (boxTicked() shown by the window) must not come back here.
     void toggleByUser(bool ticked);
@@ -33,7 +33,7 @@ public:
     // the path. Returns the path to remember for the next run, empty when the journal was off.
     // linesWritten, when given, tells whether the lines reached the file (true when the journal
     // was off: nothing was to be written).
-    QString Unload(const QStringList &lines, bool *linesWritten = nullptr);
+    QString unload(const QStringList &lines, bool *linesWritten = nullptr);
 
     bool boxTicked() const { return m_boxTicked; }
     bool journalOn() const override { return m_journalOn; }
@@ -41,8 +41,8 @@ public:
 
 private:
     bool openFile();
-    bool WriteJournalHeader();
-    static QByteArray JournalLine(const QString &text);
+    bool writeJournalHeader();
+    static QByteArray journalLine(const QString &text);
     // The open file is the one the path names, or has just been opened (or made) at that path.
     bool fileStillAtPath();
     void switchOff();

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool SameFile(const struct stat &a, const struct stat &b)
+bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -52,7 +52,7 @@ bool JournalFile::isFileAt(const QString &path) const
     struct stat named {};
     struct stat held {};
     return m_handle >= 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
-        && ::fstat(m_handle, &held) == 0 && SameFile(named, held);
+        && ::fstat(m_handle, &held) == 0 && sameFile(named, held);
 }
 
 bool JournalFile::appendWhole(const QByteArray &bytes)
@@ -60,7 +60,7 @@ bool JournalFile::appendWhole(const QByteArray &bytes)
     struct stat before {};
     if (m_handle < 0 || ::fstat(m_handle, &before) != 0)
         return false;
-    if (WriteAll(m_handle, bytes.constData(), bytes.size()) && ::fsync(m_handle) == 0)
+    if (writeAll(m_handle, bytes.constData(), bytes.size()) && ::fsync(m_handle) == 0)
         return true;
     // Nothing of a failed batch stays; the cut itself is pushed so it survives a power cut.
     if (::ftruncate(m_handle, before.st_size) == 0)

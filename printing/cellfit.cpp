@@ -8,7 +8,7 @@ namespace {
 constexpr double sizeStep = 0.5;
 const QString ellipsis = QStringLiteral("…");
 
-double WidthAt(DrawingSurface &surface, const QString &text, double size)
+double widthAt(DrawingSurface &surface, const QString &text, double size)
 {
     surface.setFontSize(size);
     return surface.textWidth(text);
@@ -16,18 +16,18 @@ double WidthAt(DrawingSurface &surface, const QString &text, double size)
 
 // Widths grow about in proportion to the size: start from the proportional guess and step down
 // from there, since hinting may make the guess a little too wide.
-double LargestSizeThatFits(DrawingSurface &surface, const QString &text, double room, double size, double width)
+double largestSizeThatFits(DrawingSurface &surface, const QString &text, double room, double size, double width)
 {
     const double guess = std::floor(size * room / width / sizeStep) * sizeStep;
     const double lowest = std::min(size, smallestCellSize);
     double candidate = std::max(lowest, std::min(guess, size - sizeStep));
-    while (candidate > lowest && WidthAt(surface, text, candidate) > room)
+    while (candidate > lowest && widthAt(surface, text, candidate) > room)
         candidate -= sizeStep;
     return std::max(candidate, lowest);
 }
 
 // The longest start of the text that fits with "…" after it; widths grow with the length kept.
-QString CutWithEllipsis(DrawingSurface &surface, const QString &text, double room)
+QString cutWithEllipsis(DrawingSurface &surface, const QString &text, double room)
 {
     qsizetype fits = 0;
     qsizetype tooLong = text.size();
@@ -44,15 +44,15 @@ QString CutWithEllipsis(DrawingSurface &surface, const QString &text, double roo
 
 } // namespace
 
-FittedText FitIntoRoom(DrawingSurface &surface, const QString &text, double room, double size)
+FittedText fitIntoRoom(DrawingSurface &surface, const QString &text, double room, double size)
 {
     const double sizeBefore = surface.fontSize();
     FittedText fitted{text, size};
-    const double width = WidthAt(surface, text, size);
+    const double width = widthAt(surface, text, size);
     if (width > room && !text.isEmpty()) {
-        fitted.size = LargestSizeThatFits(surface, text, std::max(room, 0.0), size, width);
-        if (WidthAt(surface, text, fitted.size) > room)
-            fitted.text = CutWithEllipsis(surface, text, room);
+        fitted.size = largestSizeThatFits(surface, text, std::max(room, 0.0), size, width);
+        if (widthAt(surface, text, fitted.size) > room)
+            fitted.text = cutWithEllipsis(surface, text, room);
     }
     surface.setFontSize(sizeBefore);
     return fitted;

@@ -20,4 +20,4 @@ inline constexpr double smallestCellSize = 6;
 // otherwise it takes the largest size, in steps of half a point down to 6 points, at which it fits;
 // still too wide at 6 points, it is cut at the end and ends with "…". The surface's font size is
 // left as it was.
-FittedText FitIntoRoom(DrawingSurface &surface, const QString &text, double room, double size);
+FittedText fitIntoRoom(DrawingSurface &surface, const QString &text, double room, double size);

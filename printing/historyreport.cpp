@@ -42,14 +42,14 @@ constexpr double cellSize = 10;
 constexpr double titleSize = 12;
 
 // Text of column c starts at 144 × (c − 1) + 10; right-aligned text ends at 144 × (c − 1) − 10.
-constexpr double TextLeft(int column) { return 144.0 * (column - 1) + 10; }
-constexpr double TextRightEnd(int column) { return 144.0 * (column - 1) - 10; }
+constexpr double textLeft(int column) { return 144.0 * (column - 1) + 10; }
+constexpr double textRightEnd(int column) { return 144.0 * (column - 1) - 10; }
 
-constexpr CellRoom firstOperandRoom{23, true, TextLeft(frameLeftColumn + 1), TextRightEnd(23)};
-constexpr CellRoom operatorRoom{26, false, TextLeft(26), TextRightEnd(28) - 20};
-constexpr CellRoom secondOperandRoom{48, true, TextLeft(28), TextRightEnd(48)};
-constexpr CellRoom equalsRoom{51, false, TextLeft(51), TextRightEnd(53) - 20};
-constexpr CellRoom resultRoom{71, true, TextLeft(53), TextRightEnd(71)};
+constexpr CellRoom firstOperandRoom{23, true, textLeft(frameLeftColumn + 1), textRightEnd(23)};
+constexpr CellRoom operatorRoom{26, false, textLeft(26), textRightEnd(28) - 20};
+constexpr CellRoom secondOperandRoom{48, true, textLeft(28), textRightEnd(48)};
+constexpr CellRoom equalsRoom{51, false, textLeft(51), textRightEnd(53) - 20};
+constexpr CellRoom resultRoom{71, true, textLeft(53), textRightEnd(71)};
 // A title is centred between the rules of columns 10 and 71; its room is the frame's inside less
 // the margin that text keeps from the left rule (72 units), on both sides.
 constexpr double ruleMargin = 72;
@@ -79,7 +79,7 @@ private:
 };
 
 // The tape line that opens each page, then the line count.
-QList<int> PageFirstLines(const ReportTape &tape)
+QList<int> pageFirstLines(const ReportTape &tape)
 {
     QList<int> firstLines{0};
     PageLayout layout;
@@ -93,9 +93,9 @@ QList<int> PageFirstLines(const ReportTape &tape)
 
 } // namespace
 
-int ReportPageCount(const ReportTape &tape)
+int reportPageCount(const ReportTape &tape)
 {
-    return tape.lineCount() > 0 ? int(PageFirstLines(tape).size()) - 1 : 0;
+    return tape.lineCount() > 0 ? int(pageFirstLines(tape).size()) - 1 : 0;
 }
 
 HistoryReport::HistoryReport(PrintSurface &printer, const ReportTape &tape, ProgressBar &progress,
@@ -104,19 +104,19 @@ HistoryReport::HistoryReport(PrintSurface &printer, const ReportTape &tape, Prog
 {
 }
 
-bool HistoryReport::PrintReport(const PageSelection &selection)
+bool HistoryReport::printReport(const PageSelection &selection)
 {
     if (m_tape.lineCount() <= 0)
         return m_printer.endDocument();
     m_pageNo = 0;
     m_printer.endDocument();
-    m_pageFirstLines = PageFirstLines(m_tape);
-    const QList<int> pages = PagesToSend(int(m_pageFirstLines.size()) - 1, selection);
+    m_pageFirstLines = pageFirstLines(m_tape);
+    const QList<int> pages = pagesToSend(int(m_pageFirstLines.size()) - 1, selection);
     if (pages.isEmpty())
         return false;
     if (m_printer.fontName().isEmpty())
         m_printer.setFontName(QStringLiteral("Arial"));
-    m_printer.setDocumentTitle(QStringLiteral("Historique calcul du ") + DateText(m_clock.now().date()));
+    m_printer.setDocumentTitle(QStringLiteral("Historique calcul du ") + dateText(m_clock.now().date()));
     if (!m_printer.applyPageSetUp())
         return false;
     m_printer.setOutlineColour(black);
@@ -136,73 +136,73 @@ bool HistoryReport::PrintReport(const PageSelection &selection)
     for (qsizetype k = 0; k < pages.size(); ++k) {
         if (k > 0)
             m_printer.newPage();
-        PrintPage(pages.at(k));
+        printPage(pages.at(k));
     }
     m_progress.setValue(progressEnd);
     return m_printer.endDocument();
 }
 
-void HistoryReport::PrintPage(int page)
+void HistoryReport::printPage(int page)
 {
     m_pageNo = page;
-    PrintPageHeader();
+    printPageHeader();
     PageLayout layout;
     for (int i = m_pageFirstLines.at(page - 1); i < m_pageFirstLines.at(page); ++i) {
         m_lineText = m_tape.lineText(i);
         m_progress.setValue(m_linesDrawn++);
-        PrintTapeLine(i, layout.place(m_tape.isTitle(i)));
+        printTapeLine(i, layout.place(m_tape.isTitle(i)));
     }
-    DrawPageFrame();
+    drawPageFrame();
 }
 
-void HistoryReport::PrintPageHeader()
+void HistoryReport::printPageHeader()
 {
     m_printer.setFontSize(10);
     m_printer.setBold(true);
-    pprint(m_printer, 1, 1, QStringLiteral("  impression du ") + DateText(m_clock.now().date()));
-    pprint(m_printer, 1, 70, QStringLiteral("PAGE : ") + BlankSignedDigits(m_pageNo));
+    pprint(m_printer, 1, 1, QStringLiteral("  impression du ") + dateText(m_clock.now().date()));
+    pprint(m_printer, 1, 70, QStringLiteral("PAGE : ") + blankSignedDigits(m_pageNo));
     m_row = firstLineRow;
 }
 
-void HistoryReport::PrintTapeLine(int i, const LinePlace &place)
+void HistoryReport::printTapeLine(int i, const LinePlace &place)
 {
     if (m_tape.isTitle(i)) {
-        PrintTitleLine(place);
+        printTitleLine(place);
         return;
     }
     m_row = place.textRow;
-    PrintOperationLine();
+    printOperationLine();
 }
 
-void HistoryReport::PrintTitleLine(const LinePlace &place)
+void HistoryReport::printTitleLine(const LinePlace &place)
 {
     if (place.ruleRow > 0) {
         m_row = place.ruleRow;
-        DrawTitleRule();
+        drawTitleRule();
     }
     m_row = place.textRow;
     m_printer.setBold(true);
-    const FittedText title = FitIntoRoom(m_printer, m_lineText, titleRoom, titleSize);
+    const FittedText title = fitIntoRoom(m_printer, m_lineText, titleRoom, titleSize);
     m_printer.setFontSize(title.size);
     pprintc(m_printer, m_row, 10, 71, title.text);
 }
 
-void HistoryReport::PrintOperationLine()
+void HistoryReport::printOperationLine()
 {
     m_printer.setFontSize(10);
     m_printer.setBold(true);
-    const TapeCells cells = SplitTapeLine(m_lineText);
-    PrintCell(firstOperandRoom, cells.cell1);
-    PrintCell(operatorRoom, cells.cell2);
-    PrintCell(secondOperandRoom, cells.cell3);
-    PrintCell(equalsRoom, cells.cell4);
+    const TapeCells cells = splitTapeLine(m_lineText);
+    printCell(firstOperandRoom, cells.cell1);
+    printCell(operatorRoom, cells.cell2);
+    printCell(secondOperandRoom, cells.cell3);
+    printCell(equalsRoom, cells.cell4);
     // The result ends well right of the "=" so that a long result never runs over it.
-    PrintCell(resultRoom, cells.cell5);
+    printCell(resultRoom, cells.cell5);
 }
 
-void HistoryReport::PrintCell(const CellRoom &room, const QString &text)
+void HistoryReport::printCell(const CellRoom &room, const QString &text)
 {
-    const FittedText fitted = FitIntoRoom(m_printer, text, room.width(), cellSize);
+    const FittedText fitted = fitIntoRoom(m_printer, text, room.width(), cellSize);
     m_printer.setFontSize(fitted.size);
     if (room.rightAligned)
         pprintd(m_printer, m_row, room.column, fitted.text);
@@ -211,14 +211,14 @@ void HistoryReport::PrintCell(const CellRoom &room, const QString &text)
     m_printer.setFontSize(cellSize);
 }
 
-void HistoryReport::DrawPageFrame()
+void HistoryReport::drawPageFrame()
 {
     // The bottom is the rule under row 64, clear of the text of a line on row 63.
     tabl(m_printer, frameTopRow, frameLeftColumn, frameBottomRow, frameRightColumn, true, true, true, true,
          0, 0, 0, 0, 0, 0, 0, 0);
 }
 
-void HistoryReport::DrawTitleRule()
+void HistoryReport::drawTitleRule()
 {
     tabl(m_printer, m_row, frameLeftColumn, m_row, frameRightColumn, true, true, true, true,
          0, 0, 0, 0, 0, 0, 0, 0);

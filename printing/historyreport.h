@@ -33,20 +33,20 @@ public:
 
     // The whole run. An empty tape prints nothing: the document is only ended. False when the
     // document could not be started or completed, or when the selection holds none of its pages.
-    bool PrintReport(const PageSelection &selection = {});
+    bool printReport(const PageSelection &selection = {});
 
     // The number of the page drawn last: after a whole run in order, the report's page count.
     int pageNo() const { return m_pageNo; }
 
 private:
-    void PrintPage(int page);
-    void PrintPageHeader();
-    void PrintTapeLine(int i, const LinePlace &place);
-    void PrintTitleLine(const LinePlace &place);
-    void PrintOperationLine();
-    void PrintCell(const CellRoom &room, const QString &text);
-    void DrawPageFrame();
-    void DrawTitleRule();
+    void printPage(int page);
+    void printPageHeader();
+    void printTapeLine(int i, const LinePlace &place);
+    void printTitleLine(const LinePlace &place);
+    void printOperationLine();
+    void printCell(const CellRoom &room, const QString &text);
+    void drawPageFrame();
+    void drawTitleRule();
 
     PrintSurface &m_printer;
     const ReportTape &m_tape;
@@ -61,4 +61,4 @@ private:
 };
 
 // The number of pages the whole report of the tape takes; 0 for an empty tape.
-int ReportPageCount(const ReportTape &tape);
+int reportPageCount(const ReportTape &tape);

@@ -8,13 +8,13 @@ namespace {
 constexpr int columnPitch = 144;
 constexpr int rowPitch = 242;
 
-double TextLeft(int col) { return columnPitch * (col - 1) + 10; }
-double TextRightEnd(int col) { return columnPitch * (col - 1) - 10; }
-double TextTop(int row) { return rowPitch * (row - 1) + 100; }
-double RuleX(int col) { return columnPitch * (col - 1) + 82; }
-double RuleY(int row) { return rowPitch * (row - 1) + 220; }
+double textLeft(int col) { return columnPitch * (col - 1) + 10; }
+double textRightEnd(int col) { return columnPitch * (col - 1) - 10; }
+double textTop(int row) { return rowPitch * (row - 1) + 100; }
+double ruleX(int col) { return columnPitch * (col - 1) + 82; }
+double ruleY(int row) { return rowPitch * (row - 1) + 220; }
 
-void WriteAt(DrawingSurface &obj, double x, double y, const QString &text)
+void writeAt(DrawingSurface &obj, double x, double y, const QString &text)
 {
     obj.setCurrentPosition(x, y);
     obj.writeText(text);
@@ -22,7 +22,7 @@ void WriteAt(DrawingSurface &obj, double x, double y, const QString &text)
 
 // Fits the text into the span w: drops leading blanks, then falls back to 8 points, then drops
 // characters from the end. An empty text has width 0, so any span of 0 or more ends the loop.
-void FitText(DrawingSurface &obj, double w, QString &text)
+void fitText(DrawingSurface &obj, double w, QString &text)
 {
     if (obj.textWidth(text) <= w)
         return;
@@ -40,19 +40,19 @@ void FitText(DrawingSurface &obj, double w, QString &text)
 
 void pprint(DrawingSurface &obj, int lig, int col, const QString &Texte)
 {
-    WriteAt(obj, TextLeft(col), TextTop(lig), Texte);
+    writeAt(obj, textLeft(col), textTop(lig), Texte);
 }
 
 void pprintd(DrawingSurface &obj, int lig, int col, const QString &Texte)
 {
-    WriteAt(obj, TextRightEnd(col) - obj.textWidth(Texte), TextTop(lig), Texte);
+    writeAt(obj, textRightEnd(col) - obj.textWidth(Texte), textTop(lig), Texte);
 }
 
 void pprintc(DrawingSurface &obj, int lig, int c1, int c2, const QString &Texte)
 {
-    const double x1 = RuleX(c1);
-    const double x2 = RuleX(c2);
-    WriteAt(obj, std::floor(x1 + (x2 - x1) / 2 - obj.textWidth(Texte) / 2), TextTop(lig), Texte);
+    const double x1 = ruleX(c1);
+    const double x2 = ruleX(c2);
+    writeAt(obj, std::floor(x1 + (x2 - x1) / 2 - obj.textWidth(Texte) / 2), textTop(lig), Texte);
 }
 
 void pprintl(DrawingSurface &obj, int lig, int c1, int c2, QString &Texte)
@@ -61,8 +61,8 @@ void pprintl(DrawingSurface &obj, int lig, int c1, int c2, QString &Texte)
     if (w < 0)
         Texte.clear();   // a negative span holds nothing, not even an empty text
     else
-        FitText(obj, w, Texte);
-    WriteAt(obj, TextLeft(c1), TextTop(lig), Texte);
+        fitText(obj, w, Texte);
+    writeAt(obj, textLeft(c1), textTop(lig), Texte);
     obj.setFontSize(10);
 }
 
@@ -74,11 +74,11 @@ void pprintp(DrawingSurface &obj, int lig, int c1, int c2, QString &Texte)
     } else {
         // The dot is measured once, in the size current at the call.
         const double d = obj.textWidth(QStringLiteral("."));
-        FitText(obj, w, Texte);
+        fitText(obj, w, Texte);
         while (d > 0 && obj.textWidth(Texte) + d <= w)
             Texte.append(u'.');
     }
-    WriteAt(obj, TextLeft(c1), TextTop(lig), Texte);
+    writeAt(obj, textLeft(c1), textTop(lig), Texte);
     obj.setFontSize(10);
 }
 
@@ -91,7 +91,7 @@ void remplir(DrawingSurface &obj, int l1, int c1, int l2, int c2, quint32 xcolor
     obj.setOutlineColour(xcolor);
     obj.setFillColour(xcolor);
     obj.setFillStyle(DrawingSurface::FillStyle::Solid);
-    obj.drawRectangle(RuleX(c1), RuleY(l1), RuleX(c2), RuleY(l2));
+    obj.drawRectangle(ruleX(c1), ruleY(l1), ruleX(c2), ruleY(l2));
     obj.setFillStyle(DrawingSurface::FillStyle::Transparent);
     obj.setOutlineColour(outline);
     obj.setTransparentText(true);
@@ -102,10 +102,10 @@ void tabl(DrawingSurface &obj, int l1, int c1, int l2, int c2, bool bh, bool bd,
 {
     if (l1 == l2 && !bh)
         return;
-    const double xL = RuleX(c1);
-    const double yT = RuleY(l1);
-    const double xR = RuleX(c2);
-    const double yB = RuleY(l2);
+    const double xL = ruleX(c1);
+    const double yT = ruleY(l1);
+    const double xR = ruleX(c2);
+    const double yB = ruleY(l2);
     obj.setLineWidth(2);
     obj.drawLine(xL, yT, xR, yT);
     if (l1 == l2)
@@ -118,15 +118,15 @@ void tabl(DrawingSurface &obj, int l1, int c1, int l2, int c2, bool bh, bool bd,
         obj.drawLine(xL, yB, xR, yB);
     for (int v : {v1, v2, v3, v4, v5}) {
         if (v > 0)
-            obj.drawLine(RuleX(v), yT, RuleX(v), yB);
+            obj.drawLine(ruleX(v), yT, ruleX(v), yB);
     }
     for (int h : {h1, h2, h3}) {
         if (h > 0)
-            obj.drawLine(xL, RuleY(h), xR, RuleY(h));
+            obj.drawLine(xL, ruleY(h), xR, ruleY(h));
     }
 }
 
-double RuleWidthInDevicePixels(int pixels, int dotsPerInch)
+double ruleWidthInDevicePixels(int pixels, int dotsPerInch)
 {
     constexpr double thinnestPoints = 0.5;
     constexpr double pointsPerInch = 72;

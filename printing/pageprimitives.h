@@ -40,4 +40,4 @@ void tabl(DrawingSurface &obj, int l1, int c1, int l2, int c2, bool bh, bool bd,
 // The width a rule of `pixels` device pixels is drawn with on a device of `dotsPerInch`: never
 // thinner than half a point, so that a 2-pixel rule stays visible on a 1200-dpi page, and never
 // thinner than asked.
-double RuleWidthInDevicePixels(int pixels, int dotsPerInch);
+double ruleWidthInDevicePixels(int pixels, int dotsPerInch);

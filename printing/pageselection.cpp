@@ -11,7 +11,7 @@ bool PageSelection::includes(int page) const
     });
 }
 
-QList<int> PagesToSend(int pageCount, const PageSelection &selection)
+QList<int> pagesToSend(int pageCount, const PageSelection &selection)
 {
     QList<int> pages;
     for (int page = 1; page <= pageCount; ++page) {

@@ -21,4 +21,4 @@ struct PageSelection
 
 // The page numbers to draw, in the order the device receives them, for a report of `pageCount`
 // pages; empty when the ranges hold none of its pages.
-QList<int> PagesToSend(int pageCount, const PageSelection &selection);
+QList<int> pagesToSend(int pageCount, const PageSelection &selection);

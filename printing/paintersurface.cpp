@@ -11,14 +11,14 @@ constexpr double pageWidth = 12000;
 constexpr double pageHeight = 16272;
 const QByteArray pdfEnding = QByteArrayLiteral("%%EOF");
 
-QColor Colour(quint32 rgb)
+QColor colour(quint32 rgb)
 {
     return QColor::fromRgb(QRgb(0xff000000u | rgb));
 }
 
 // Where Arial itself is missing, Liberation Sans has its widths glyph for glyph: without it the
 // desktop's own stand-in (DejaVu Sans, Nimbus Sans) would change the report's widths machine by machine.
-void UseArialMetrics()
+void useArialMetrics()
 {
     static const bool mapped = [] {
         const QString arial = QStringLiteral("Arial");
@@ -33,8 +33,8 @@ void UseArialMetrics()
 
 PainterSurface::PainterSurface(QPrinter &printer) : m_printer(printer)
 {
-    UseArialMetrics();
-    UpdateScale();
+    useArialMetrics();
+    updateScale();
 }
 
 PainterSurface::~PainterSurface()
@@ -48,8 +48,8 @@ bool PainterSurface::applyPageSetUp()
     m_printer.setDuplex(QPrinter::DuplexNone);
     m_printer.setColorMode(QPrinter::GrayScale);
     m_printer.setFullPage(false);   // the origin is the printable area's top-left corner
-    UpdateScale();
-    if (!m_painter.isActive() && !BeginDocument())
+    updateScale();
+    if (!m_painter.isActive() && !beginDocument())
         return false;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBackground(Qt::white);
@@ -68,10 +68,10 @@ bool PainterSurface::endDocument()
     if (!m_painter.isActive())
         return true;
     const bool written = m_painter.end() && m_printer.printerState() != QPrinter::Error;
-    return FinishPdfFile(written);
+    return finishPdfFile(written);
 }
 
-bool PainterSurface::BeginDocument()
+bool PainterSurface::beginDocument()
 {
     m_printer.setDocName(documentTitle());
     m_printer.setCreator(QStringLiteral("Dezozodevo Vexaro " VEXARO_VERSION));
@@ -86,11 +86,11 @@ bool PainterSurface::BeginDocument()
     }
     if (m_painter.begin(&m_printer))
         return true;
-    FinishPdfFile(false);
+    finishPdfFile(false);
     return false;
 }
 
-bool PainterSurface::FinishPdfFile(bool written)
+bool PainterSurface::finishPdfFile(bool written)
 {
     if (!m_pdfFile)
         return written;
@@ -104,41 +104,41 @@ void PainterSurface::writeText(const QString &text)
 {
     if (!m_painter.isActive())
         return;
-    const FontInUse &font = CurrentFont();
+    const FontInUse &font = currentFont();
     m_painter.setFont(font.font);
-    m_painter.setPen(Colour(outlineColour()));
+    m_painter.setPen(colour(outlineColour()));
     m_painter.setBackgroundMode(transparentText() ? Qt::TransparentMode : Qt::OpaqueMode);
-    const QPointF topLeft = ToDevice(currentX(), currentY());
+    const QPointF topLeft = toDevice(currentX(), currentY());
     m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + font.metrics.ascent()), text);
 }
 
 double PainterSurface::textWidth(const QString &text) const
 {
-    return CurrentFont().metrics.horizontalAdvance(text) / m_scaleX;
+    return currentFont().metrics.horizontalAdvance(text) / m_scaleX;
 }
 
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
 {
     if (!m_painter.isActive())
         return;
-    m_painter.setPen(RulePen());
-    m_painter.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+    m_painter.setPen(rulePen());
+    m_painter.drawLine(toDevice(x1, y1), toDevice(x2, y2));
 }
 
 void PainterSurface::drawRectangle(double x1, double y1, double x2, double y2)
 {
     if (!m_painter.isActive())
         return;
-    m_painter.setPen(RulePen());
+    m_painter.setPen(rulePen());
     if (fillStyle() == FillStyle::Solid)
-        m_painter.setBrush(Colour(fillColour()));
+        m_painter.setBrush(colour(fillColour()));
     else
         m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
+    m_painter.drawRect(QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized());
     m_painter.setBrush(Qt::NoBrush);
 }
 
-const PainterSurface::FontInUse &PainterSurface::CurrentFont() const
+const PainterSurface::FontInUse &PainterSurface::currentFont() const
 {
     if (!m_font || m_font->name != fontName() || m_font->size != fontSize() || m_font->bold != bold()) {
         QFont font(fontName());
@@ -149,18 +149,18 @@ const PainterSurface::FontInUse &PainterSurface::CurrentFont() const
     return *m_font;
 }
 
-QPen PainterSurface::RulePen() const
+QPen PainterSurface::rulePen() const
 {
-    return QPen(Colour(outlineColour()), RuleWidthInDevicePixels(lineWidth(), m_printer.resolution()), Qt::SolidLine,
+    return QPen(colour(outlineColour()), ruleWidthInDevicePixels(lineWidth(), m_printer.resolution()), Qt::SolidLine,
                 Qt::SquareCap);
 }
 
-QPointF PainterSurface::ToDevice(double x, double y) const
+QPointF PainterSurface::toDevice(double x, double y) const
 {
     return QPointF(x * m_scaleX, y * m_scaleY);
 }
 
-void PainterSurface::UpdateScale()
+void PainterSurface::updateScale()
 {
     m_scaleX = m_printer.width() / pageWidth;
     m_scaleY = m_printer.height() / pageHeight;

@@ -44,12 +44,12 @@ private:
         QFontMetricsF metrics;
     };
 
-    const FontInUse &CurrentFont() const;
-    QPen RulePen() const;
-    QPointF ToDevice(double x, double y) const;
-    void UpdateScale();
-    bool BeginDocument();
-    bool FinishPdfFile(bool written);
+    const FontInUse &currentFont() const;
+    QPen rulePen() const;
+    QPointF toDevice(double x, double y) const;
+    void updateScale();
+    bool beginDocument();
+    bool finishPdfFile(bool written);
 
     QPrinter &m_printer;
     QPainter m_painter;

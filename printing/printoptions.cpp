@@ -24,7 +24,7 @@ void PrintOptions::choosePrinter()
 {
     m_printer.surface().endDocument();
     m_printer.showBusyCursor(true);
-    m_printer.runPrinterDialog(ReportPageCount(m_tape));
+    m_printer.runPrinterDialog(reportPageCount(m_tape));
     m_printer.surface().endDocument();
     refreshPrinterLine();
     notify();
@@ -57,7 +57,7 @@ void PrintOptions::print()
     m_buttonsEnabled = false;
     m_progress.setVisible(true);
     notify();
-    if (!HistoryReport(m_printer.surface(), m_tape, m_progress, m_clock).PrintReport(m_printer.pageSelection())) {
+    if (!HistoryReport(m_printer.surface(), m_tape, m_progress, m_clock).printReport(m_printer.pageSelection())) {
         reportFailure();
         return;
     }

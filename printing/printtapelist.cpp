@@ -3,7 +3,7 @@
 #include "handover.h"
 #include "printwindow.h"
 
-void PrintTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
+void printTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
                    HandOver &handOver)
 {
     {

@@ -9,5 +9,5 @@ struct HandOver;
 // "imprimer la liste": runs the print window modally over its owner. After a confirmed print the
 // tape's lines count as printed (printedCount), so that clearing the tape asks only about lines
 // added since.
-void PrintTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
+void printTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
                    HandOver &handOver);

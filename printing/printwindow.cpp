@@ -8,14 +8,14 @@ namespace {
 
 namespace Controls = PrintWindowControls;
 
-WindowLayout Window()
+WindowLayout windowLayout()
 {
     return WindowLayout{{}, QStringLiteral("Mise en forme pour impression"), QSize(5115, 3135), {}, {}};
 }
 
 // name, kind, container, left/top/width/height, caption, font, background, text colour, alignment,
 // border, accessible name, tool tip, word wrap
-QList<ControlLayout> Design()
+QList<ControlLayout> design()
 {
     using K = ControlKind;
     using namespace LayoutWords;
@@ -44,7 +44,7 @@ QList<ControlLayout> Design()
 
 PrintWindow::PrintWindow(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, HandOver &handOver,
                          QWidget *owner)
-    : DesignedDialog(owner, Window(), Design()),
+    : DesignedDialog(owner, windowLayout(), design()),
       m_options(printer, tape, clock, m_progress, handOver),
       m_fontLine(control<QLabel>(Controls::FontLine)),
       m_printerLine(control<QLabel>(Controls::PrinterLine))

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool EndsWith(QFile &file, const QByteArray &ending)
+bool endsWith(QFile &file, const QByteArray &ending)
 {
     constexpr qint64 tail = 256;
     if (!file.seek(std::max<qint64>(0, file.size() - tail)))
@@ -50,7 +50,7 @@ bool ReplacingFile::commit(const QByteArray &ending)
     if (m_temporaryPath.isEmpty())
         return false;
     QFile file(m_temporaryPath);
-    const bool complete = file.open(QIODevice::ReadOnly) && EndsWith(file, ending) && ::fsync(file.handle()) == 0;
+    const bool complete = file.open(QIODevice::ReadOnly) && endsWith(file, ending) && ::fsync(file.handle()) == 0;
     file.close();
     // rename() replaces the target in one step: readers see the old file or the new one, whole.
     if (!complete || std::rename(QFile::encodeName(m_temporaryPath).constData(),

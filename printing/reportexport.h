@@ -19,14 +19,14 @@ struct HandOver;
 
 // "Aperçu avant impression…": printing from the preview counts the tape as printed, as "Imprimer"
 // does.
-void PreviewTapeReport(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
+void previewTapeReport(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
                        HandOver &handOver);
 // The preview window over `device`, drawing the report whenever it needs the pages.
-std::unique_ptr<QPrintPreviewDialog> NewReportPreview(QWidget *owner, QPrinter &device, const QString &fontName,
+std::unique_ptr<QPrintPreviewDialog> newReportPreview(QWidget *owner, QPrinter &device, const QString &fontName,
                                                       const ReportTape &tape, const Clock &clock);
 // "Exporter en PDF…".
-void ExportTapeToPdf(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock);
+void exportTapeToPdf(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock);
 // Writes the report to a PDF file; false when it could not be completed.
-bool WriteReportPdf(const QString &path, const QString &fontName, const ReportTape &tape, const Clock &clock);
+bool writeReportPdf(const QString &path, const QString &fontName, const ReportTape &tape, const Clock &clock);
 // "Exporter en CSV…".
-void ExportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &tape);
+void exportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &tape);

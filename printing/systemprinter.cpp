@@ -17,7 +17,7 @@
 
 namespace {
 
-QString DefaultPdfPath()
+QString defaultPdfPath()
 {
     return QDir::home().filePath(QStringLiteral("historique-calcul.pdf"));
 }
@@ -30,7 +30,7 @@ SystemPrinter::SystemPrinter()
     if (!m_fixedPdfPath.isEmpty()) {
         setPdfPath(m_fixedPdfPath);
     } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        setPdfPath(DefaultPdfPath());
+        setPdfPath(defaultPdfPath());
     }
     m_surface.setFontName(QStringLiteral("Arial"));
 }
@@ -85,7 +85,7 @@ void SystemPrinter::runPrinterDialog(int reportPages)
 
 PageSelection SystemPrinter::pageSelection() const
 {
-    return PageSelectionOf(m_printer);
+    return pageSelectionOf(m_printer);
 }
 
 void SystemPrinter::resetPageSelection()
@@ -127,7 +127,7 @@ void SystemPrinter::showFailure(const QString &text)
     QMessageBox::warning(QApplication::activeWindow(), applicationTitle, text);
 }
 
-PageSelection PageSelectionOf(const QPrinter &printer)
+PageSelection pageSelectionOf(const QPrinter &printer)
 {
     PageSelection selection;
     for (const QPageRanges::Range &range : printer.pageRanges().toRangeList())

@@ -36,4 +36,4 @@ private:
 
 // The pages a printer set up by the printer dialog is to receive. Copies are left to the device when
 // it makes them itself; otherwise the program sends each copy.
-PageSelection PageSelectionOf(const QPrinter &printer);
+PageSelection pageSelectionOf(const QPrinter &printer);

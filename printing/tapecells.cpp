@@ -4,23 +4,23 @@ namespace {
 
 enum State { FirstOperand = 1, Operator, SecondOperand, Equals, Result };
 
-bool BlankAt(const QString &text, qsizetype index)
+bool blankAt(const QString &text, qsizetype index)
 {
     return index >= 0 && index < text.size() && text.at(index) == u' ';
 }
 
 // "+" and "-" stand between two blanks only as the operator; touching a digit they are a sign.
-bool IsOperator(const QString &text, qsizetype index)
+bool isOperator(const QString &text, qsizetype index)
 {
     const QChar c = text.at(index);
     if (c == u'x' || c == u'/')
         return true;
     if (c == u'+' || c == u'-')
-        return BlankAt(text, index - 1) && BlankAt(text, index + 1);
+        return blankAt(text, index - 1) && blankAt(text, index + 1);
     return false;
 }
 
-QString &CellOf(TapeCells &cells, State state)
+QString &cellOf(TapeCells &cells, State state)
 {
     switch (state) {
     case FirstOperand: return cells.cell1;
@@ -34,7 +34,7 @@ QString &CellOf(TapeCells &cells, State state)
 
 } // namespace
 
-TapeCells SplitTapeLine(const QString &lineText)
+TapeCells splitTapeLine(const QString &lineText)
 {
     TapeCells cells;
     State state = FirstOperand;
@@ -48,14 +48,14 @@ TapeCells SplitTapeLine(const QString &lineText)
                 inBrackets = true;
         } else if (c == u']') {
             inBrackets = false;
-        } else if (IsOperator(lineText, i)) {
+        } else if (isOperator(lineText, i)) {
             state = Operator;
         } else if (c == u'=') {
             const bool arrow = i + 1 < lineText.size() && lineText.at(i + 1) == u'>';
             if (!inBrackets && !arrow)
                 state = Equals;
         }
-        CellOf(cells, state).append(c);
+        cellOf(cells, state).append(c);
         if (state == Operator)
             state = SecondOperand;
         else if (state == Equals)

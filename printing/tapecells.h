@@ -22,4 +22,4 @@ struct TapeCells
 //  - "=" starts the result, except inside brackets and in "=>";
 //  - a line that opens with "[" is a duration label and starts in the second-operand cell:
 //    "[22h00=>6h00=8h00]" gives "", "", "[22h00=>6h00", "=", "8h00]".
-TapeCells SplitTapeLine(const QString &lineText);
+TapeCells splitTapeLine(const QString &lineText);

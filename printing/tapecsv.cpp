@@ -16,7 +16,7 @@ const QStringList heading{QStringLiteral("Ligne"),      QStringLiteral("Texte"),
                           QStringLiteral("Heures décimales"), QStringLiteral("Minutes")};
 
 // A plain decimal number takes a decimal comma; anything else (a time, a label) stays as written.
-QString SpreadsheetNumber(const QString &cell)
+QString spreadsheetNumber(const QString &cell)
 {
     static const QRegularExpression decimal(QStringLiteral(R"(^-?\d+\.\d+$)"));
     const QString text = cell.trimmed();
@@ -30,7 +30,7 @@ struct TimeValue
 };
 
 // "13h45" gives 13,75 and 825; hours may exceed what 32 bits hold.
-TimeValue ValueOfTime(const QString &cell)
+TimeValue valueOfTime(const QString &cell)
 {
     static const QRegularExpression time(QStringLiteral(R"(^(-?)(\d+)h(\d\d)$)"));
     const QRegularExpressionMatch m = time.match(cell.trimmed());
@@ -49,7 +49,7 @@ TimeValue ValueOfTime(const QString &cell)
 
 } // namespace
 
-QString CsvField(const QString &text)
+QString csvField(const QString &text)
 {
     static const QRegularExpression special(QStringLiteral("[;\"\r\n]"));
     if (!text.contains(special))
@@ -57,47 +57,47 @@ QString CsvField(const QString &text)
     return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QStringList TapeCsvRow(const ReportTape &tape, int index)
+QStringList tapeCsvRow(const ReportTape &tape, int index)
 {
     const QString line = tape.lineText(index);
     const QString number = QString::number(index + 1);
     if (tape.isTitle(index))
         return {number, line, {}, {}, {}, {}, {}, {}};
-    const TapeCells cells = SplitTapeLine(line);
-    const TimeValue result = ValueOfTime(cells.cell5);
+    const TapeCells cells = splitTapeLine(line);
+    const TimeValue result = valueOfTime(cells.cell5);
     return {number,
             line,
-            SpreadsheetNumber(cells.cell1),
+            spreadsheetNumber(cells.cell1),
             cells.cell2.trimmed(),
-            SpreadsheetNumber(cells.cell3),
-            SpreadsheetNumber(cells.cell5),
+            spreadsheetNumber(cells.cell3),
+            spreadsheetNumber(cells.cell5),
             result.decimalHours,
             result.minutes};
 }
 
-bool WriteTapeCsv(const ReportTape &tape, QIODevice &device)
+bool writeTapeCsv(const ReportTape &tape, QIODevice &device)
 {
     const auto writeRow = [&device](const QStringList &fields) {
         QStringList quoted;
         quoted.reserve(fields.size());
         for (const QString &field : fields)
-            quoted.append(CsvField(field));
+            quoted.append(csvField(field));
         const QByteArray row = quoted.join(u';').toUtf8() + "\r\n";
         return device.write(row) == row.size();
     };
     if (device.write("\xEF\xBB\xBF") != 3 || !writeRow(heading))
         return false;
     for (int i = 0; i < tape.lineCount(); ++i) {
-        if (!writeRow(TapeCsvRow(tape, i)))
+        if (!writeRow(tapeCsvRow(tape, i)))
             return false;
     }
     return true;
 }
 
-bool ExportTapeCsv(const ReportTape &tape, const QString &path)
+bool exportTapeCsv(const ReportTape &tape, const QString &path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !WriteTapeCsv(tape, file)) {
+    if (!file.open(QIODevice::WriteOnly) || !writeTapeCsv(tape, file)) {
         file.cancelWriting();
         return false;
     }

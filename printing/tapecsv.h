@@ -14,11 +14,11 @@ class QIODevice;
 // two columns give a time result in decimal hours (two decimals) and in minutes.
 
 // One field, quoted when it holds ";", a quote, CR or LF (a quote inside is doubled).
-QString CsvField(const QString &text);
+QString csvField(const QString &text);
 // The fields of tape line `index` (from 0); the line number counts from 1.
-QStringList TapeCsvRow(const ReportTape &tape, int index);
+QStringList tapeCsvRow(const ReportTape &tape, int index);
 // The heading and every line; false when the device refused a write.
-bool WriteTapeCsv(const ReportTape &tape, QIODevice &device);
+bool writeTapeCsv(const ReportTape &tape, QIODevice &device);
 // Writes the file under a temporary name and renames it over `path` once complete; false, with
 // `path` as it was, when it could not.
-bool ExportTapeCsv(const ReportTape &tape, const QString &path);
+bool exportTapeCsv(const ReportTape &tape, const QString &path);

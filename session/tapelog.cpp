@@ -16,7 +16,7 @@ constexpr qsizetype recordHeaderSize = 8;
 // A tape line is short; a length beyond this is damage, not a record.
 constexpr quint32 largestPayload = 1 << 20;
 
-constexpr std::array<quint32, 256> Crc32Table()
+constexpr std::array<quint32, 256> crc32Table()
 {
     std::array<quint32, 256> table {};
     for (quint32 i = 0; i < 256; ++i) {
@@ -28,9 +28,9 @@ constexpr std::array<quint32, 256> Crc32Table()
     return table;
 }
 
-quint32 Crc32(const char *data, qsizetype size)
+quint32 crc32(const char *data, qsizetype size)
 {
-    static constexpr std::array<quint32, 256> table = Crc32Table();
+    static constexpr std::array<quint32, 256> table = crc32Table();
     quint32 crc = 0xFFFFFFFFu;
     for (qsizetype i = 0; i < size; ++i)
         crc = table[(crc ^ quint8(data[i])) & 0xFF] ^ (crc >> 8);
@@ -38,7 +38,7 @@ quint32 Crc32(const char *data, qsizetype size)
 }
 
 template <typename Write>
-QByteArray Record(RecordType type, Write write)
+QByteArray record(RecordType type, Write write)
 {
     QByteArray payload;
     {
@@ -49,16 +49,16 @@ QByteArray Record(RecordType type, Write write)
     }
     QByteArray record(recordHeaderSize, Qt::Uninitialized);
     qToBigEndian(quint32(payload.size()), record.data());
-    qToBigEndian(Crc32(payload.constData(), payload.size()), record.data() + 4);
+    qToBigEndian(crc32(payload.constData(), payload.size()), record.data() + 4);
     return record + payload;
 }
 
-void WriteValues(QDataStream &out, const TapeLine &line)
+void writeValues(QDataStream &out, const TapeLine &line)
 {
     out << line.whole << line.frac << line.sign << quint8(line.form);
 }
 
-bool ReadValues(QDataStream &in, TapeLine &line)
+bool readValues(QDataStream &in, TapeLine &line)
 {
     quint8 form = 0;
     in >> line.whole >> line.frac >> line.sign >> form;
@@ -70,7 +70,7 @@ bool ReadValues(QDataStream &in, TapeLine &line)
 
 // Applies one record's payload; false, with the tape unchanged, when the payload cannot be read
 // whole or does not fit the tape built so far.
-bool Apply(const QByteArray &payload, RecoveredTape &tape)
+bool apply(const QByteArray &payload, RecoveredTape &tape)
 {
     QDataStream in(payload);
     in.setVersion(streamVersion);
@@ -84,7 +84,7 @@ bool Apply(const QByteArray &payload, RecoveredTape &tape)
         qint32 kind = 0;
         in >> index >> line.text >> kind;
         line.kind = kind;
-        if (!ReadValues(in, line))
+        if (!readValues(in, line))
             return false;
         break;
     }
@@ -92,7 +92,7 @@ bool Apply(const QByteArray &payload, RecoveredTape &tape)
     case RecordType::TextChanged: in >> index >> line.text; break;
     case RecordType::ValuesChanged:
         in >> index;
-        if (!ReadValues(in, line))
+        if (!readValues(in, line))
             return false;
         break;
     case RecordType::ModeChanged: in >> hoursMode; break;
@@ -125,46 +125,46 @@ bool Apply(const QByteArray &payload, RecoveredTape &tape)
 
 namespace TapeLog {
 
-QByteArray Start()
+QByteArray start()
 {
     return QByteArray(sessionFileMagic);
 }
 
-QByteArray Inserted(int index, const TapeLine &line)
+QByteArray inserted(int index, const TapeLine &line)
 {
-    return Record(RecordType::Inserted, [&](QDataStream &out) {
+    return record(RecordType::Inserted, [&](QDataStream &out) {
         out << qint32(index) << line.text << qint32(line.kind);
-        WriteValues(out, line);
+        writeValues(out, line);
     });
 }
 
-QByteArray Removed(int index)
+QByteArray removed(int index)
 {
-    return Record(RecordType::Removed, [&](QDataStream &out) { out << qint32(index); });
+    return record(RecordType::Removed, [&](QDataStream &out) { out << qint32(index); });
 }
 
-QByteArray TextChanged(int index, const QString &text)
+QByteArray textChanged(int index, const QString &text)
 {
-    return Record(RecordType::TextChanged, [&](QDataStream &out) { out << qint32(index) << text; });
+    return record(RecordType::TextChanged, [&](QDataStream &out) { out << qint32(index) << text; });
 }
 
-QByteArray ValuesChanged(int index, const TapeLine &line)
+QByteArray valuesChanged(int index, const TapeLine &line)
 {
-    return Record(RecordType::ValuesChanged, [&](QDataStream &out) {
+    return record(RecordType::ValuesChanged, [&](QDataStream &out) {
         out << qint32(index);
-        WriteValues(out, line);
+        writeValues(out, line);
     });
 }
 
-QByteArray ModeChanged(bool hoursMode)
+QByteArray modeChanged(bool hoursMode)
 {
-    return Record(RecordType::ModeChanged, [&](QDataStream &out) { out << hoursMode; });
+    return record(RecordType::ModeChanged, [&](QDataStream &out) { out << hoursMode; });
 }
 
-RecoveredTape Replay(const QByteArray &bytes)
+RecoveredTape replay(const QByteArray &bytes)
 {
     RecoveredTape tape;
-    const QByteArray magic = Start();
+    const QByteArray magic = start();
     if (!bytes.startsWith(magic))
         return tape;
     qsizetype at = magic.size();
@@ -174,9 +174,9 @@ RecoveredTape Replay(const QByteArray &bytes)
         if (length > largestPayload || bytes.size() - at - recordHeaderSize < qsizetype(length))
             break;
         const QByteArray payload = bytes.mid(at + recordHeaderSize, length);
-        if (Crc32(payload.constData(), payload.size()) != crc)
+        if (crc32(payload.constData(), payload.size()) != crc)
             break;
-        if (!Apply(payload, tape))
+        if (!apply(payload, tape))
             break;
         at += recordHeaderSize + length;
     }

@@ -25,15 +25,15 @@ struct RecoveredTape
 
 namespace TapeLog {
 
-QByteArray Start();
-QByteArray Inserted(int index, const TapeLine &line);
-QByteArray Removed(int index);
-QByteArray TextChanged(int index, const QString &text);
-QByteArray ValuesChanged(int index, const TapeLine &line);
-QByteArray ModeChanged(bool hoursMode);
+QByteArray start();
+QByteArray inserted(int index, const TapeLine &line);
+QByteArray removed(int index);
+QByteArray textChanged(int index, const QString &text);
+QByteArray valuesChanged(int index, const TapeLine &line);
+QByteArray modeChanged(bool hoursMode);
 
 // Replays a session file's bytes; stops at the first record that is cut short, damaged or does
 // not fit the tape built so far. Bytes that do not start with the magic give an empty tape.
-RecoveredTape Replay(const QByteArray &bytes);
+RecoveredTape replay(const QByteArray &bytes);
 
 } // namespace TapeLog

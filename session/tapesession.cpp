@@ -52,7 +52,7 @@ std::optional<RecoveredTape> TapeSession::leftOver() const
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    RecoveredTape tape = TapeLog::Replay(file.readAll());
+    RecoveredTape tape = TapeLog::replay(file.readAll());
     if (tape.lines.isEmpty())
         return std::nullopt;
     return tape;
@@ -116,20 +116,20 @@ void TapeSession::tapeChanged(const TapeChange &change)
     }
     QByteArray records;
     for (int i = 0; i < change.removed; ++i)
-        records += TapeLog::Removed(change.first);
+        records += TapeLog::removed(change.first);
     for (int index = change.first; index < change.first + change.inserted; ++index)
-        records += TapeLog::Inserted(index, m_tape->at(index));
+        records += TapeLog::inserted(index, m_tape->at(index));
     if (change.modeChanged)
-        records += TapeLog::ModeChanged(change.hoursMode);
+        records += TapeLog::modeChanged(change.hoursMode);
     if (!records.isEmpty())
         append(records);
 }
 
 void TapeSession::rewrite()
 {
-    QByteArray bytes = TapeLog::Start() + TapeLog::ModeChanged(m_hoursMode);
+    QByteArray bytes = TapeLog::start() + TapeLog::modeChanged(m_hoursMode);
     for (int index = 0; index < m_tape->lineCount(); ++index)
-        bytes += TapeLog::Inserted(index, m_tape->at(index));
+        bytes += TapeLog::inserted(index, m_tape->at(index));
     m_length = 0;
     if (::ftruncate(m_handle, 0) != 0)
         return;
@@ -141,7 +141,7 @@ void TapeSession::append(const QByteArray &record)
 {
     if (m_handle < 0)
         return;
-    if (WriteAll(m_handle, record.constData(), record.size()) && ::fdatasync(m_handle) == 0) {
+    if (writeAll(m_handle, record.constData(), record.size()) && ::fdatasync(m_handle) == 0) {
         m_length += record.size();
         return;
     }

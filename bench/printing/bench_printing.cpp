@@ -47,7 +47,7 @@ struct TodayClock : Clock
     QDateTime now() const override { return QDateTime(QDate(2025, 12, 14), QTime(9, 5)); }
 };
 
-double PeakResidentMegabytes()
+double peakResidentMegabytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -68,12 +68,12 @@ void BM_PrintReportToPdf(benchmark::State &state)
         PainterSurface surface(printer);
         surface.setFontName(QStringLiteral("Arial"));
         HistoryReport report(surface, tape, progress, clock);
-        report.PrintReport();
+        report.printReport();
         pages += report.pageNo();
     }
     state.counters["pages"] = benchmark::Counter(double(pages) / double(state.iterations()));
     state.counters["pages_per_s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
 BENCHMARK(BM_PrintReportToPdf)->Arg(30)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -84,12 +84,12 @@ void BM_ExportReportToPdf(benchmark::State &state)
     TodayClock clock;
     const QString path = dir.filePath(QStringLiteral("historique.pdf"));
     for (auto _ : state) {
-        if (!WriteReportPdf(path, QStringLiteral("Arial"), tape, clock))
+        if (!writeReportPdf(path, QStringLiteral("Arial"), tape, clock))
             state.SkipWithError("the PDF file could not be written");
     }
     state.counters["lines_per_s"] = benchmark::Counter(double(tape.lineCount()), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
 BENCHMARK(BM_ExportReportToPdf)->Arg(30)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -99,12 +99,12 @@ void BM_ExportTapeToCsv(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("historique.csv"));
     for (auto _ : state) {
-        if (!ExportTapeCsv(tape, path))
+        if (!exportTapeCsv(tape, path))
             state.SkipWithError("the CSV file could not be written");
     }
     state.counters["lines_per_s"] = benchmark::Counter(double(tape.lineCount()), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
 BENCHMARK(BM_ExportTapeToCsv)->Arg(30)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

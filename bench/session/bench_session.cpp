@@ -17,7 +17,7 @@ namespace {
 
 constexpr int longTape = 32000;
 
-QString BenchFolder()
+QString benchFolder()
 {
     const QByteArray chosen = qgetenv("BENCH_SESSION_DIR");
     return chosen.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(chosen);
@@ -26,7 +26,7 @@ QString BenchFolder()
 // A calculator with 32,000 lines on its tape, recorded or not.
 struct Rig : QuietCalculator
 {
-    QTemporaryDir folder{BenchFolder() + QStringLiteral("/bench-session-XXXXXX")};
+    QTemporaryDir folder{benchFolder() + QStringLiteral("/bench-session-XXXXXX")};
     std::unique_ptr<TapeSession> session;
 
     explicit Rig(bool recovery)

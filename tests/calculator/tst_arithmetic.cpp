@@ -17,8 +17,8 @@ Quantity Read(QString text)
     value.hours = h >= 0;
     const qsizetype separator = value.hours ? h : text.indexOf(u'.');
     const QString fraction = separator < 0 ? QString() : text.mid(separator + 1);
-    value.whole = LeadingValue(text.left(separator));
-    value.frac = value.hours ? LeadingValue(fraction) : LeadingValue(u'.' + fraction);
+    value.whole = leadingValue(text.left(separator));
+    value.frac = value.hours ? leadingValue(fraction) : leadingValue(u'.' + fraction);
     return value;
 }
 
@@ -46,7 +46,7 @@ QString Shown(const Outcome &result)
 // The value kept with the tape line: whole part and minutes or decimal fraction.
 QString Kept(const Outcome &result)
 {
-    return PlainDigits(result.whole) + u' ' + PlainDigits(result.frac);
+    return plainDigits(result.whole) + u' ' + plainDigits(result.frac);
 }
 }
 

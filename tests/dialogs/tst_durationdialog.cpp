@@ -218,7 +218,7 @@ private slots:
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("6"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(Controls::Ok), Qt::LeftButton);
         });
-        RunDurationDialog(handOver, controller, &owner);
+        DurationDialog::run(handOver, controller, &owner);
         QCOMPARE(handOver.durLabel, QStringLiteral("[22h00=>6h00=8h00]"));
         QVERIFY(handOver.dialogOk);
         QVERIFY((centre - owner.geometry().center()).manhattanLength() <= 2);

@@ -1,4 +1,4 @@
-#include "durationform.h"
+#include "durationfields.h"
 #include "durationrules.h"
 #include "handover.h"
 
@@ -7,7 +7,7 @@
 namespace {
 
 // The duration window without widgets: rewriting a field raises its change again, as in the window.
-struct RecordingForm : DurationForm
+struct RecordingFields : DurationFields
 {
     DurationRules *rules = nullptr;
     QString start = QStringLiteral("0h00");
@@ -22,14 +22,14 @@ struct RecordingForm : DurationForm
         if (text == start)
             return;
         start = text;
-        rules->StartChanged();
+        rules->startChanged();
     }
     void setEndText(const QString &text) override
     {
         if (text == end)
             return;
         end = text;
-        rules->EndChanged();
+        rules->endChanged();
     }
     void setDurationCaption(const QString &text) override { caption = text; }
     void setNextDayVisible(bool visible) override { nextDay = visible; }
@@ -77,20 +77,20 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, end);
         HandOver handOver;
-        RecordingForm form;
-        DurationRules rules(form, handOver);
-        form.rules = &rules;
+        RecordingFields fields;
+        DurationRules rules(fields, handOver);
+        fields.rules = &rules;
 
-        form.start = start;
-        rules.StartChanged();
-        form.end = end;
-        rules.EndChanged();
-        QTEST(form.start, "startShown");
-        QTEST(form.end, "endShown");
-        QTEST(form.caption, "caption");
-        QTEST(form.nextDay, "nextDay");
+        fields.start = start;
+        rules.startChanged();
+        fields.end = end;
+        rules.endChanged();
+        QTEST(fields.start, "startShown");
+        QTEST(fields.end, "endShown");
+        QTEST(fields.caption, "caption");
+        QTEST(fields.nextDay, "nextDay");
 
-        rules.Ok();
+        rules.accept();
         QTEST(handOver.durLabel, "label");
         QTEST(handOver.durHours, "hours");
         QTEST(handOver.durMinutes, "minutes");
@@ -106,12 +106,12 @@ private slots:
         handOver.durMinutes = 30;
         handOver.durPending = false;
         handOver.dialogOk = true;
-        RecordingForm form;
-        DurationRules rules(form, handOver);
-        form.rules = &rules;
-        form.start = QStringLiteral("1h00");
-        rules.StartChanged();
-        rules.Cancel();
+        RecordingFields fields;
+        DurationRules rules(fields, handOver);
+        fields.rules = &rules;
+        fields.start = QStringLiteral("1h00");
+        rules.startChanged();
+        rules.cancel();
         QVERIFY(!handOver.dialogOk);
         QCOMPARE(handOver.durLabel, QStringLiteral("[8h00=>17h30=9h30]"));
         QCOMPARE(handOver.durHours, 9);

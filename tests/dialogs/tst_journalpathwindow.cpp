@@ -19,7 +19,7 @@ namespace {
 namespace Controls = JournalPathWindowControls;
 
 // Runs steps one after the other inside the modal loops that the window and its file dialog open.
-void WhenModal(std::function<void(QWidget *)> step)
+void whenModal(std::function<void(QWidget *)> step)
 {
     QTimer::singleShot(0, [step] {
         QWidget *modal = QApplication::activeModalWidget();
@@ -28,14 +28,14 @@ void WhenModal(std::function<void(QWidget *)> step)
     });
 }
 
-void Click(QWidget *window, QLatin1StringView name)
+void click(QWidget *window, QLatin1StringView name)
 {
     auto *button = window->findChild<QPushButton *>(name);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void TypePath(QWidget *window, const QString &path)
+void typePath(QWidget *window, const QString &path)
 {
     auto *field = window->findChild<QLineEdit *>(Controls::PathField);
     QVERIFY(field);
@@ -134,11 +134,11 @@ private slots:
     void okWithTypedPath()
     {
         const QString typed = m_home.filePath(QStringLiteral("Heures.TXT"));
-        WhenModal([typed](QWidget *window) {
-            TypePath(window, typed);
-            Click(window, Controls::Ok);
+        whenModal([typed](QWidget *window) {
+            typePath(window, typed);
+            click(window, Controls::Ok);
         });
-        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
         QVERIFY(m_handOver.dialogOk);
         QCOMPARE(m_handOver.journalPath, typed);
     }
@@ -148,15 +148,15 @@ private slots:
     void refusedPathKeepsTheWindowOpen()
     {
         m_handOver.dialogOk = true;
-        WhenModal([this](QWidget *window) {
-            TypePath(window, m_home.filePath(QStringLiteral("log.doc")));
-            Click(window, Controls::Ok);
+        whenModal([this](QWidget *window) {
+            typePath(window, m_home.filePath(QStringLiteral("log.doc")));
+            click(window, Controls::Ok);
             QTest::keyClick(window, Qt::Key_Escape);
             window->close();
             QVERIFY(window->isVisible());
-            Click(window, Controls::Cancel);
+            click(window, Controls::Cancel);
         });
-        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
         QCOMPARE(m_boxes.messages.size(), 1);
         QCOMPARE(m_boxes.messages.first().second, QStringLiteral("le fichier doit être un .TXT ou .txt !"));
         QVERIFY(!m_handOver.dialogOk);
@@ -165,13 +165,13 @@ private slots:
 
     void eachOpeningStartsFromTheDefaultPath()
     {
-        WhenModal([this](QWidget *window) {
-            TypePath(window, m_home.filePath(QStringLiteral("autre.txt")));
-            Click(window, Controls::Cancel);
+        whenModal([this](QWidget *window) {
+            typePath(window, m_home.filePath(QStringLiteral("autre.txt")));
+            click(window, Controls::Cancel);
         });
-        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
-        WhenModal([](QWidget *window) { Click(window, Controls::Ok); });
-        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
+        whenModal([](QWidget *window) { click(window, Controls::Ok); });
+        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
         QVERIFY(m_handOver.dialogOk);
         QCOMPARE(m_handOver.journalPath, defaultPath());
     }
@@ -182,22 +182,22 @@ private slots:
         QString startFolder;
         QStringList filters;
         QString shown;
-        WhenModal([&](QWidget *window) {
-            WhenModal([&](QWidget *modal) {
+        whenModal([&](QWidget *window) {
+            whenModal([&](QWidget *modal) {
                 auto *files = qobject_cast<QFileDialog *>(modal);
                 QVERIFY(files);
                 startFolder = files->directory().absolutePath();
                 filters = files->nameFilters();
                 files->selectFile(chosen);
                 static_cast<QDialog *>(files)->accept();
-                WhenModal([&](QWidget *back) {
+                whenModal([&](QWidget *back) {
                     shown = back->findChild<QLineEdit *>(Controls::PathField)->text();
-                    Click(back, Controls::Ok);
+                    click(back, Controls::Ok);
                 });
             });
-            Click(window, Controls::Browse);
+            click(window, Controls::Browse);
         });
-        JournalPathWindow::Run(m_handOver, m_boxes, m_home.path(), nullptr);
+        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
         QCOMPARE(startFolder, QDir(m_home.path()).absolutePath());
         QCOMPARE(filters, QStringList{QStringLiteral("*.txt")});
         QCOMPARE(shown, chosen);

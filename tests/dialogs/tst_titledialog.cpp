@@ -27,7 +27,7 @@ struct OpenTitle : OpenDialog<TitleDialog>
     QPushButton *cancel() const { return child<QPushButton>(Controls::Cancel); }
 };
 
-HandOver Editing(const QString &title)
+HandOver editing(const QString &title)
 {
     HandOver handOver;
     handOver.titleIsNew = title.isNull();
@@ -44,7 +44,7 @@ class TestTitleDialog : public QObject
 private slots:
     void newTitle()
     {
-        HandOver handOver = Editing({});
+        HandOver handOver = editing({});
         OpenTitle window(handOver);
         QVERIFY(window.active());
         QCOMPARE(window.dialog.windowTitle(), QStringLiteral("Titre / Commentaire"));
@@ -62,7 +62,7 @@ private slots:
 
     void editingReplacesTheWholeTitle()
     {
-        HandOver handOver = Editing(QStringLiteral("Semaine 12"));
+        HandOver handOver = editing(QStringLiteral("Semaine 12"));
         OpenTitle window(handOver);
         QVERIFY(window.active());
         QCOMPARE(window.field()->text(), QStringLiteral("Semaine 12"));
@@ -79,7 +79,7 @@ private slots:
 
     void blankingHandsBackAnEmptyText()
     {
-        HandOver handOver = Editing(QStringLiteral("Semaine 12"));
+        HandOver handOver = editing(QStringLiteral("Semaine 12"));
         OpenTitle window(handOver);
         QVERIFY(window.active());
         QTest::keyClick(window.field(), Qt::Key_Delete);
@@ -91,7 +91,7 @@ private slots:
 
     void thirtyFirstCharacterBeeps()
     {
-        HandOver handOver = Editing({});
+        HandOver handOver = editing({});
         OpenTitle window(handOver);
         QVERIFY(window.active());
         QTest::keyClicks(window.field(), QString(30, u'a'));
@@ -104,7 +104,7 @@ private slots:
     // The issue as a user met it: an emoji, then a letter, in a real field.
     void anEmojiIsOneWholeCharacter()
     {
-        HandOver handOver = Editing({});
+        HandOver handOver = editing({});
         OpenTitle window(handOver);
         QVERIFY(window.active());
         const QString emoji = QString::fromUcs4(U"\U0001F600");
@@ -121,7 +121,7 @@ private slots:
 
     void aLoneHalfOfAnEmojiIsNeverHandedBack()
     {
-        HandOver handOver = Editing(QStringLiteral("Semaine 12"));
+        HandOver handOver = editing(QStringLiteral("Semaine 12"));
         OpenTitle window(handOver);
         QVERIFY(window.active());
         window.field()->setText(QStringLiteral("S") + QChar(0xD83D) + QStringLiteral("13"));
@@ -131,7 +131,7 @@ private slots:
 
     void cancelLeavesTheTitle()
     {
-        HandOver handOver = Editing(QStringLiteral("Semaine 12"));
+        HandOver handOver = editing(QStringLiteral("Semaine 12"));
         handOver.dialogOk = true;
         OpenTitle window(handOver);
         QVERIFY(window.active());
@@ -146,7 +146,7 @@ private slots:
 
     void runBuildsRunsAndDestroys()
     {
-        HandOver handOver = Editing({});
+        HandOver handOver = editing({});
         CountingBeeper beeper;
         FixedClock clock;
         FieldInputController controller(beeper, clock);
@@ -159,7 +159,7 @@ private slots:
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Fin"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(Controls::Ok), Qt::LeftButton);
         });
-        RunTitleDialog(handOver, controller, nullptr);
+        TitleDialog::run(handOver, controller, nullptr);
         QCOMPARE(handOver.titleText, QStringLiteral("Fin"));
         QVERIFY(handOver.dialogOk);
         const QWidgetList windows = QApplication::topLevelWidgets();

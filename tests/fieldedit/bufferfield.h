@@ -13,9 +13,9 @@ struct BufferField : EditField
     QString text() const override { return buffer.text(); }
     int caret() const override { return buffer.selStart(); }
     int selectedLength() const override { return buffer.selLength(); }
-    void replaceText(const QString &text) override { buffer.SetText(text); }
-    void placeCaret(int position) override { buffer.SetSelStart(position); }
-    void selectFromCaret(int length) override { buffer.SetSelLength(length); }
+    void replaceText(const QString &text) override { buffer.setText(text); }
+    void placeCaret(int position) override { buffer.setSelStart(position); }
+    void selectFromCaret(int length) override { buffer.setSelLength(length); }
     int heightTwips() const override { return height; }
 };
 

@@ -27,7 +27,7 @@ struct Rig
 
     int send(FieldEvent event, int code)
     {
-        return controller.HandleFieldEvent(field, &previous, &next, kind, event, code, maxLength,
+        return controller.handleFieldEvent(field, &previous, &next, kind, event, code, maxLength,
                                            fractionWidth);
     }
 
@@ -246,9 +246,9 @@ private slots:
         rig.kind = kind;
         rig.maxLength = maxLength;
         rig.fractionWidth = fractionWidth;
-        rig.field.buffer.SetText(text);
-        rig.field.buffer.SetSelStart(caret);
-        rig.field.buffer.SetSelLength(selection);
+        rig.field.buffer.setText(text);
+        rig.field.buffer.setSelStart(caret);
+        rig.field.buffer.setSelLength(selection);
         rig.type(keys);
 
         QTEST(rig.field.text(), "expectedText");
@@ -299,7 +299,7 @@ private slots:
         Rig rig;
         rig.kind = kind;
         rig.field.height = height;
-        rig.field.buffer.SetText(QStringLiteral("abc"));
+        rig.field.buffer.setText(QStringLiteral("abc"));
         QTEST(rig.send(event, code), "result");
         QTEST(rig.next.focused + rig.previous.focused, "focused");
     }
@@ -320,7 +320,7 @@ private slots:
         Rig rig;
         rig.next.visible = visible;
         rig.next.enabled = enabled;
-        rig.field.buffer.SetText(QStringLiteral("7h30"));
+        rig.field.buffer.setText(QStringLiteral("7h30"));
         rig.type(QStringLiteral("<Enter>"));
         QTEST(rig.next.focused, "focused");
         QCOMPARE(rig.field.text(), QStringLiteral("7h30"));
@@ -330,13 +330,13 @@ private slots:
     void focusKeysWithoutNeighbours()
     {
         Rig rig;
-        rig.field.buffer.SetText(QStringLiteral("7h30"));
+        rig.field.buffer.setText(QStringLiteral("7h30"));
         for (const int key : {VirtualKey::PageUp, VirtualKey::PageDown, VirtualKey::Up, VirtualKey::Down}) {
-            QCOMPARE(rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyDown,
+            QCOMPARE(rig.controller.handleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyDown,
                                                      key, 5, 3),
                      0);
         }
-        QCOMPARE(rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyPress,
+        QCOMPARE(rig.controller.handleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyPress,
                                                  CharacterCode::Enter, 5, 3),
                  0);
         QCOMPARE(rig.field.text(), QStringLiteral("7h30"));
@@ -347,7 +347,7 @@ private slots:
     void escapeRestoresTheTidiedText()
     {
         Rig rig;
-        rig.field.buffer.SetText(QStringLiteral("+h5"));
+        rig.field.buffer.setText(QStringLiteral("+h5"));
         rig.type(QStringLiteral("<Focus> 1 2 <Esc>"));
         QCOMPARE(rig.controller.savedText(), QStringLiteral("0h5"));
         QCOMPARE(rig.field.text(), QStringLiteral("0h5"));
@@ -358,11 +358,11 @@ private slots:
     {
         Rig rig;
         BufferField other;
-        other.buffer.SetText(QStringLiteral("9h15"));
-        rig.field.buffer.SetText(QStringLiteral("8h00"));
+        other.buffer.setText(QStringLiteral("9h15"));
+        rig.field.buffer.setText(QStringLiteral("8h00"));
         rig.type(QStringLiteral("<Focus> 1"));
-        rig.controller.HandleFieldEvent(other, nullptr, nullptr, FieldKind::Hours, FieldEvent::GotFocus, 0, 5, 3);
-        rig.controller.HandleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyPress,
+        rig.controller.handleFieldEvent(other, nullptr, nullptr, FieldKind::Hours, FieldEvent::GotFocus, 0, 5, 3);
+        rig.controller.handleFieldEvent(rig.field, nullptr, nullptr, FieldKind::Hours, FieldEvent::KeyPress,
                                         CharacterCode::Escape, 5, 3);
         QCOMPARE(rig.field.text(), QStringLiteral("9h15"));
     }

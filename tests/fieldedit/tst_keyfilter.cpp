@@ -76,28 +76,8 @@ private slots:
         QFETCH(FieldKind, kind);
         QFETCH(int, position);
         CountingBeeper beeper;
-        QTEST(FilterKey(code, kind, position, beeper), "character");
+        QTEST(::filterKey(code, kind, position, beeper), "character");
         QTEST(beeper.beeps, "beeps");
-    }
-
-    void charactersAreCodePoints_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("characters");
-        QTest::addColumn<QString>("withoutLoneHalves");
-        const QString emoji = QString::fromUcs4(U"\U0001F600");
-        QTest::newRow("plain") << "abc" << 3 << "abc";
-        QTest::newRow("an emoji counts once") << "a" + emoji + "b" << 3 << "a" + emoji + "b";
-        QTest::newRow("a high half alone") << "a" + emoji.left(1) + "b" << 3 << "ab";
-        QTest::newRow("a low half alone") << emoji.right(1) + "b" << 2 << "b";
-        QTest::newRow("halves in the wrong order") << emoji.right(1) + emoji.left(1) << 2 << "";
-        QTest::newRow("a high half at the end") << "ab" + emoji.left(1) << 3 << "ab";
-    }
-    void charactersAreCodePoints()
-    {
-        QFETCH(QString, text);
-        QTEST(CharacterCount(text), "characters");
-        QTEST(WithoutLoneSurrogates(text), "withoutLoneHalves");
     }
 
     void deleteCharAt_data()
@@ -126,30 +106,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, position);
         QFETCH(int, fractionWidth);
-        QTEST(DeleteCharAt(text, position, fractionWidth), "result");
-    }
-
-    void parts_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("whole");
-        QTest::addColumn<int>("fractionLength");
-        QTest::newRow("hours and minutes") << "12h30" << "12" << 2;
-        QTest::newRow("no separator") << "45" << "45" << 0;
-        QTest::newRow("separators not counted") << "1h2h3" << "1" << 2;
-        QTest::newRow("decimal point") << "-3.25" << "-3" << 2;
-        QTest::newRow("separator first") << "h5" << "" << 1;
-        QTest::newRow("separator last") << "7h" << "7" << 0;
-        QTest::newRow("upper-case H is no separator") << "7H30" << "7H30" << 0;
-        QTest::newRow("empty") << "" << "" << 0;
-    }
-    void parts()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, whole);
-        QTEST(WholePart(text), "whole");
-        QCOMPARE(WholeLength(text), whole.size());
-        QTEST(FractionLength(text), "fractionLength");
+        QTEST(::deleteCharAt(text, position, fractionWidth), "result");
     }
 };
 

@@ -19,10 +19,10 @@ private slots:
         const int keypad = Qt::KeypadModifier;
         const int shift = Qt::ShiftModifier;
         const int noCharacter = CharacterCode::NoCharacter;
-        QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << VirtualKey::Digit(7) << int('7');
-        QTest::newRow("keypad digit") << int(Qt::Key_7) << keypad << "7" << VirtualKey::Numpad(7) << int('7');
-        QTest::newRow("letter h") << int(Qt::Key_H) << none << "h" << VirtualKey::Letter('H') << int('h');
-        QTest::newRow("letter H") << int(Qt::Key_H) << shift << "H" << VirtualKey::Letter('H') << int('H');
+        QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << VirtualKey::digit(7) << int('7');
+        QTest::newRow("keypad digit") << int(Qt::Key_7) << keypad << "7" << VirtualKey::numpad(7) << int('7');
+        QTest::newRow("letter h") << int(Qt::Key_H) << none << "h" << VirtualKey::letter('H') << int('h');
+        QTest::newRow("letter H") << int(Qt::Key_H) << shift << "H" << VirtualKey::letter('H') << int('H');
         // Qt's own minus and period values collide with Insert and Delete: they must not leak through.
         QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << int(VirtualKey::Minus) << int('-');
         QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << "-" << int(VirtualKey::Subtract) << int('-');
@@ -52,14 +52,14 @@ private slots:
         QTest::newRow("accented letter") << int(Qt::Key_Eacute) << none << "é" << int(VirtualKey::None) << 233;
         QTest::newRow("beyond Latin-1") << int(Qt::Key_unknown) << none << "€" << int(VirtualKey::None) << 0x20ac;
         QTest::newRow("control letter yields none")
-            << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << VirtualKey::Letter('C') << noCharacter;
+            << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << VirtualKey::letter('C') << noCharacter;
     }
     void translate()
     {
         QFETCH(int, qtKey);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
-        const KeyStroke stroke = TranslateKey(qtKey, Qt::KeyboardModifiers(modifiers), text);
+        const KeyStroke stroke = translateKey(qtKey, Qt::KeyboardModifiers(modifiers), text);
         QTEST(stroke.keyDown, "keyDown");
         QTEST(stroke.keyPress, "keyPress");
     }

@@ -28,7 +28,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QStringList, standIns);
         const QStringList installed{QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")};
-        QTEST(InstalledFamily(family, installed, standIns), "expected");
+        QTEST(::installedFamily(family, installed, standIns), "expected");
     }
 
     // Asked for by its stand-in, a missing design family gives the same font as when Qt resolves

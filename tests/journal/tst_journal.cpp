@@ -50,7 +50,7 @@ private:
     rlimit m_saved {};
 };
 
-QByteArray FileBytes(const QString &path)
+QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
@@ -116,7 +116,7 @@ private slots:
         switchOn(journal, prompt, path());
         QVERIFY(journal.journalOn());
         QVERIFY(journal.boxTicked());
-        QTEST(FileBytes(path()), "header");
+        QTEST(fileBytes(path()), "header");
     }
 
     void runWritesHeaderThenEveryBatch()
@@ -125,9 +125,9 @@ private slots:
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(journal.appendLines({"2h30 + 1h45 = 4h15", "-2h30 x 3 = -7h30"}));
-        QCOMPARE(journal.Unload({"Déjeuner", "1h00 + [8h00=>17h30=9h30] = 10h30"}), path());
+        QCOMPARE(journal.unload({"Déjeuner", "1h00 + [8h00=>17h30=9h30] = 10h30"}), path());
 
-        QCOMPARE(FileBytes(path()), QByteArray("14/12/2025  9h5\r\n"
+        QCOMPARE(fileBytes(path()), QByteArray("14/12/2025  9h5\r\n"
                                                "2h30 + 1h45 = 4h15\r\r\n"
                                                "-2h30 x 3 = -7h30\r\r\n"
                                                "D\xc3\xa9jeuner\r\r\n"
@@ -147,7 +147,7 @@ private slots:
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(journal.appendLines({"1 + 1 = 2"}));
-        QCOMPARE(FileBytes(path()), QByteArray("earlier run\r\r\n14/12/2025  9h5\r\n1 + 1 = 2\r\r\n"));
+        QCOMPARE(fileBytes(path()), QByteArray("earlier run\r\r\n14/12/2025  9h5\r\n1 + 1 = 2\r\r\n"));
     }
 
     void nextRunReopensWithoutHeader()
@@ -157,18 +157,18 @@ private slots:
         {
             Journal first(m_handOver, m_clock, m_boxes, prompt);
             switchOn(first, prompt, path());
-            stored = first.Unload({"1h00 + 1h00 = 2h00"});
+            stored = first.unload({"1h00 + 1h00 = 2h00"});
         }
         HandOver nextRun;
         nextRun.journalPath = stored;
         ScriptedJournalPathPrompt nextPrompt(nextRun);
         Journal second(nextRun, m_clock, m_boxes, nextPrompt);
-        second.OpenJournal();
+        second.openJournal();
         QVERIFY(second.journalOn());
         QVERIFY(second.boxTicked());
         QCOMPARE(nextPrompt.runs, 0);
-        QCOMPARE(second.Unload({"3h00 - 1h00 = 2h00"}), path());
-        QCOMPARE(FileBytes(path()),
+        QCOMPARE(second.unload({"3h00 - 1h00 = 2h00"}), path());
+        QCOMPARE(fileBytes(path()),
                  QByteArray("14/12/2025  9h5\r\n1h00 + 1h00 = 2h00\r\r\n3h00 - 1h00 = 2h00\r\r\n"));
     }
 
@@ -180,9 +180,9 @@ private slots:
         journal.toggleByUser(false);
         QVERIFY(!journal.journalOn());
         QVERIFY(!journal.boxTicked());
-        QCOMPARE(journal.Unload({"2h30 + 1h45 = 4h15"}), QString());
+        QCOMPARE(journal.unload({"2h30 + 1h45 = 4h15"}), QString());
         QCOMPARE(m_handOver.journalPath, QString());
-        QCOMPARE(FileBytes(path()), QByteArray("14/12/2025  9h5\r\n"));
+        QCOMPARE(fileBytes(path()), QByteArray("14/12/2025  9h5\r\n"));
     }
 
     void tickingAgainAsksAgainAndWritesANewHeader()
@@ -194,7 +194,7 @@ private slots:
         m_clock.value.setTime(QTime(14, 30));
         switchOn(journal, prompt, path());
         QCOMPARE(prompt.runs, 2);
-        QCOMPARE(FileBytes(path()), QByteArray("14/12/2025  9h5\r\n14/12/2025  14h30\r\n"));
+        QCOMPARE(fileBytes(path()), QByteArray("14/12/2025  9h5\r\n14/12/2025  14h30\r\n"));
     }
 
     void cancelledWindowLeavesTheBoxUnticked()
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(!journal.boxTicked());
         QVERIFY(!QFile::exists(path()));
         QVERIFY(m_boxes.messages.isEmpty());
-        QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
+        QCOMPARE(journal.unload({"1 + 1 = 2"}), QString());
     }
 
     void fileThatCannotBeOpened_data()
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(!journal.journalOn());
         QVERIFY(!journal.boxTicked());
         QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + path(name)}}));
-        QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
+        QCOMPARE(journal.unload({"1 + 1 = 2"}), QString());
     }
 
     void deletedJournalFileTurnsTheJournalOff()
@@ -240,17 +240,17 @@ private slots:
         ScriptedJournalPathPrompt prompt(m_handOver);
         {
             Journal journal(m_handOver, m_clock, m_boxes, prompt);
-            journal.OpenJournal();
+            journal.openJournal();
             QVERIFY(!journal.journalOn());
             QVERIFY(!journal.boxTicked());
-            QCOMPARE(journal.Unload({"1 + 1 = 2"}), QString());
+            QCOMPARE(journal.unload({"1 + 1 = 2"}), QString());
         }
         QVERIFY(m_boxes.messages.isEmpty());
         QVERIFY(!QFile::exists(path(QStringLiteral("deleted.txt"))));
 
         // The run after it starts without a stored path.
         Journal next(m_handOver, m_clock, m_boxes, prompt);
-        next.OpenJournal();
+        next.openJournal();
         QVERIFY(!next.journalOn());
         QCOMPARE(prompt.runs, 0);
     }
@@ -262,19 +262,19 @@ private slots:
         ScriptedJournalPathPrompt prompt(m_handOver);
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
-        const QByteArray header = FileBytes(path());
+        const QByteArray header = fileBytes(path());
         const QStringList batch(10, QStringLiteral("7h30 + 1h45 = 9h15"));
         {
             const FileSizeLimit limit(header.size() + 30);
             QVERIFY(!journal.appendLines(batch));
         }
-        QCOMPARE(FileBytes(path()), header);
+        QCOMPARE(fileBytes(path()), header);
         QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotWrite + path()}}));
         QVERIFY(journal.journalOn());
 
         QVERIFY(journal.appendLines(batch));
-        QCOMPARE(journal.Unload({"1 + 1 = 2"}), path());
-        QCOMPARE(FileBytes(path()), header + QByteArray("7h30 + 1h45 = 9h15\r\r\n").repeated(10) + "1 + 1 = 2\r\r\n");
+        QCOMPARE(journal.unload({"1 + 1 = 2"}), path());
+        QCOMPARE(fileBytes(path()), header + QByteArray("7h30 + 1h45 = 9h15\r\r\n").repeated(10) + "1 + 1 = 2\r\r\n");
     }
 
     // Whatever happened to the file while the program ran, a batch goes where the path points,
@@ -326,9 +326,9 @@ private slots:
         if (!written)
             QCOMPARE(m_boxes.messages.last().second, cannotWrite + file);
         if (change != "folder" && change != "fifo")
-            QCOMPARE(FileBytes(file), atPath);
+            QCOMPARE(fileBytes(file), atPath);
         if (change == "rename")
-            QCOMPARE(FileBytes(path(QStringLiteral("sub/kept.txt"))), QByteArray("14/12/2025  9h5\r\n"));
+            QCOMPARE(fileBytes(path(QStringLiteral("sub/kept.txt"))), QByteArray("14/12/2025  9h5\r\n"));
     }
 
     // Only a regular file is a journal: a stored path naming a FIFO must not hang the start, and
@@ -350,7 +350,7 @@ private slots:
         m_handOver.journalPath = named;
         ScriptedJournalPathPrompt prompt(m_handOver);
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
-        journal.OpenJournal();
+        journal.openJournal();
         QVERIFY(!journal.journalOn());
         QVERIFY(m_boxes.messages.isEmpty());
 
@@ -367,12 +367,12 @@ private slots:
         QVERIFY(QDir(m_folder.path()).remove(QStringLiteral("log.txt")));
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("log.txt")));
         bool written = true;
-        journal.Unload({"1 + 1 = 2"}, &written);
+        journal.unload({"1 + 1 = 2"}, &written);
         QVERIFY(!written);
 
         Journal off(m_handOver, m_clock, m_boxes, prompt);
         written = false;
-        QCOMPARE(off.Unload({"1 + 1 = 2"}, &written), QString());
+        QCOMPARE(off.unload({"1 + 1 = 2"}, &written), QString());
         QVERIFY(written);
     }
 };

@@ -19,7 +19,7 @@ struct NoJournalPathPrompt : JournalPathPrompt
     void runJournalPathDialog() override {}
 };
 
-QByteArray FileBytes(const QString &path)
+QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -108,7 +108,7 @@ void TestLifecycle::closeAsksFirst()
     run.boxes.answers = {answer};
     QCOMPARE(run.lifecycle.close(place), answer);
     QCOMPARE(run.boxes.questions.last().second, QStringLiteral("Fermer la calculette ?"));
-    QTEST(FileBytes(run.journalPath()), "journal");
+    QTEST(fileBytes(run.journalPath()), "journal");
     QTEST(QFile::exists(run.sessionPath()), "sessionFileLeft");
     if (answer) {
         QCOMPARE(run.store.writtenKeys, QStringList({"Width", "Height", "Top", "Left", "Log"}));
@@ -129,7 +129,7 @@ void TestLifecycle::endRequestSkipsTheQuestionAndRunsOnce()
     run.lifecycle.end(place);
     QVERIFY(run.lifecycle.close(place));
     QVERIFY(run.boxes.questions.isEmpty());
-    QCOMPARE(FileBytes(run.journalPath()).count("3h00"), 1);
+    QCOMPARE(fileBytes(run.journalPath()).count("3h00"), 1);
     QCOMPARE(run.store.commitsAfterWrites.size(), 1);
     QVERIFY(!QFile::exists(run.sessionPath()));
 }
@@ -167,7 +167,7 @@ void TestLifecycle::recoveredTape()
     next.lifecycle.recoverTape();
     QCOMPARE(next.boxes.questions.size(), 1);
     QTEST(next.calc.tape().texts().join(QStringLiteral(" | ")), "tape");
-    QTEST(int(FileBytes(next.journalPath()).count("\r\r\n")), "journaled");
+    QTEST(int(fileBytes(next.journalPath()).count("\r\r\n")), "journaled");
     QCOMPARE(next.boxes.messages.size(), journalFails ? 1 : 0);
     // From now on the session keeps the run.
     QVERIFY(next.session.recording());
@@ -178,13 +178,13 @@ void TestLifecycle::endRequestDuringTheQuestionKeepsTheFile()
     QTemporaryDir folder;
     LeaveKilledRun(folder.path(), QStringLiteral("1+2="));
     Run next(folder.path(), false);
-    const QByteArray left = FileBytes(next.sessionPath());
+    const QByteArray left = fileBytes(next.sessionPath());
     next.boxes.onQuestion = [&next] { next.lifecycle.end(place); };
     next.lifecycle.recoverTape();
     QVERIFY(next.lifecycle.ended());
     QVERIFY(!next.session.recording());
     QCOMPARE(next.calc.tapeLineCount(), 0);
-    QCOMPARE(FileBytes(next.sessionPath()), left);
+    QCOMPARE(fileBytes(next.sessionPath()), left);
 }
 
 QTEST_GUILESS_MAIN(TestLifecycle)

@@ -56,13 +56,13 @@ struct RecordingSurface : PrintSurface
     bool refuseDocument = false;   // the document cannot start
     int page = 0;   // 0 until the page set-up starts a document
 
-    static double CharWidth(double points) { return 11.5 * points; }
+    static double charWidth(double points) { return 11.5 * points; }
 
     void writeText(const QString &text) override
     {
         texts.append({page, currentX(), currentY(), text, fontSize(), bold(), fontName()});
     }
-    double textWidth(const QString &text) const override { return text.size() * CharWidth(fontSize()); }
+    double textWidth(const QString &text) const override { return text.size() * charWidth(fontSize()); }
     void drawLine(double x1, double y1, double x2, double y2) override
     {
         lines.append({page, x1, y1, x2, y2, lineWidth(), outlineColour()});

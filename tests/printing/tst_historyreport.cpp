@@ -28,7 +28,7 @@ struct Run
     explicit Run(const ReportTape &tape, const PageSelection &selection = {})
     {
         HistoryReport report(surface, tape, progress, clock);
-        printed = report.PrintReport(selection);
+        printed = report.printReport(selection);
         pages = report.pageNo();
     }
 
@@ -43,7 +43,7 @@ struct Run
     QList<DrawnText> textsOfPage(int p) const { return surface.textsOfPage(p); }
 };
 
-QStringList Operations(int count, int first = 1)
+QStringList operations(int count, int first = 1)
 {
     QStringList lines;
     for (int i = first; i < first + count; ++i)
@@ -53,11 +53,11 @@ QStringList Operations(int count, int first = 1)
 
 using PageRanges = QList<std::pair<int, int>>;
 
-double TextTop(int row) { return 242.0 * (row - 1) + 100; }
-double RuleY(int row) { return 242.0 * (row - 1) + 220; }
+double textTop(int row) { return 242.0 * (row - 1) + 100; }
+double ruleY(int row) { return 242.0 * (row - 1) + 220; }
 
 // The first text of the page whose content is `text`, or a null page when there is none.
-DrawnText Find(const RecordingSurface &surface, int page, const QString &text)
+DrawnText find(const RecordingSurface &surface, int page, const QString &text)
 {
     for (const DrawnText &t : surface.textsOfPage(page)) {
         if (t.text == text)
@@ -66,7 +66,7 @@ DrawnText Find(const RecordingSurface &surface, int page, const QString &text)
     return DrawnText{0, 0, 0, {}, 0, false, {}};
 }
 
-QList<QLineF> Lines(const QList<DrawnLine> &lines)
+QList<QLineF> lines(const QList<DrawnLine> &lines)
 {
     QList<QLineF> result;
     for (const DrawnLine &l : lines)
@@ -77,7 +77,7 @@ QList<QLineF> Lines(const QList<DrawnLine> &lines)
 const QList<QLineF> frame{QLineF(1234, 704, 10306, 704), QLineF(1234, 704, 1234, 15466),
                           QLineF(10306, 704, 10306, 15466), QLineF(1234, 15466, 10306, 15466)};
 
-QLineF TitleRule(int row) { return QLineF(1234, RuleY(row), 10306, RuleY(row)); }
+QLineF titleRule(int row) { return QLineF(1234, ruleY(row), 10306, ruleY(row)); }
 
 } // namespace
 
@@ -88,7 +88,7 @@ class TestHistoryReport : public QObject
 private slots:
     void headerAndFrame()
     {
-        Run run(ListTape(Operations(1)));
+        Run run(ListTape(operations(1)));
         const QList<DrawnText> texts = run.surface.textsOfPage(1);
         QCOMPARE(texts.size(), 7);
         QCOMPARE(texts[0].text, QStringLiteral("  impression du 14/12/2025"));
@@ -99,7 +99,7 @@ private slots:
             QCOMPARE(t.size, 10.0);
             QVERIFY(t.bold);
         }
-        QCOMPARE(Lines(run.surface.lines), frame);
+        QCOMPARE(lines(run.surface.lines), frame);
         for (const DrawnLine &l : run.surface.lines) {
             QCOMPARE(l.width, 2);
             QCOMPARE(l.colour, 0u);
@@ -136,7 +136,7 @@ private slots:
         for (int c = 0; c < 5; ++c) {
             QCOMPARE(texts[c].text, cells[c]);
             QCOMPARE(texts[c].x, lefts[c]);
-            QCOMPARE(texts[c].y, TextTop(5));
+            QCOMPARE(texts[c].y, textTop(5));
         }
         // The result starts right of the end of "=".
         QVERIFY(texts[4].x > texts[3].x + run.surface.textWidth(texts[3].text));
@@ -146,17 +146,17 @@ private slots:
     {
         const ListTape tape({"#Semaine 1", "1h00 + 2h00 = 3h00", "#Semaine 2", "4h00 + 1h00 = 5h00"});
         Run run(tape);
-        const DrawnText first = Find(run.surface, 1, "Semaine 1");
-        QCOMPARE(first.y, TextTop(5));
+        const DrawnText first = find(run.surface, 1, "Semaine 1");
+        QCOMPARE(first.y, textTop(5));
         QCOMPARE(first.size, 12.0);
         QVERIFY(first.bold);
         QCOMPARE(first.x, 5149.0);   // 5770, midway between the rules of columns 10 and 71, less 1242 / 2
-        QCOMPARE(Find(run.surface, 1, "=").y, TextTop(7));
-        QCOMPARE(Find(run.surface, 1, "Semaine 2").y, TextTop(10));
-        QCOMPARE(Find(run.surface, 1, " 5h00").y, TextTop(12));
-        QCOMPARE(Find(run.surface, 1, " 5h00").size, 10.0);
+        QCOMPARE(find(run.surface, 1, "=").y, textTop(7));
+        QCOMPARE(find(run.surface, 1, "Semaine 2").y, textTop(10));
+        QCOMPARE(find(run.surface, 1, " 5h00").y, textTop(12));
+        QCOMPARE(find(run.surface, 1, " 5h00").size, 10.0);
         // No rule above the first line of the tape; one above the second title.
-        QCOMPARE(Lines(run.surface.lines), QList<QLineF>{TitleRule(9)} + frame);
+        QCOMPARE(lines(run.surface.lines), QList<QLineF>{titleRule(9)} + frame);
     }
 
     void operationLinesFillPages_data()
@@ -171,20 +171,20 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, pages);
-        Run run(ListTape(Operations(count)));
+        Run run(ListTape(operations(count)));
         QCOMPARE(run.pages, pages);
         QCOMPARE(run.surface.page, pages);
         for (int p = 1; p <= pages; ++p) {
-            QCOMPARE(Find(run.surface, p, QStringLiteral("PAGE :  %1").arg(p)).y, 100.0);
-            QCOMPARE(Lines(run.surface.linesOfPage(p)), frame);
+            QCOMPARE(find(run.surface, p, QStringLiteral("PAGE :  %1").arg(p)).y, 100.0);
+            QCOMPARE(lines(run.surface.linesOfPage(p)), frame);
             const int linesOnPage = std::min(30, count - 30 * (p - 1));
             // Five cells a line, besides the header's two texts; line k on row 5 + 2k.
             const QList<DrawnText> texts = run.surface.textsOfPage(p);
             QCOMPARE(texts.size(), 2 + 5 * linesOnPage);
-            QCOMPARE(texts[2].y, TextTop(5));
-            QCOMPARE(texts.last().y, TextTop(5 + 2 * (linesOnPage - 1)));
+            QCOMPARE(texts[2].y, textTop(5));
+            QCOMPARE(texts.last().y, textTop(5 + 2 * (linesOnPage - 1)));
         }
-        QCOMPARE(Find(run.surface, 1, " 31h00").y, TextTop(63));
+        QCOMPARE(find(run.surface, 1, " 31h00").y, textTop(63));
         QCOMPARE(run.surface.endedDocuments, 2);   // before the set-up and at the end
     }
 
@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QList<QLineF>>("rulesOfPage1");
         // 27 lines end on row 58: the title still fits, with its rule on row 59.
-        QTest::newRow("row 58: same page") << 27 << 1 << 60 << QList<QLineF>{TitleRule(59)};
+        QTest::newRow("row 58: same page") << 27 << 1 << 60 << QList<QLineF>{titleRule(59)};
         // 28 lines end on row 60, past row 59: new page, title on its row 5 without a rule.
         QTest::newRow("row 60: new page") << 28 << 2 << 5 << QList<QLineF>{};
     }
@@ -205,16 +205,16 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, row);
         QFETCH(QList<QLineF>, rulesOfPage1);
-        ListTape tape(Operations(linesBefore));
+        ListTape tape(operations(linesBefore));
         tape.append("#Fin de semaine");
         tape.append("-1h00 + 1h00 = 0h00");
         Run run(tape);
-        const DrawnText title = Find(run.surface, page, "Fin de semaine");
+        const DrawnText title = find(run.surface, page, "Fin de semaine");
         QCOMPARE(title.page, page);
-        QCOMPARE(title.y, TextTop(row));
-        QCOMPARE(Find(run.surface, page, " 0h00").y, TextTop(row + 2));
-        QCOMPARE(Lines(run.surface.linesOfPage(1)), rulesOfPage1 + frame);
-        QCOMPARE(Lines(run.surface.linesOfPage(page)).size(), page == 1 ? 5 : 4);
+        QCOMPARE(title.y, textTop(row));
+        QCOMPARE(find(run.surface, page, " 0h00").y, textTop(row + 2));
+        QCOMPARE(lines(run.surface.linesOfPage(1)), rulesOfPage1 + frame);
+        QCOMPARE(lines(run.surface.linesOfPage(page)).size(), page == 1 ? 5 : 4);
     }
 
     void noTextTouchesARuleOrAnotherText()
@@ -232,7 +232,7 @@ private slots:
             for (const DrawnText &t : texts) {
                 // Text about twice its point size tall in page units; 200 units at 10 points.
                 const double height = 20 * t.size;
-                const double right = t.x + run.surface.CharWidth(t.size) * t.text.size();
+                const double right = t.x + run.surface.charWidth(t.size) * t.text.size();
                 for (const DrawnLine &l : run.surface.linesOfPage(p)) {
                     if (l.y1 == l.y2)
                         QVERIFY2(l.y1 <= t.y || l.y1 >= t.y + height, qPrintable(t.text));
@@ -280,20 +280,20 @@ private slots:
         selection.copies = copies;
         QFETCH(bool, collate);
         selection.collate = collate;
-        QTEST(PagesToSend(pageCount, selection), "sent");
+        QTEST(::pagesToSend(pageCount, selection), "sent");
     }
 
     // Pages outside the range are not drawn and start no page on the device; those drawn keep their
     // numbers and their lines, titles and rules as in the whole report.
     void pageRangeKeepsThePagesAsTheyWere()
     {
-        ListTape tape(Operations(50));
+        ListTape tape(operations(50));
         tape.append("#Fin de semaine");
-        for (const QString &line : Operations(40, 51))
+        for (const QString &line : operations(40, 51))
             tape.append(line);
         Run whole(tape);
         QCOMPARE(whole.pages, 4);
-        QCOMPARE(ReportPageCount(tape), 4);
+        QCOMPARE(reportPageCount(tape), 4);
 
         PageSelection second;
         second.ranges = {{2, 3}};
@@ -311,10 +311,10 @@ private slots:
                 QCOMPARE(drawn[t].text, expected[t].text);
                 QCOMPARE(QPointF(drawn[t].x, drawn[t].y), QPointF(expected[t].x, expected[t].y));
             }
-            QCOMPARE(Lines(range.surface.linesOfPage(sent)), Lines(whole.surface.linesOfPage(page)));
+            QCOMPARE(lines(range.surface.linesOfPage(sent)), lines(whole.surface.linesOfPage(page)));
         }
         // The title on page 2 keeps its rule; the progress bar runs over the lines drawn.
-        QCOMPARE(Lines(range.surface.linesOfPage(2)), QList<QLineF>{TitleRule(45)} + frame);
+        QCOMPARE(lines(range.surface.linesOfPage(2)), QList<QLineF>{titleRule(45)} + frame);
         QCOMPARE(range.progress.maximum, 58);
         QCOMPARE(range.progress.value, 58);
     }
@@ -323,7 +323,7 @@ private slots:
     {
         PageSelection beyond;
         beyond.ranges = {{3, 4}};
-        Run run(ListTape(Operations(40)), beyond);
+        Run run(ListTape(operations(40)), beyond);
         QVERIFY(!run.printed);
         QCOMPARE(run.surface.setUps, 0);
         QVERIFY(run.surface.texts.isEmpty());
@@ -335,7 +335,7 @@ private slots:
         RecordingProgress progress;
         FixedClock clock;
         const ListTape empty;
-        QVERIFY(HistoryReport(surface, empty, progress, clock).PrintReport());
+        QVERIFY(HistoryReport(surface, empty, progress, clock).printReport());
         Run run(empty);
         QVERIFY(run.surface.texts.isEmpty());
         QVERIFY(run.surface.lines.isEmpty());
@@ -350,8 +350,8 @@ private slots:
         surface.refuseDocument = true;
         RecordingProgress progress;
         FixedClock clock;
-        const ListTape tape(Operations(3));
-        QVERIFY(!HistoryReport(surface, tape, progress, clock).PrintReport());
+        const ListTape tape(operations(3));
+        QVERIFY(!HistoryReport(surface, tape, progress, clock).printReport());
         QVERIFY(surface.texts.isEmpty());
         QVERIFY(surface.lines.isEmpty());
         QVERIFY(progress.values.isEmpty());
@@ -369,7 +369,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, maximum);
-        Run run(ListTape(Operations(count)));
+        Run run(ListTape(operations(count)));
         QVERIFY(run.progress.visible);
         QCOMPARE(run.progress.minimum, 0);
         QCOMPARE(run.progress.maximum, maximum);
@@ -383,8 +383,8 @@ private slots:
         RecordingSurface surface;
         RecordingProgress progress;
         SteppingClock clock;
-        const ListTape tape(Operations(31));
-        HistoryReport(surface, tape, progress, clock).PrintReport();
+        const ListTape tape(operations(31));
+        HistoryReport(surface, tape, progress, clock).printReport();
         // The document's title reads the clock first.
         QCOMPARE(surface.documentTitle(), QStringLiteral("Historique calcul du 14/12/2025"));
         QCOMPARE(surface.textsOfPage(1).first().text, QStringLiteral("  impression du 15/12/2025"));
@@ -424,7 +424,7 @@ private slots:
         for (int c = 0; c < 5; ++c) {
             QCOMPARE(cells[c].text, texts[c]);
             QCOMPARE(cells[c].size, sizes[c]);
-            const double right = cells[c].x + RecordingSurface::CharWidth(cells[c].size) * cells[c].text.size();
+            const double right = cells[c].x + RecordingSurface::charWidth(cells[c].size) * cells[c].text.size();
             QVERIFY2(cells[c].x >= rooms[c].first && right <= rooms[c].second, qPrintable(cells[c].text));
         }
     }
@@ -446,7 +446,7 @@ private slots:
         QTEST(t.size, "size");
         QFETCH(int, kept);
         QCOMPARE(t.text, QString(kept, u'T') + (kept < length ? QStringLiteral("…") : QString()));
-        const double width = RecordingSurface::CharWidth(t.size) * t.text.size();
+        const double width = RecordingSurface::charWidth(t.size) * t.text.size();
         QVERIFY(t.x >= 1306 && t.x + width <= 10234);
         QVERIFY(qAbs(t.x + width / 2 - 5770) <= 1);
     }
@@ -465,8 +465,8 @@ private slots:
         surface.setFontName(before);
         RecordingProgress progress;
         FixedClock clock;
-        const ListTape tape(Operations(1));
-        HistoryReport(surface, tape, progress, clock).PrintReport();
+        const ListTape tape(operations(1));
+        HistoryReport(surface, tape, progress, clock).printReport();
         for (const DrawnText &t : surface.texts)
             QTEST(t.font, "used");
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-QList<QLineF> LinesOf(const RecordingSurface &surface)
+QList<QLineF> linesOf(const RecordingSurface &surface)
 {
     QList<QLineF> result;
     for (const DrawnLine &l : surface.lines)
@@ -193,7 +193,7 @@ private slots:
         surface.setLineWidth(5);
         tabl(surface, 3, 9, l2, 20, bh, bd, bb, bg, inner[0], inner[1], inner[2], inner[3], inner[4], inner[5],
              inner[6], inner[7]);
-        QTEST(LinesOf(surface), "lines");
+        QTEST(linesOf(surface), "lines");
         for (const DrawnLine &l : surface.lines)
             QCOMPARE(l.width, 2);
         QTEST(surface.lineWidth(), "widthAfter");
@@ -213,7 +213,7 @@ private slots:
     {
         QFETCH(int, pixels);
         QFETCH(int, dpi);
-        QTEST(RuleWidthInDevicePixels(pixels, dpi), "width");
+        QTEST(ruleWidthInDevicePixels(pixels, dpi), "width");
     }
 };
 

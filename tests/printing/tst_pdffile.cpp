@@ -31,12 +31,12 @@ struct Word
     QString text;
 };
 
-QString Tool(const QString &name)
+QString tool(const QString &name)
 {
     return QStandardPaths::findExecutable(name);
 }
 
-QString Run(const QString &program, const QStringList &arguments)
+QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -44,13 +44,13 @@ QString Run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QList<Word> Words(const QString &pdf)
+QList<Word> pdfWords(const QString &pdf)
 {
     QList<Word> words;
     int page = 0;
     const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (const QString &line : Run(Tool("pdftotext"), {"-bbox", pdf, "-"}).split(u'\n')) {
+    for (const QString &line : run(tool("pdftotext"), {"-bbox", pdf, "-"}).split(u'\n')) {
         if (line.contains(QStringLiteral("<page ")))
             ++page;
         const QRegularExpressionMatch m = word.match(line);
@@ -64,7 +64,7 @@ QList<Word> Words(const QString &pdf)
 }
 
 // Prints the tape into the file; false when the report says it could not.
-bool PrintToPdf(const ReportTape &tape, const QString &path, const QString &font, QRectF *frameInPoints = nullptr)
+bool printToPdf(const ReportTape &tape, const QString &path, const QString &font, QRectF *frameInPoints = nullptr)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -73,7 +73,7 @@ bool PrintToPdf(const ReportTape &tape, const QString &path, const QString &font
     surface.setFontName(font);
     RecordingProgress progress;
     FixedClock clock;
-    const bool printed = HistoryReport(surface, tape, progress, clock).PrintReport();
+    const bool printed = HistoryReport(surface, tape, progress, clock).printReport();
     if (frameInPoints) {
         // The frame runs from 1234 to 10306 across 12000 units and from 704 to 15466 down 16272.
         const QRectF area = printer.pageLayout().paintRectPoints();
@@ -84,7 +84,7 @@ bool PrintToPdf(const ReportTape &tape, const QString &path, const QString &font
     return printed;
 }
 
-ListTape LongOperands()
+ListTape longOperands()
 {
     return ListTape({"-1234567890h00 + -1234567890h00 = -2469135780h00", "#Heures du chantier",
                      "-1234567890h00 x 12 = -14814814680h00", "1234567890.12 / 3 = 411522630.04",
@@ -104,7 +104,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (Tool("pdftotext").isEmpty() || Tool("pdfinfo").isEmpty())
+        if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
             QSKIP("poppler-utils is not installed");
     }
 
@@ -123,8 +123,8 @@ private slots:
         QFETCH(QString, font);
         const QString path = m_dir.filePath(font + ".pdf");
         QRectF frame;
-        QVERIFY(PrintToPdf(LongOperands(), path, font, &frame));
-        const QList<Word> words = Words(path);
+        QVERIFY(printToPdf(longOperands(), path, font, &frame));
+        const QList<Word> words = pdfWords(path);
         QVERIFY(words.size() > 20);
         for (qsizetype i = 0; i < words.size(); ++i) {
             const Word &w = words[i];
@@ -141,8 +141,8 @@ private slots:
     void titleAndCreator()
     {
         const QString path = m_dir.filePath("titre.pdf");
-        QVERIFY(PrintToPdf(ListTape({"1h00 + 1h00 = 2h00"}), path, "Arial"));
-        const QString info = Run(Tool("pdfinfo"), {path});
+        QVERIFY(printToPdf(ListTape({"1h00 + 1h00 = 2h00"}), path, "Arial"));
+        const QString info = run(tool("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+Historique calcul du 14/12/2025\n")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Creator:\\s+Dezozodevo Vexaro 4.1\n")), qPrintable(info));
         QVERIFY(QDir(m_dir.path()).entryList({".*.pdf.*"}, QDir::Files | QDir::Hidden).isEmpty());
@@ -167,7 +167,7 @@ private slots:
         rlimit limited = before;
         limited.rlim_cur = 16 * 1024;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const bool printed = PrintToPdf(tape, path, "Arial");
+        const bool printed = printToPdf(tape, path, "Arial");
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, previousHandler);
 
@@ -217,9 +217,9 @@ private slots:
         surface.setFontName("Arial");
         RecordingProgress progress;
         FixedClock clock;
-        QVERIFY(HistoryReport(surface, tape, progress, clock).PrintReport(PageSelectionOf(printer)));
+        QVERIFY(HistoryReport(surface, tape, progress, clock).printReport(pageSelectionOf(printer)));
 
-        QStringList pages = Run(Tool("pdftotext"), {"-layout", path, "-"}).split(u'\f');
+        QStringList pages = run(tool("pdftotext"), {"-layout", path, "-"}).split(u'\f');
         if (pages.last().trimmed().isEmpty())
             pages.removeLast();
         QList<int> numbers;
@@ -240,11 +240,11 @@ private slots:
             tape.append(QStringLiteral("%1h00 + 1h00 = %2h00").arg(i).arg(i + 1));
         const QString path = m_dir.filePath("export.pdf");
         FixedClock clock;
-        QVERIFY(WriteReportPdf(path, "Arial", tape, clock));
-        QVERIFY(Run(Tool("pdfinfo"), {path}).contains(QRegularExpression("Pages:\\s+3\n")));
+        QVERIFY(writeReportPdf(path, "Arial", tape, clock));
+        QVERIFY(run(tool("pdfinfo"), {path}).contains(QRegularExpression("Pages:\\s+3\n")));
 
         QPrinter device(QPrinter::HighResolution);
-        const auto preview = NewReportPreview(nullptr, device, "Arial", tape, clock);
+        const auto preview = newReportPreview(nullptr, device, "Arial", tape, clock);
         auto *pages = preview->findChild<QPrintPreviewWidget *>();
         QVERIFY(pages);
         pages->updatePreview();

@@ -23,7 +23,7 @@
 
 namespace {
 
-ListTape ThreePageTape()
+ListTape threePageTape()
 {
     ListTape tape;
     const QStringList week{"7h30 + 8h15 = 15h45", "[22h00=>6h00=8h00]", "15h45 + [22h00=>6h00=8h00] = 23h45",
@@ -39,7 +39,7 @@ ListTape ThreePageTape()
     return tape;
 }
 
-void ClickWhenShown(QLatin1StringView button)
+void clickWhenShown(QLatin1StringView button)
 {
     QTimer::singleShot(0, [button] {
         QWidget *window = QApplication::activeModalWidget();
@@ -75,11 +75,11 @@ private slots:
         SystemPrinter printer;
         QVERIFY(printer.printsToPdf());
         QCOMPARE(printer.pdfPath(), m_path);
-        const ListTape tape = ThreePageTape();
+        const ListTape tape = threePageTape();
         FixedClock clock;
         HandOver handOver;
-        ClickWhenShown(PrintWindowControls::Print);
-        PrintTapeList(nullptr, printer, tape, clock, handOver);
+        clickWhenShown(PrintWindowControls::Print);
+        printTapeList(nullptr, printer, tape, clock, handOver);
         QVERIFY(handOver.dialogOk);
         QCOMPARE(handOver.printedCount, 65);
         QFile file(m_path);

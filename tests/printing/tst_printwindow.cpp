@@ -25,7 +25,7 @@ struct Desk
 };
 
 template <typename T = QWidget>
-T *Child(QWidget &window, const QString &name)
+T *child(QWidget &window, const QString &name)
 {
     T *child = window.findChild<T *>(name);
     if (!child)
@@ -33,12 +33,12 @@ T *Child(QWidget &window, const QString &name)
     return child;
 }
 
-void ClickWhenShown(const QString &button)
+void clickWhenShown(const QString &button)
 {
     QTimer::singleShot(0, [button] {
         QWidget *window = QApplication::activeModalWidget();
         QVERIFY(window);
-        Child<QPushButton>(*window, button)->click();
+        child<QPushButton>(*window, button)->click();
     });
 }
 
@@ -57,22 +57,22 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Mise en forme pour impression"));
         const double dpi = window.logicalDpiX();
         QCOMPARE(window.size(), QSize(qRound(5115 * dpi / 1440), qRound(3135 * dpi / 1440)));
-        QCOMPARE(Child<QLabel>(window, Controls::TitleLine)->text(), QStringLiteral("Historique calcul"));
-        QCOMPARE(Child<QLabel>(window, Controls::FontLine)->text(), QStringLiteral("Police : Arial"));
-        QCOMPARE(Child<QLabel>(window, Controls::PrinterLine)->text(), QStringLiteral("Laser sur usb://Laser"));
-        QCOMPARE(Child<QGroupBox>(window, Controls::OptionsFrame)->title(), QStringLiteral("Options d'Impression"));
-        QCOMPARE(Child<QPushButton>(window, Controls::ChooseFont)->text(), QStringLiteral("Police..."));
-        QCOMPARE(Child<QPushButton>(window, Controls::ChoosePrinter)->text(), QStringLiteral("Imprimante..."));
-        QCOMPARE(Child<QPushButton>(window, Controls::Print)->text(), QStringLiteral("Imprimer"));
-        QCOMPARE(Child<QPushButton>(window, Controls::Cancel)->text(), QStringLiteral("Annuler"));
+        QCOMPARE(child<QLabel>(window, Controls::TitleLine)->text(), QStringLiteral("Historique calcul"));
+        QCOMPARE(child<QLabel>(window, Controls::FontLine)->text(), QStringLiteral("Police : Arial"));
+        QCOMPARE(child<QLabel>(window, Controls::PrinterLine)->text(), QStringLiteral("Laser sur usb://Laser"));
+        QCOMPARE(child<QGroupBox>(window, Controls::OptionsFrame)->title(), QStringLiteral("Options d'Impression"));
+        QCOMPARE(child<QPushButton>(window, Controls::ChooseFont)->text(), QStringLiteral("Police..."));
+        QCOMPARE(child<QPushButton>(window, Controls::ChoosePrinter)->text(), QStringLiteral("Imprimante..."));
+        QCOMPARE(child<QPushButton>(window, Controls::Print)->text(), QStringLiteral("Imprimer"));
+        QCOMPARE(child<QPushButton>(window, Controls::Cancel)->text(), QStringLiteral("Annuler"));
         // Controls inside a frame are placed in it: "Imprimer" at 660, 240 twips in the lower frame.
-        QCOMPARE(Child(window, Controls::Print)->parentWidget(), Child(window, Controls::ButtonFrame));
-        QCOMPARE(Child(window, Controls::Print)->pos(), QPoint(qRound(660 * dpi / 1440), qRound(240 * dpi / 1440)));
-        QCOMPARE(Child(window, Controls::PrinterLine)->parentWidget(), Child(window, Controls::OptionsFrame));
-        QVERIFY(Child(window, Controls::Print)->font().bold());
-        QVERIFY(!Child(window, Controls::FontLine)->font().bold());
-        QCOMPARE(Child(window, Controls::FontLine)->font().pointSizeF(), 8.25);
-        QVERIFY(Child(window, Controls::Progress)->isHidden());
+        QCOMPARE(child(window, Controls::Print)->parentWidget(), child(window, Controls::ButtonFrame));
+        QCOMPARE(child(window, Controls::Print)->pos(), QPoint(qRound(660 * dpi / 1440), qRound(240 * dpi / 1440)));
+        QCOMPARE(child(window, Controls::PrinterLine)->parentWidget(), child(window, Controls::OptionsFrame));
+        QVERIFY(child(window, Controls::Print)->font().bold());
+        QVERIFY(!child(window, Controls::FontLine)->font().bold());
+        QCOMPARE(child(window, Controls::FontLine)->font().pointSizeF(), 8.25);
+        QVERIFY(child(window, Controls::Progress)->isHidden());
     }
 
     void onlyItsButtonsCloseIt()
@@ -85,7 +85,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
-        Child<QPushButton>(window, Controls::Cancel)->click();
+        child<QPushButton>(window, Controls::Cancel)->click();
         QVERIFY(!window.isVisible());
         QVERIFY(!desk.handOver.dialogOk);
     }
@@ -95,8 +95,8 @@ private slots:
         Desk desk;
         desk.printer.recorder.setFontName("DejaVu Serif");
         PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
-        Child<QPushButton>(window, Controls::ChooseFont)->click();
-        QCOMPARE(Child<QLabel>(window, Controls::FontLine)->text(), QStringLiteral("Police : Arial"));
+        child<QPushButton>(window, Controls::ChooseFont)->click();
+        QCOMPARE(child<QLabel>(window, Controls::FontLine)->text(), QStringLiteral("Police : Arial"));
     }
 
     void printDisablesTheButtons()
@@ -105,13 +105,13 @@ private slots:
         PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Child<QPushButton>(window, Controls::Print)->click();
+        child<QPushButton>(window, Controls::Print)->click();
         QVERIFY(!window.isVisible());
         QVERIFY(desk.handOver.dialogOk);
         for (QLatin1StringView name : {Controls::Print, Controls::Cancel, Controls::ChoosePrinter, Controls::ChooseFont})
-            QVERIFY2(!Child(window, name)->isEnabled(), name.data());
-        QVERIFY(!Child(window, Controls::Progress)->isHidden());
-        const auto *bar = Child<QProgressBar>(window, Controls::Progress);
+            QVERIFY2(!child(window, name)->isEnabled(), name.data());
+        QVERIFY(!child(window, Controls::Progress)->isHidden());
+        const auto *bar = child<QProgressBar>(window, Controls::Progress);
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(desk.printer.recorder.setUps, 1);
     }
@@ -134,8 +134,8 @@ private slots:
         owner.show();
         QPoint centre;
         QTimer::singleShot(0, [&centre] { centre = QApplication::activeModalWidget()->geometry().center(); });
-        ClickWhenShown(button);
-        PrintTapeList(&owner, desk.printer, desk.tape, desk.clock, desk.handOver);
+        clickWhenShown(button);
+        printTapeList(&owner, desk.printer, desk.tape, desk.clock, desk.handOver);
         QTEST(desk.handOver.dialogOk, "dialogOk");
         QTEST(desk.handOver.printedCount, "printedCount");
         QVERIFY((centre - owner.geometry().center()).manhattanLength() <= 2);

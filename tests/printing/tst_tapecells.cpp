@@ -34,7 +34,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QStringList, cells);
-        const TapeCells result = SplitTapeLine(line);
+        const TapeCells result = splitTapeLine(line);
         QCOMPARE((QStringList{result.cell1, result.cell2, result.cell3, result.cell4, result.cell5}), cells);
     }
 };

@@ -39,7 +39,7 @@ private slots:
     void rows()
     {
         QFETCH(QString, line);
-        QTEST(TapeCsvRow(ListTape({line}), 0), "fields");
+        QTEST(tapeCsvRow(ListTape({line}), 0), "fields");
     }
 
     void quoting_data()
@@ -54,14 +54,14 @@ private slots:
     void quoting()
     {
         QFETCH(QString, text);
-        QTEST(CsvField(text), "field");
+        QTEST(csvField(text), "field");
     }
 
     void fileHasBomHeadingAndCrlf()
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(WriteTapeCsv(ListTape({"#Semaine", "1h00 + 1h00 = 2h00"}), buffer));
+        QVERIFY(writeTapeCsv(ListTape({"#Semaine", "1h00 + 1h00 = 2h00"}), buffer));
         QCOMPARE(buffer.data(), QByteArray("\xEF\xBB\xBF"
                                            "Ligne;Texte;Op\xC3\xA9rande 1;Op\xC3\xA9ration;Op\xC3\xA9rande 2;"
                                            "R\xC3\xA9sultat;Heures d\xC3\xA9" "cimales;Minutes\r\n"
@@ -78,7 +78,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("bande.csv");
         const ListTape tape({"#Semaine 12 ; \"chantier\"", "7h30 + 1h45 = 9h15", "10 / 4 = 2.5", "-1h00 x 3 = -3h00"});
-        QVERIFY(ExportTapeCsv(tape, path));
+        QVERIFY(exportTapeCsv(tape, path));
         QProcess process;
         process.start(python, {"-c", "import csv, json, sys\n"
                                      "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(rows.size(), tape.lineCount() + 1);
         QCOMPARE(rows[0].toArray().at(7).toString(), QStringLiteral("Minutes"));
         for (int i = 0; i < tape.lineCount(); ++i)
-            QCOMPARE(rows[i + 1].toVariant().toStringList(), TapeCsvRow(tape, i));
+            QCOMPARE(rows[i + 1].toVariant().toStringList(), tapeCsvRow(tape, i));
         QCOMPARE(rows[1].toArray().at(1).toString(), QStringLiteral("Semaine 12 ; \"chantier\""));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bande.csv"});
     }
@@ -98,7 +98,7 @@ private slots:
     void unwritableFolderLeavesNothing()
     {
         QTemporaryDir dir;
-        QVERIFY(!ExportTapeCsv(ListTape({"1h00 + 1h00 = 2h00"}), dir.filePath("absent/bande.csv")));
+        QVERIFY(!exportTapeCsv(ListTape({"1h00 + 1h00 = 2h00"}), dir.filePath("absent/bande.csv")));
         QVERIFY(!QFile::exists(dir.filePath("absent/bande.csv")));
     }
 };

@@ -157,9 +157,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QList<TapeLine>>("lines");
-        const QByteArray whole = TapeLog::Start() + TapeLog::ModeChanged(true) + TapeLog::Inserted(0, sum)
-            + TapeLog::Inserted(0, title);
-        const QByteArray last = TapeLog::TextChanged(1, QStringLiteral("2h30 + 1h45 = 4h15 (corrigé)"));
+        const QByteArray whole = TapeLog::start() + TapeLog::modeChanged(true) + TapeLog::inserted(0, sum)
+            + TapeLog::inserted(0, title);
+        const QByteArray last = TapeLog::textChanged(1, QStringLiteral("2h30 + 1h45 = 4h15 (corrigé)"));
         QTest::newRow("whole") << whole << QList<TapeLine>{title, sum};
         QTest::newRow("last record cut short") << whole + last.left(last.size() - 1) << QList<TapeLine>{title, sum};
         QTest::newRow("cut inside a record's header") << whole + last.left(5) << QList<TapeLine>{title, sum};
@@ -168,7 +168,7 @@ private slots:
         flipped[whole.size() + 12] = char(flipped[whole.size() + 12] ^ 0x20);
         QTest::newRow("a byte changed in the last record") << flipped << QList<TapeLine>{title, sum};
         QTest::newRow("a record that does not fit the tape")
-            << whole + TapeLog::Removed(5) + TapeLog::Inserted(0, product) << QList<TapeLine>{title, sum};
+            << whole + TapeLog::removed(5) + TapeLog::inserted(0, product) << QList<TapeLine>{title, sum};
         QTest::newRow("not a session file") << QByteArray("7h30 + 1h45 = 9h15\r\r\n") << QList<TapeLine>{};
         QTest::newRow("empty") << QByteArray() << QList<TapeLine>{};
     }
@@ -176,7 +176,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<TapeLine>, lines);
-        QCOMPARE(TapeLog::Replay(bytes).lines, lines);
+        QCOMPARE(TapeLog::replay(bytes).lines, lines);
     }
 
     // The record of one change costs the same on a long tape: nothing but that change is written.

@@ -20,12 +20,12 @@ public:
     int number()
     {
         bool negative = false;
-        if (peek() == '-' && m_pos + 1 < m_size && IsDigit(m_data[m_pos + 1])) {
+        if (peek() == '-' && m_pos + 1 < m_size && isDigit(m_data[m_pos + 1])) {
             negative = true;
             ++m_pos;
         }
         long long value = 0;
-        while (!atEnd() && IsDigit(peek())) {
+        while (!atEnd() && isDigit(peek())) {
             value = value * 10 + (next() - '0');
             if (value > INT_MAX)
                 value = INT_MAX + 1LL;
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    static bool IsDigit(std::uint8_t byte) { return byte >= '0' && byte <= '9'; }
+    static bool isDigit(std::uint8_t byte) { return byte >= '0' && byte <= '9'; }
 
     const std::uint8_t *m_data;
     std::size_t m_size;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-void EditBuffer::SetText(const QString &text)
+void EditBuffer::setText(const QString &text)
 {
     m_text = text;
     m_selStart = 0;
     m_selLength = 0;
 }
 
-void EditBuffer::SetSelStart(int position)
+void EditBuffer::setSelStart(int position)
 {
     if (position < 0)
         return;
@@ -17,21 +17,21 @@ void EditBuffer::SetSelStart(int position)
     m_selLength = 0;
 }
 
-void EditBuffer::SetSelLength(int selectionLength)
+void EditBuffer::setSelLength(int selectionLength)
 {
     if (selectionLength < 0)
         return;
     m_selLength = std::min(selectionLength, length() - m_selStart);
 }
 
-void EditBuffer::ReplaceSelection(const QString &replacement)
+void EditBuffer::replaceSelection(const QString &replacement)
 {
     m_text.replace(m_selStart, m_selLength, replacement);
     m_selStart += int(replacement.size());
     m_selLength = 0;
 }
 
-QString EditBuffer::SelectedText() const
+QString EditBuffer::selectedText() const
 {
     return m_text.mid(m_selStart, m_selLength);
 }

@@ -1,4 +1,4 @@
-#include "journalpathform.h"
+#include "journalpathrules.h"
 
 #include "fakes.h"
 
@@ -20,7 +20,7 @@ struct ScriptedFileChooser : FileChooser
     }
 };
 
-QStringList Texts(const QList<QPair<QString, QString>> &boxes, const QString &expectedTitle)
+QStringList texts(const QList<QPair<QString, QString>> &boxes, const QString &expectedTitle)
 {
     QStringList texts;
     for (const auto &[title, text] : boxes) {
@@ -35,7 +35,7 @@ QStringList Texts(const QList<QPair<QString, QString>> &boxes, const QString &ex
 
 // Every path goes through a temporary home folder; a leading "~" in a row stands for it, and
 // relative paths are read from it too.
-class TestJournalPathForm : public QObject
+class TestJournalPathRules : public QObject
 {
     Q_OBJECT
 
@@ -78,11 +78,11 @@ private slots:
     void loadProposesTheDefaultPath()
     {
         m_handOver.journalPath = QStringLiteral("/stored/by/an/earlier/run.txt");
-        JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
-        form.load();
+        JournalPathRules rules(m_handOver, m_boxes, m_chooser, m_home.path());
+        rules.load();
         const QString expected = m_home.path() + QStringLiteral("/Dezozodevo-Vexaro/log.txt");
         QCOMPARE(m_handOver.journalPath, expected);
-        QCOMPARE(form.path(), expected);
+        QCOMPARE(rules.path(), expected);
     }
 
     void ok_data()
@@ -146,17 +146,17 @@ private slots:
         for (const QString &folder : folders)
             QVERIFY(QDir(m_home.path()).mkpath(folder));
         m_boxes.answers = answers;
-        JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
-        form.load();
+        JournalPathRules rules(m_handOver, m_boxes, m_chooser, m_home.path());
+        rules.load();
         const QString defaultPath = m_handOver.journalPath;
-        form.setPath(inHome(path));
+        rules.setPath(inHome(path));
 
-        QCOMPARE(form.accept(), accepted);
-        QCOMPARE(Texts(m_boxes.messages, applicationTitle), inHome(messages));
-        QCOMPARE(Texts(m_boxes.questions, applicationTitle), inHome(questions));
+        QCOMPARE(rules.accept(), accepted);
+        QCOMPARE(texts(m_boxes.messages, applicationTitle), inHome(messages));
+        QCOMPARE(texts(m_boxes.questions, applicationTitle), inHome(questions));
         QCOMPARE(m_handOver.dialogOk, accepted);
         QCOMPARE(m_handOver.journalPath, accepted ? inHome(path) : defaultPath);
-        QCOMPARE(form.path(), inHome(path));
+        QCOMPARE(rules.path(), inHome(path));
         if (!createdFolder.isEmpty())
             QVERIFY(QFileInfo(m_home.filePath(createdFolder)).isDir());
         if (createdFolder.isEmpty() && folders.isEmpty())
@@ -166,12 +166,12 @@ private slots:
     void annulerLeavesTheDefaultPath()
     {
         m_handOver.dialogOk = true;
-        JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
-        form.load();
-        form.setPath(QStringLiteral("~/typed but cancelled.txt"));
-        form.cancel();
+        JournalPathRules rules(m_handOver, m_boxes, m_chooser, m_home.path());
+        rules.load();
+        rules.setPath(QStringLiteral("~/typed but cancelled.txt"));
+        rules.cancel();
         QCOMPARE(m_handOver.dialogOk, false);
-        QCOMPARE(m_handOver.journalPath, JournalPathForm::defaultJournalPath(m_home.path()));
+        QCOMPARE(m_handOver.journalPath, JournalPathRules::defaultJournalPath(m_home.path()));
         QVERIFY(m_boxes.messages.isEmpty() && m_boxes.questions.isEmpty());
     }
 
@@ -187,13 +187,13 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, shown);
         m_chooser.answer = chosen;
-        JournalPathForm form(m_handOver, m_boxes, m_chooser, m_home.path());
-        form.load();
-        form.browse();
+        JournalPathRules rules(m_handOver, m_boxes, m_chooser, m_home.path());
+        rules.load();
+        rules.browse();
         QCOMPARE(m_chooser.calls, QStringList{m_home.path() + QStringLiteral("|*.txt")});
-        QCOMPARE(form.path(), inHome(shown));
+        QCOMPARE(rules.path(), inHome(shown));
     }
 };
 
-QTEST_GUILESS_MAIN(TestJournalPathForm)
-#include "tst_journalpathform.moc"
+QTEST_GUILESS_MAIN(TestJournalPathRules)
+#include "tst_journalpathrules.moc"

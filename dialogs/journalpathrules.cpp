@@ -1,4 +1,4 @@
-#include "journalpathform.h"
+#include "journalpathrules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +8,7 @@ namespace {
 constexpr qsizetype minimumPathLength = 8;
 
 // Position of the last folder separator, -1 when the path has none.
-qsizetype LastSeparator(const QString &path)
+qsizetype lastSeparator(const QString &path)
 {
 #ifdef Q_OS_WIN
     return qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
@@ -17,20 +17,20 @@ qsizetype LastSeparator(const QString &path)
 #endif
 }
 
-bool ParentIsFolder(const QString &folder)
+bool parentIsFolder(const QString &folder)
 {
     return QFileInfo(QFileInfo(QDir::cleanPath(folder)).absolutePath()).isDir();
 }
 
 } // namespace
 
-JournalPathForm::JournalPathForm(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser,
+JournalPathRules::JournalPathRules(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser,
                                  const QString &homeFolder)
     : m_handOver(handOver), m_boxes(boxes), m_chooser(chooser), m_homeFolder(homeFolder)
 {
 }
 
-QString JournalPathForm::defaultJournalPath(const QString &homeFolder)
+QString JournalPathRules::defaultJournalPath(const QString &homeFolder)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(homeFolder);
@@ -41,13 +41,13 @@ QString JournalPathForm::defaultJournalPath(const QString &homeFolder)
 }
 
 // The path stored by an earlier run is not proposed: the window always opens on the default.
-void JournalPathForm::load()
+void JournalPathRules::load()
 {
     m_handOver.journalPath = defaultJournalPath(m_homeFolder);
     m_path = m_handOver.journalPath;
 }
 
-void JournalPathForm::browse()
+void JournalPathRules::browse()
 {
 #ifdef Q_OS_WIN
     const QString startFolder = QStringLiteral("C:\\");
@@ -59,7 +59,7 @@ void JournalPathForm::browse()
         m_path = chosen;
 }
 
-bool JournalPathForm::accept()
+bool JournalPathRules::accept()
 {
     if (!validatePath())
         return false;
@@ -68,14 +68,14 @@ bool JournalPathForm::accept()
     return true;
 }
 
-void JournalPathForm::cancel()
+void JournalPathRules::cancel()
 {
     m_handOver.dialogOk = false;
 }
 
 // A path too short to be valid still goes through the folder test, so that the user is offered
 // to create a missing folder even then; "chemin non valide" is shown at most once.
-bool JournalPathForm::validatePath()
+bool JournalPathRules::validatePath()
 {
     const QString &path = m_path;
     bool accepted = true;
@@ -87,14 +87,14 @@ bool JournalPathForm::validatePath()
         return false;
     }
 
-    const qsizetype separator = LastSeparator(path);
+    const qsizetype separator = lastSeparator(path);
     if (separator < 0)
         return refuseAsInvalid(invalidShown);
     const QString folder = separator == 0 ? QStringLiteral("/") : path.left(separator);
     if (QFileInfo::exists(folder))
         return accepted;
     // Creating one level cannot succeed without the folder above it: no point offering it.
-    if (!ParentIsFolder(folder))
+    if (!parentIsFolder(folder))
         return refuseAsInvalid(invalidShown);
     const QString question = QStringLiteral("dossier ") + folder + QStringLiteral(" inexistant ! Le créer ?");
     if (!m_boxes.askYesNo(applicationTitle, question))
@@ -104,7 +104,7 @@ bool JournalPathForm::validatePath()
     return accepted;
 }
 
-bool JournalPathForm::refuseAsInvalid(bool &invalidShown)
+bool JournalPathRules::refuseAsInvalid(bool &invalidShown)
 {
     if (!invalidShown)
         m_boxes.inform(applicationTitle, QStringLiteral("chemin non valide"));

@@ -8,37 +8,37 @@
 
 namespace {
 
-bool IsMinutesSeparator(QChar ch)
+bool isMinutesSeparator(QChar ch)
 {
     return ch == u'h' || ch == u'H';
 }
 
-bool IsHundredthsSeparator(QChar ch)
+bool isHundredthsSeparator(QChar ch)
 {
     return ch == u'.' || ch == u',';
 }
 
 // The unrounded value of a time text without its sign.
-double UnsignedMinutes(const QString &text)
+double unsignedMinutes(const QString &text)
 {
     const auto separator = std::find_if(text.begin(), text.end(), [](QChar ch) {
-        return IsMinutesSeparator(ch) || IsHundredthsSeparator(ch);
+        return isMinutesSeparator(ch) || isHundredthsSeparator(ch);
     });
     if (separator == text.end())
-        return LeadingValue(text) * 60;
+        return leadingValue(text) * 60;
 
     const qsizetype at = separator - text.begin();
     const QString whole = at == 0 ? QStringLiteral("0") : text.left(at);
     QString fraction = text.mid(at + 1, 2);
     if (fraction.size() == 1)
         fraction += u'0'; // a single digit after the separator is a tens digit
-    const double hoursInMinutes = LeadingValue(whole) * 60;
-    if (IsMinutesSeparator(*separator))
-        return LeadingValue(fraction) + hoursInMinutes;
-    return std::floor(LeadingValue(fraction) * 3 / 5) + hoursInMinutes;
+    const double hoursInMinutes = leadingValue(whole) * 60;
+    if (isMinutesSeparator(*separator))
+        return leadingValue(fraction) + hoursInMinutes;
+    return std::floor(leadingValue(fraction) * 3 / 5) + hoursInMinutes;
 }
 
-int SaturatedInt(double value)
+int saturatedInt(double value)
 {
     constexpr double lowest = std::numeric_limits<int>::min();
     constexpr double highest = std::numeric_limits<int>::max();
@@ -47,18 +47,18 @@ int SaturatedInt(double value)
 
 } // namespace
 
-int TimeTextToMinutes(const QString &text)
+int timeTextToMinutes(const QString &text)
 {
     const bool negative = text.startsWith(u'-');
     const QString unsignedText = negative ? text.mid(1) : text;
     if (unsignedText.isEmpty())
         return 0;
     // Halves go to the even neighbour; nearbyint follows the default rounding mode, which is that.
-    const double rounded = std::nearbyint(UnsignedMinutes(unsignedText));
-    return SaturatedInt(negative ? -rounded : rounded);
+    const double rounded = std::nearbyint(unsignedMinutes(unsignedText));
+    return saturatedInt(negative ? -rounded : rounded);
 }
 
-QString MinutesToTimeText(double minutes)
+QString minutesToTimeText(double minutes)
 {
     // A value that is no number of minutes counts as none, as an unreadable time text does.
     double m = std::isfinite(minutes) ? std::floor(minutes) : 0.0;
@@ -68,10 +68,10 @@ QString MinutesToTimeText(double minutes)
     const double rest = std::fmod(m, 60.0);
     const double hours = (m - rest) / 60;
     const QString hoursText = QString::number(hours, 'f', 0);
-    return (negative ? QStringLiteral("-") : QString()) + hoursText + u'h' + PadNumber(qint64(rest), 2);
+    return (negative ? QStringLiteral("-") : QString()) + hoursText + u'h' + padNumber(qint64(rest), 2);
 }
 
-QString PadNumber(qint64 value, int width)
+QString padNumber(qint64 value, int width)
 {
     const QString digits = QString::number(value);
     const int size = std::max(width, 0);
@@ -80,7 +80,7 @@ QString PadNumber(qint64 value, int width)
     return QString(size - digits.size(), u'0') + digits;
 }
 
-QString DateText(const QDate &date)
+QString dateText(const QDate &date)
 {
-    return PadNumber(date.day(), 2) + u'/' + PadNumber(date.month(), 2) + u'/' + PadNumber(date.year(), 4);
+    return padNumber(date.day(), 2) + u'/' + padNumber(date.month(), 2) + u'/' + padNumber(date.year(), 4);
 }

@@ -35,7 +35,7 @@ private slots:
     void leadingValue()
     {
         QFETCH(QString, text);
-        QTEST(LeadingValue(text), "value");
+        QTEST(::leadingValue(text), "value");
     }
 
     void plainDigits_data()
@@ -59,14 +59,37 @@ private slots:
     void plainDigits()
     {
         QFETCH(double, value);
-        QTEST(PlainDigits(value), "text");
+        QTEST(::plainDigits(value), "text");
     }
 
     void blankSigned()
     {
-        QCOMPARE(BlankSignedDigits(9), QStringLiteral(" 9"));
-        QCOMPARE(BlankSignedDigits(0), QStringLiteral(" 0"));
-        QCOMPARE(BlankSignedDigits(-3), QStringLiteral("-3"));
+        QCOMPARE(blankSignedDigits(9), QStringLiteral(" 9"));
+        QCOMPARE(blankSignedDigits(0), QStringLiteral(" 0"));
+        QCOMPARE(blankSignedDigits(-3), QStringLiteral("-3"));
+    }
+
+    void parts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<int>("fractionLength");
+        QTest::newRow("hours and minutes") << "12h30" << "12" << 2;
+        QTest::newRow("no separator") << "45" << "45" << 0;
+        QTest::newRow("separators not counted") << "1h2h3" << "1" << 2;
+        QTest::newRow("decimal point") << "-3.25" << "-3" << 2;
+        QTest::newRow("separator first") << "h5" << "" << 1;
+        QTest::newRow("separator last") << "7h" << "7" << 0;
+        QTest::newRow("upper-case H is no separator") << "7H30" << "7H30" << 0;
+        QTest::newRow("empty") << "" << "" << 0;
+    }
+    void parts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, whole);
+        QTEST(wholePart(text), "whole");
+        QCOMPARE(wholeLength(text), whole.size());
+        QTEST(fractionLength(text), "fractionLength");
     }
 };
 

@@ -1,11 +1,21 @@
 #include "numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-double LeadingValue(const QString &text)
+namespace {
+
+bool isSeparator(QChar ch)
+{
+    return ch == u'h' || ch == u'.';
+}
+
+} // namespace
+
+double leadingValue(const QString &text)
 {
     std::string number;
     bool signAllowed = true;
@@ -32,7 +42,7 @@ double LeadingValue(const QString &text)
     return std::strtod(number.c_str(), nullptr);
 }
 
-QString PlainDigits(double value)
+QString plainDigits(double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
@@ -68,8 +78,26 @@ QString PlainDigits(double value)
     return QString::fromStdString(out);
 }
 
-QString BlankSignedDigits(double value)
+QString blankSignedDigits(double value)
 {
-    const QString digits = PlainDigits(value);
+    const QString digits = plainDigits(value);
     return value < 0 && digits.startsWith(u'-') ? digits : QStringLiteral(" ") + digits;
+}
+
+QString wholePart(const QString &text)
+{
+    return text.left(std::find_if(text.begin(), text.end(), isSeparator) - text.begin());
+}
+
+int wholeLength(const QString &text)
+{
+    return int(wholePart(text).size());
+}
+
+int fractionLength(const QString &text)
+{
+    const qsizetype separator = wholeLength(text);
+    if (separator == text.size())
+        return 0;
+    return int(std::count_if(text.begin() + separator + 1, text.end(), [](QChar ch) { return !isSeparator(ch); }));
 }

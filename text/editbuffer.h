@@ -17,12 +17,12 @@ public:
     int selLength() const { return m_selLength; }
     int length() const { return int(m_text.size()); }
 
-    void SetText(const QString &text);
-    void SetSelStart(int position);
-    void SetSelLength(int length);
+    void setText(const QString &text);
+    void setSelStart(int position);
+    void setSelLength(int length);
     // Replaces the selected characters (or inserts at the caret) and leaves the caret after them.
-    void ReplaceSelection(const QString &replacement);
-    QString SelectedText() const;
+    void replaceSelection(const QString &replacement);
+    QString selectedText() const;
 
     // The whole text is selected (an empty text counts).
     bool wholySelected() const { return m_selLength == length(); }

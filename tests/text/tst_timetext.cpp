@@ -47,7 +47,7 @@ private slots:
     void timeTextToMinutes()
     {
         QFETCH(QString, text);
-        QTEST(TimeTextToMinutes(text), "minutes");
+        QTEST(::timeTextToMinutes(text), "minutes");
     }
 
     void minutesToTimeText_data()
@@ -71,16 +71,16 @@ private slots:
     void minutesToTimeText()
     {
         QFETCH(double, minutes);
-        QTEST(MinutesToTimeText(minutes), "text");
+        QTEST(::minutesToTimeText(minutes), "text");
     }
 
     void everyMinuteComesBack()
     {
         for (int minutes = -100000; minutes <= 100000; ++minutes) {
-            const QString text = MinutesToTimeText(minutes);
-            if (TimeTextToMinutes(text) != minutes)
+            const QString text = ::minutesToTimeText(minutes);
+            if (::timeTextToMinutes(text) != minutes)
                 QFAIL(qPrintable(QStringLiteral("%1 minutes went to %2 and came back as %3")
-                                     .arg(minutes).arg(text).arg(TimeTextToMinutes(text))));
+                                     .arg(minutes).arg(text).arg(::timeTextToMinutes(text))));
         }
     }
 
@@ -95,7 +95,7 @@ private slots:
     void hugeMinutesKeepTheirForm()
     {
         QFETCH(double, minutes);
-        const QString text = MinutesToTimeText(minutes);
+        const QString text = ::minutesToTimeText(minutes);
         QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+h[0-5][0-9]$")).match(text).hasMatch(), qPrintable(text));
     }
 
@@ -115,7 +115,7 @@ private slots:
     {
         QFETCH(qint64, value);
         QFETCH(int, width);
-        QTEST(PadNumber(value, width), "text");
+        QTEST(::padNumber(value, width), "text");
     }
 
     void dateText_data()
@@ -129,7 +129,7 @@ private slots:
     void dateText()
     {
         QFETCH(QDate, date);
-        QTEST(DateText(date), "text");
+        QTEST(::dateText(date), "text");
     }
 };
 

@@ -6,14 +6,14 @@
 
 #include <QString>
 
-// What the journal path window does: proposes the default path, takes a file picked with the file
-// dialog, checks the path (creating its folder when the user agrees) and hands it back through
-// journalPath and dialogOk. It draws nothing: the window shows path() in its path field.
-class JournalPathForm
+// The journal path window's rules: they propose the default path, take a file picked with the file
+// dialog, check the path (creating its folder when the user agrees) and hand it back through
+// journalPath and dialogOk. They draw nothing: the window shows path() in its path field.
+class JournalPathRules
 {
 public:
     // homeFolder holds the default journal folder and is where the file dialog starts.
-    JournalPathForm(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser, const QString &homeFolder);
+    JournalPathRules(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser, const QString &homeFolder);
 
     // The path field's text.
     const QString &path() const { return m_path; }

@@ -10,9 +10,9 @@ private slots:
     void settingTextPutsCaretAtStart()
     {
         EditBuffer buffer(QStringLiteral("abc"));
-        buffer.SetSelStart(2);
-        buffer.SetSelLength(1);
-        buffer.SetText(QStringLiteral("7h30"));
+        buffer.setSelStart(2);
+        buffer.setSelLength(1);
+        buffer.setText(QStringLiteral("7h30"));
         QCOMPARE(buffer.selStart(), 0);
         QCOMPARE(buffer.selLength(), 0);
     }
@@ -35,10 +35,10 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, length);
         EditBuffer buffer(QStringLiteral("7h30"));
-        buffer.SetSelStart(1);
-        buffer.SetSelLength(1);
-        buffer.SetSelStart(start);
-        buffer.SetSelLength(length);
+        buffer.setSelStart(1);
+        buffer.setSelLength(1);
+        buffer.setSelStart(start);
+        buffer.setSelLength(length);
         QTEST(buffer.selStart(), "expectedStart");
         QTEST(buffer.selLength(), "expectedLength");
     }
@@ -46,8 +46,8 @@ private slots:
     void settingCaretEmptiesSelection()
     {
         EditBuffer buffer(QStringLiteral("1234"));
-        buffer.SetSelLength(3);
-        buffer.SetSelStart(1);
+        buffer.setSelLength(3);
+        buffer.setSelStart(1);
         QCOMPARE(buffer.selLength(), 0);
     }
 
@@ -71,11 +71,11 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, replacement);
         EditBuffer buffer(text);
-        buffer.SetSelStart(start);
-        buffer.SetSelLength(length);
-        const QString selected = buffer.SelectedText();
+        buffer.setSelStart(start);
+        buffer.setSelLength(length);
+        const QString selected = buffer.selectedText();
         QCOMPARE(selected, text.mid(start, length));
-        buffer.ReplaceSelection(replacement);
+        buffer.replaceSelection(replacement);
         QTEST(buffer.text(), "expected");
         QTEST(buffer.selStart(), "caret");
         QCOMPARE(buffer.selLength(), 0);
