@@ -2,7 +2,7 @@
 
 #include "mainwindowlayout.h"
 
-QList<ButtonCommand> CalculatorButtonCommands()
+QList<ButtonCommand> calculatorButtonCommands()
 {
     namespace Controls = MainWindowControls;
     QList<ButtonCommand> commands;

@@ -13,4 +13,4 @@ struct ButtonCommand
     Command command;
 };
 
-QList<ButtonCommand> CalculatorButtonCommands();
+QList<ButtonCommand> calculatorButtonCommands();

@@ -6,7 +6,7 @@ namespace {
 
 const QString programName = QStringLiteral("dezozodevo");
 
-QString HelpText()
+QString helpText()
 {
     return QStringLiteral(
         "Utilisation : dezozodevo [option]\n"
@@ -20,7 +20,7 @@ QString HelpText()
 }
 
 // The unknown option as the user typed it, dashes included: the parser keeps only its name.
-QString TypedOption(const QStringList &arguments, const QString &name)
+QString typedOption(const QStringList &arguments, const QString &name)
 {
     for (const QString &argument : arguments.mid(1)) {
         if (argument == QStringLiteral("--"))
@@ -37,14 +37,14 @@ QString TypedOption(const QStringList &arguments, const QString &name)
     return name;
 }
 
-QString Refusal(const QString &what)
+QString refusal(const QString &what)
 {
     return QStringLiteral("%1 : %2\nEssayez « %1 --help » pour la liste des options.\n").arg(programName, what);
 }
 
 } // namespace
 
-CommandLineRequest ParseCommandLine(const QStringList &arguments)
+CommandLineRequest parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -56,13 +56,13 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
 
     if (!parser.unknownOptionNames().isEmpty())
         return {CommandLineRequest::Action::Refuse,
-                Refusal(QStringLiteral("option inconnue « %1 ».")
-                            .arg(TypedOption(arguments, parser.unknownOptionNames().first())))};
+                refusal(QStringLiteral("option inconnue « %1 ».")
+                            .arg(typedOption(arguments, parser.unknownOptionNames().first())))};
     if (!parser.positionalArguments().isEmpty())
         return {CommandLineRequest::Action::Refuse,
-                Refusal(QStringLiteral("argument inattendu « %1 ».").arg(parser.positionalArguments().first()))};
+                refusal(QStringLiteral("argument inattendu « %1 ».").arg(parser.positionalArguments().first()))};
     if (parser.isSet(help))
-        return {CommandLineRequest::Action::ShowHelp, HelpText()};
+        return {CommandLineRequest::Action::ShowHelp, helpText()};
     if (parser.isSet(version))
         return {CommandLineRequest::Action::ShowVersion, QStringLiteral("Dezozodevo Vexaro %1\n").arg(QStringLiteral(VEXARO_VERSION))};
     return {};

@@ -14,4 +14,4 @@ struct CommandLineRequest
 };
 
 // arguments as the program received them, the program's name first.
-CommandLineRequest ParseCommandLine(const QStringList &arguments);
+CommandLineRequest parseCommandLine(const QStringList &arguments);

@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-void SetApplicationIconAfterFirstFrame(QWidget &window, std::function<QIcon()> loadIcon)
+void setApplicationIconAfterFirstFrame(QWidget &window, std::function<QIcon()> loadIcon)
 {
     new FirstFrameWatcher(window, std::move(loadIcon));
 }

@@ -10,4 +10,4 @@ class QWidget;
 // theme icon decodes every size the theme holds (and loads the image format plug-ins) and sends
 // them all to the window manager: about a fifth of the start-up, for a picture nobody looks at
 // before the window is up.
-void SetApplicationIconAfterFirstFrame(QWidget &window, std::function<QIcon()> loadIcon);
+void setApplicationIconAfterFirstFrame(QWidget &window, std::function<QIcon()> loadIcon);

@@ -11,7 +11,7 @@ namespace {
 
 // Keys that only move the caret or the selection, or copy it: the field's own handling of them
 // cannot change the display's text.
-bool MovesCaretOnly(QKeyEvent *event)
+bool movesCaretOnly(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Home:
@@ -98,7 +98,7 @@ void DisplayField::keyPressEvent(QKeyEvent *event)
         m_calculator.displayKeyDown(code);
         unhandled = code != VirtualKey::None;
     }
-    if (unhandled && MovesCaretOnly(event))
+    if (unhandled && movesCaretOnly(event))
         ownCaretMove(event);
     if (stroke.keyPress != CharacterCode::NoCharacter) {
         int character = stroke.keyPress;

@@ -17,7 +17,7 @@ constexpr std::array<int, 3> endSignals{SIGTERM, SIGHUP, SIGINT};
 // [0] is written by the handler, [1] is read by the event loop.
 int requestPipe[2] = {-1, -1};
 
-extern "C" void WriteEndRequest(int)
+extern "C" void writeEndRequest(int)
 {
     const int savedErrno = errno;
     const char byte = 1;
@@ -34,7 +34,7 @@ EndRequests::EndRequests(QObject *parent) : QObject(parent)
     m_notifier = new QSocketNotifier(requestPipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &EndRequests::readRequest);
     struct sigaction action {};
-    action.sa_handler = WriteEndRequest;
+    action.sa_handler = writeEndRequest;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : endSignals)

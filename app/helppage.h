@@ -10,13 +10,13 @@ class HelpPage
 {
 public:
     // The page's path, on the host as beside the program.
-    static QString RelativePath() { return QStringLiteral("viderov-arezev-udirazu/redadozuz.htm"); }
+    static QString relativePath() { return QStringLiteral("viderov-arezev-udirazu/redadozuz.htm"); }
 
     // https://HOST/viderov-arezev-udirazu/redadozuz.htm with a host; without one, the first folder
     // of shippedFolders that holds the page. An empty address when there is none.
-    static QUrl Address(const QString &host, const QStringList &shippedFolders);
+    static QUrl address(const QString &host, const QStringList &shippedFolders);
 
     // The folders where the program's own page may be: beside the program (the build tree) and the
     // installed data folder.
-    static QStringList ShippedFolders(const QString &programFolder);
+    static QStringList shippedFolders(const QString &programFolder);
 };

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-bool KeyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -39,7 +39,7 @@ bool KeypadKeyForwarder::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (!KeyGoesToDisplay(key->key(), key->modifiers(), key->text()))
+    if (!keyGoesToDisplay(key->key(), key->modifiers(), key->text()))
         return false;
     m_display.setFocus(Qt::OtherFocusReason);
     QCoreApplication::sendEvent(&m_display, key);

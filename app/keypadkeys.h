@@ -9,7 +9,7 @@ class QWidget;
 // character (digits, separators, operators, Enter, Esc, Backspace, letters) and the display's
 // editing keys. Space stays with the button, which it presses; Tab, the arrows and keys held with
 // Ctrl or Alt keep moving the focus and running shortcuts.
-bool KeyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 // Watches the keypad's buttons: a key that goes to the display is handed to it as if typed there,
 // and the focus goes back to it, so that nothing typed after Tab reached a button is lost.

@@ -39,14 +39,14 @@ bool displayAvailable()
 }
 
 // --help and --version answer without a display; any other argument is refused.
-int AnswerCommandLine(const CommandLineRequest &request)
+int answerCommandLine(const CommandLineRequest &request)
 {
     const QByteArray text = request.text.toUtf8();
     std::fputs(text.constData(), request.action == CommandLineRequest::Action::Refuse ? stderr : stdout);
     return request.action == CommandLineRequest::Action::Refuse ? 2 : 0;
 }
 
-QStringList Arguments(int argc, char *argv[])
+QStringList arguments(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -58,9 +58,9 @@ QStringList Arguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const CommandLineRequest request = ParseCommandLine(Arguments(argc, argv));
+    const CommandLineRequest request = parseCommandLine(arguments(argc, argv));
     if (request.action != CommandLineRequest::Action::Run)
-        return AnswerCommandLine(request);
+        return answerCommandLine(request);
     if (!displayAvailable()) {
         std::fputs("dezozodevo : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
         return 1;
@@ -108,6 +108,6 @@ int main(int argc, char *argv[])
     window.load();
     lifecycle.recoverTape();
     window.show();
-    SetApplicationIconAfterFirstFrame(window, [] { return QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")); });
+    setApplicationIconAfterFirstFrame(window, [] { return QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")); });
     return application.exec();
 }

@@ -56,7 +56,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     addReportActions();
     m_calculator.setView(*this);
     const TwipScale scale(logicalDpiX());
-    const WindowLayout window = MainWindowLayout::Window();
+    const WindowLayout window = MainWindowLayout::window();
     setMinimumSize(scale.toPixels(ProportionalLayout::minimumWidth - frameWidth),
                    scale.toPixels(ProportionalLayout::minimumHeight - frameHeight));
     resize(scale.toPixels(window.clientTwips.width()), scale.toPixels(window.clientTwips.height()));
@@ -71,9 +71,9 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildControls()
 {
-    m_builder->dressWindow(MainWindowLayout::Window());
+    m_builder->dressWindow(MainWindowLayout::window());
     QList<QRect> design;
-    for (const ControlLayout &row : MainWindowLayout::Controls()) {
+    for (const ControlLayout &row : MainWindowLayout::controls()) {
         QWidget *control = m_builder->build(row, newOwnControl(row));
         if (auto *button = qobject_cast<QPushButton *>(control)) {
             // Clicking a key leaves the keyboard focus on the display; Tab still reaches the key.
@@ -118,7 +118,7 @@ QWidget *MainWindow::newOwnControl(const ControlLayout &row)
 
 void MainWindow::connectControls()
 {
-    for (const ButtonCommand &command : CalculatorButtonCommands()) {
+    for (const ButtonCommand &command : calculatorButtonCommands()) {
         auto *button = qobject_cast<QPushButton *>(m_builder->control(command.button));
         connect(button, &QPushButton::clicked, this, [this, run = command.command] { m_calculator.run(run); });
     }
@@ -192,7 +192,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         return;
     const WindowFrame frame = frameInTwips();
     const QSizeF outer(frame.width, frame.height);
-    const QSizeF allowed = ProportionalLayout::ClampToMinimum(outer);
+    const QSizeF allowed = ProportionalLayout::clampToMinimum(outer);
     if (allowed != outer)
         setOuterSize(allowed);
     layOut();
@@ -232,8 +232,8 @@ void MainWindow::showAbout()
 
 void MainWindow::showHelp()
 {
-    const QUrl page = HelpPage::Address(m_services.startUp.helpHost(),
-                                       HelpPage::ShippedFolders(QCoreApplication::applicationDirPath()));
+    const QUrl page = HelpPage::address(m_services.startUp.helpHost(),
+                                       HelpPage::shippedFolders(QCoreApplication::applicationDirPath()));
     if (page.isValid())
         m_services.opener.open(page);
 }

@@ -1,12 +1,12 @@
 #include "mainwindowlayout.h"
 
-WindowLayout MainWindowLayout::Window()
+WindowLayout MainWindowLayout::window()
 {
     return WindowLayout{QStringLiteral("dezozodevo"), QStringLiteral("Dezozodevo Vexaro 4.1"), QSize(6930, 4230),
                       QColor(192, 192, 192), ControlFont{QStringLiteral("Calibri"), 9, true}};
 }
 
-QList<ControlLayout> MainWindowLayout::Controls()
+QList<ControlLayout> MainWindowLayout::controls()
 {
     using K = ControlKind;
     const QString none;

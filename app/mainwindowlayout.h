@@ -44,6 +44,6 @@ constexpr QLatin1StringView Help{"Command8"};
 class MainWindowLayout
 {
 public:
-    static WindowLayout Window();
-    static QList<ControlLayout> Controls();
+    static WindowLayout window();
+    static QList<ControlLayout> controls();
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-QSizeF ProportionalLayout::ClampToMinimum(const QSizeF &outer)
+QSizeF ProportionalLayout::clampToMinimum(const QSizeF &outer)
 {
     return QSizeF(std::max(outer.width(), minimumWidth), std::max(outer.height(), minimumHeight));
 }

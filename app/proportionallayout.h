@@ -21,7 +21,7 @@ public:
     // which the window enumerates its controls; whole twips, as recorded at load.
     explicit ProportionalLayout(QList<QRect> design) : m_design(std::move(design)) {}
 
-    static QSizeF ClampToMinimum(const QSizeF &outer);
+    static QSizeF clampToMinimum(const QSizeF &outer);
 
     // The geometry of each control, in the design order, for a client area of this size (that of a
     // window already brought to the minimum).

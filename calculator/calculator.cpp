@@ -204,8 +204,7 @@ void Calculator::redo()
 EntryState Calculator::captureEntry() const
 {
     return EntryState{m_operand, m_evaluation.operation(), m_titleAtSelection, m_handOver.printedCount,
-                      m_handOver.durPending, m_handOver.durLabel, m_handOver.durHours, m_handOver.durMinutes,
-                      m_tape.selected()};
+                      m_handOver.duration, m_tape.selected()};
 }
 
 void Calculator::restoreEntry(const EntryState &state)
@@ -214,10 +213,7 @@ void Calculator::restoreEntry(const EntryState &state)
     m_evaluation.restore(state.op);
     m_titleAtSelection = state.titleAtSelection;
     m_handOver.printedCount = state.printedCount;
-    m_handOver.durPending = state.durPending;
-    m_handOver.durLabel = state.durLabel;
-    m_handOver.durHours = state.durHours;
-    m_handOver.durMinutes = state.durMinutes;
+    m_handOver.duration = state.duration;
     m_tape.select(state.selected);
 }
 

@@ -89,9 +89,9 @@ void Calculator::pressEquals()
 
 void Calculator::evaluate()
 {
-    const std::optional<QString> durationLabel =
-        m_handOver.durPending ? std::optional(m_handOver.durLabel) : std::nullopt;
-    const Evaluated evaluated = m_evaluation.evaluate(m_operand, durationLabel);
+    const std::optional<EnteredDuration> &duration = m_handOver.duration;
+    const Evaluated evaluated =
+        m_evaluation.evaluate(m_operand, duration ? std::optional(duration->label) : std::nullopt);
     if (!evaluated.appended.isEmpty())
         appendToOperationLine(evaluated);
     switch (evaluated.end) {
@@ -136,7 +136,7 @@ void Calculator::restartSecondOperand()
 
 void Calculator::forgetDuration()
 {
-    m_handOver.durPending = false;
+    m_handOver.duration.reset();
 }
 
 void Calculator::displayKeyDown(int &keyCode)

@@ -12,10 +12,10 @@
 void Calculator::startTapeLine(const QString &text)
 {
     m_titleAtSelection = true;
-    if (m_handOver.durPending) {
+    if (const std::optional<EnteredDuration> &duration = m_handOver.duration) {
         // The duration just entered gets its own line above the operation.
-        m_tape.appendLine(TapeLine{.text = m_handOver.durLabel, .whole = double(m_handOver.durHours),
-                                   .frac = double(m_handOver.durMinutes), .form = LineForm::Hours});
+        m_tape.appendLine(TapeLine{.text = duration->label, .whole = double(duration->hours),
+                                   .frac = double(duration->minutes), .form = LineForm::Hours});
     }
     m_tape.appendLine(TapeLine{.text = text});
     m_tape.select(m_tape.tapeLast());
@@ -172,9 +172,9 @@ void Calculator::duration()
         return;
     showBeforeAsking();
     m_dialogs.runDurationDialog();
-    if (!m_handOver.durPending)
+    if (!m_handOver.duration)
         return;
-    m_operand.setDigits(plainDigits(m_handOver.durHours), twoDigits(m_handOver.durMinutes));
+    m_operand.setDigits(plainDigits(m_handOver.duration->hours), twoDigits(m_handOver.duration->minutes));
     m_operand.caretToEndOnRefresh();
     refreshDisplay();
     m_operand.settleEntry();

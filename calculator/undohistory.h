@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation.h"
+#include "handover.h"
 #include "operand.h"
 #include "tape.h"
 
@@ -17,10 +18,7 @@ struct EntryState
     PendingOperation op;
     bool titleAtSelection = false;
     int printedCount = 0;
-    bool durPending = false;
-    QString durLabel;
-    int durHours = 0;
-    int durMinutes = 0;
+    std::optional<EnteredDuration> duration;
     int selected = -1;
 };
 

@@ -33,7 +33,7 @@ public:
     DurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
 
     // Builds the duration window, runs it modally over `owner` and destroys it; the results are
-    // then in handOver (dialogOk, and after "Ok" durLabel, durHours, durMinutes, durPending).
+    // then in handOver (dialogOk, and after "Ok" duration).
     static void run(HandOver &handOver, FieldInputController &controller, QWidget *owner);
 
     QString startText() const override;

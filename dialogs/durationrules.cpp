@@ -57,11 +57,9 @@ void DurationRules::accept()
     const int duration = end - start;
     while (end > day)
         end -= day;
-    m_handOver.durLabel = QStringLiteral("[%1=>%2=%3]")
-                              .arg(minutesToTimeText(start), minutesToTimeText(end), minutesToTimeText(duration));
-    m_handOver.durHours = duration / 60;
-    m_handOver.durMinutes = duration - 60 * m_handOver.durHours;
-    m_handOver.durPending = true;
+    m_handOver.duration = EnteredDuration{
+        duration / 60, duration % 60,
+        QStringLiteral("[%1=>%2=%3]").arg(minutesToTimeText(start), minutesToTimeText(end), minutesToTimeText(duration))};
     m_handOver.dialogOk = true;
 }
 

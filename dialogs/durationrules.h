@@ -17,10 +17,10 @@ public:
     void startChanged();
     // The end field changed: a negative end becomes "0h00"; an end beyond a day is used unchanged.
     void endChanged();
-    // Start 22h00, end 6h00: durLabel "[22h00=>6h00=8h00]", durHours 8, durMinutes 0, durPending.
+    // Start 22h00, end 6h00: the duration 8 h 0 min, labelled "[22h00=>6h00=8h00]", waits for the tape.
     // The end shown in the label is brought back into its own day: end 50h00 shows as 2h00.
     void accept();
-    // dialogOk false; the duration values are left as they were.
+    // dialogOk false; the duration handed over before, if any, is left as it was.
     void cancel();
 
 private:

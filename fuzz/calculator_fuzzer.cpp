@@ -74,7 +74,7 @@ public:
         m_view.attach(m_calc);
         m_calc.start();
         m_calc.setShown(true);
-        Check();
+        check();
     }
 
     long long play()
@@ -83,7 +83,7 @@ public:
         while (!m_in.atEnd()) {
             if (Play(m_in.next())) {
                 ++actions;
-                Check();
+                check();
             }
         }
         return actions + m_dialogs.keysTyped();
@@ -91,7 +91,7 @@ public:
 
 private:
     // False when the byte is no action.
-    bool Play(std::uint8_t byte)
+    bool play(std::uint8_t byte)
     {
         if (m_script.play(byte, m_in))
             return true;
@@ -144,7 +144,7 @@ private:
     }
 
     // A key-down; when the calculator leaves it, the display's own handling moves its caret.
-    void KeyDown(int code)
+    void keyDown(int code)
     {
         int left = code;
         m_calc.displayKeyDown(left);
@@ -156,7 +156,7 @@ private:
     {
         const KeyStroke stroke = translateKey(qtKey, modifiers, textOfQtKey(qtKey));
         if (stroke.keyDown != 0)
-            KeyDown(stroke.keyDown);
+            keyDown(stroke.keyDown);
         if (stroke.keyPress != -1) {
             int character = stroke.keyPress;
             m_calc.displayKeyPress(character);
@@ -183,7 +183,7 @@ private:
         m_calc.moveDisplaySelection(caret, 0);
     }
 
-    void Check() const
+    void check() const
     {
         const Operand &o = m_calc.operand();
         const QString joined = o.wholePart().text() + o.separatorPart().text() + o.fractionPart().text();

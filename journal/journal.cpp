@@ -62,17 +62,12 @@ void Journal::toggleByUser(bool ticked)
                    QStringLiteral("La calculette ne peut ouvrir le fichier ") + m_handOver.journalPath);
 }
 
-QString Journal::unload(const QStringList &lines, bool *linesWritten)
+QString Journal::unload()
 {
-    if (linesWritten)
-        *linesWritten = true;
     if (!m_journalOn) {
         m_handOver.journalPath.clear();
         return {};
     }
-    const bool written = lines.isEmpty() || appendLines(lines);
-    if (linesWritten)
-        *linesWritten = written;
     m_journalOn = false;
     m_file.close();
     return m_handOver.journalPath;

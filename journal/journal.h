@@ -29,11 +29,10 @@ public:
     // A click of the user on the box, with the box's new state. Changes made by the program
     // (boxTicked() shown by the window) must not come back here.
     void toggleByUser(bool ticked);
-    // At the close: writes the lines and closes the file while the journal is on, else forgets
-    // the path. Returns the path to remember for the next run, empty when the journal was off.
-    // linesWritten, when given, tells whether the lines reached the file (true when the journal
-    // was off: nothing was to be written).
-    QString unload(const QStringList &lines, bool *linesWritten = nullptr);
+    // At the close, once the tape's lines were appended: closes the file while the journal is on,
+    // else forgets the path. Returns the path to remember for the next run, empty when the
+    // journal was off.
+    QString unload();
 
     bool boxTicked() const { return m_boxTicked; }
     bool journalOn() const override { return m_journalOn; }

@@ -61,7 +61,7 @@ void Lifecycle::end(const WindowFrame &frame)
     m_ended = true;
     // Lines brought back by an undo after a Clear are in the journal already.
     const bool written = m_calculator.journalLines(m_calculator.tape().lines());
-    m_settings.save(frame, m_journal.unload({}));
+    m_settings.save(frame, m_journal.unload());
     // Lines that the journal could not take stay in the session, for the next start to offer.
     if (m_session.recording() && written)
         m_session.finish();

@@ -11,7 +11,7 @@ namespace {
 // would overflow.
 constexpr double largestCoordinate = 10'000'000;
 
-bool OutsideEveryScreen(const QRectF &frame, const QList<QRectF> &screens)
+bool outsideEveryScreen(const QRectF &frame, const QList<QRectF> &screens)
 {
     if (screens.isEmpty())
         return false; // nothing to compare with: keep the stored position
@@ -24,7 +24,7 @@ bool OutsideEveryScreen(const QRectF &frame, const QList<QRectF> &screens)
 
 // A window wider or taller than all the screens together cannot be shown whole, and one of
 // hundreds of thousands of pixels takes seconds and gigabytes to paint.
-bool LargerThanDesktop(const QRectF &frame, const QList<QRectF> &screens)
+bool largerThanDesktop(const QRectF &frame, const QList<QRectF> &screens)
 {
     if (screens.isEmpty())
         return false;
@@ -34,33 +34,33 @@ bool LargerThanDesktop(const QRectF &frame, const QList<QRectF> &screens)
     return frame.width() > desktop.width() || frame.height() > desktop.height();
 }
 
-double Area(const QRectF &rect)
+double area(const QRectF &rect)
 {
     return rect.isValid() ? rect.width() * rect.height() : 0;
 }
 
-double DistanceBetween(const QRectF &a, const QRectF &b)
+double distanceBetween(const QRectF &a, const QRectF &b)
 {
     const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
     const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
     return std::hypot(dx, dy);
 }
 
-const QRectF &NearestScreen(const QRectF &frame, const QList<QRectF> &screens)
+const QRectF &nearestScreen(const QRectF &frame, const QList<QRectF> &screens)
 {
     const auto closer = [&frame](const QRectF &a, const QRectF &b) {
-        const double shareA = Area(a.intersected(frame));
-        const double shareB = Area(b.intersected(frame));
+        const double shareA = area(a.intersected(frame));
+        const double shareB = area(b.intersected(frame));
         if (shareA != shareB)
             return shareA > shareB;
-        return DistanceBetween(a, frame) < DistanceBetween(b, frame);
+        return distanceBetween(a, frame) < distanceBetween(b, frame);
     };
     return *std::min_element(screens.begin(), screens.end(), closer);
 }
 
 } // namespace
 
-QRectF FitOnOneScreen(const QRectF &frame, const QList<QRectF> &screens)
+QRectF fitOnOneScreen(const QRectF &frame, const QList<QRectF> &screens)
 {
     for (const QRectF &screen : screens) {
         if (screen.contains(frame))
@@ -68,7 +68,7 @@ QRectF FitOnOneScreen(const QRectF &frame, const QList<QRectF> &screens)
     }
     if (screens.isEmpty())
         return frame;
-    const QRectF &screen = NearestScreen(frame, screens);
+    const QRectF &screen = nearestScreen(frame, screens);
     const double width = std::min(frame.width(), screen.width());
     const double height = std::min(frame.height(), screen.height());
     const double left = std::clamp(frame.left(), screen.left(), screen.right() - width);
@@ -76,7 +76,7 @@ QRectF FitOnOneScreen(const QRectF &frame, const QList<QRectF> &screens)
     return QRectF(left, top, width, height);
 }
 
-std::optional<double> StartUpSettings::ReadNumber(const QString &text)
+std::optional<double> StartUpSettings::readNumber(const QString &text)
 {
     const QString trimmed = text.trimmed();
     bool ok = false;
@@ -93,7 +93,7 @@ std::optional<double> StartUpSettings::number(const QString &key) const
     const std::optional<QString> text = m_store.readText(key);
     if (!text)
         return std::nullopt;
-    return ReadNumber(*text);
+    return readNumber(*text);
 }
 
 StartUpSettings::Placement StartUpSettings::restoredPlacement(const WindowFrame &loaded,
@@ -111,17 +111,17 @@ StartUpSettings::Placement StartUpSettings::restoredPlacement(const WindowFrame 
 
     const bool positionStored = top || left;
     const QRectF area(frame.left, frame.top, frame.width, frame.height);
-    if (frame.top < 0 || frame.left < 0 || (positionStored && OutsideEveryScreen(area, screens))
-        || LargerThanDesktop(area, screens)) {
-        const QRectF fitted = FitOnOneScreen(QRectF(0, 0, referenceWidth, referenceHeight), screens);
+    if (frame.top < 0 || frame.left < 0 || (positionStored && outsideEveryScreen(area, screens))
+        || largerThanDesktop(area, screens)) {
+        const QRectF fitted = fitOnOneScreen(QRectF(0, 0, referenceWidth, referenceHeight), screens);
         return Placement{fitted.size(), fitted.topLeft()};
     }
     if (!positionStored) {
         // The system places the window: only its size can be made to fit, on the first screen.
-        const QRectF fitted = FitOnOneScreen(QRectF(screens.value(0).topLeft(), area.size()), screens.mid(0, 1));
+        const QRectF fitted = fitOnOneScreen(QRectF(screens.value(0).topLeft(), area.size()), screens.mid(0, 1));
         return Placement{fitted.size(), std::nullopt};
     }
-    const QRectF fitted = FitOnOneScreen(area, screens);
+    const QRectF fitted = fitOnOneScreen(area, screens);
     return Placement{fitted.size(), fitted.topLeft()};
 }
 

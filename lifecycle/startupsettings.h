@@ -24,7 +24,7 @@ struct WindowFrame
 // The frame moved, and shrunk if it is larger, to stand whole on the screen that holds the most
 // of it, or the nearest one when it is on none; unchanged when it already stands whole on one
 // screen or when there is no screen.
-QRectF FitOnOneScreen(const QRectF &frame, const QList<QRectF> &screens);
+QRectF fitOnOneScreen(const QRectF &frame, const QList<QRectF> &screens);
 
 class StartUpSettings
 {
@@ -58,7 +58,7 @@ public:
 
     // A stored number: "7050", " 7050 " and the French "7050,5" are read; anything else, and
     // values too large for any screen, are not.
-    static std::optional<double> ReadNumber(const QString &text);
+    static std::optional<double> readNumber(const QString &text);
 
 private:
     std::optional<double> number(const QString &key) const;

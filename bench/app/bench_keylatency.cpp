@@ -13,11 +13,11 @@
 
 namespace {
 
-void KeyReachesTheDisplay(benchmark::State &state)
+void keyReachesTheDisplay(benchmark::State &state)
 {
     Rig rig;
     Calculator &calculator = rig.window.calculator();
-    FillTape(calculator, state.range(0));
+    fillTape(calculator, state.range(0));
     auto *display = rig.window.findChild<QLineEdit *>(MainWindowControls::Display);
     QTest::keyClicks(display, QStringLiteral("7h35"));
     QCoreApplication::processEvents();
@@ -34,16 +34,16 @@ void KeyReachesTheDisplay(benchmark::State &state)
         state.SkipWithError("the window did not take the keys");
     state.counters["tape lines"] = double(calculator.tapeLineCount());
 }
-BENCHMARK(KeyReachesTheDisplay)->Arg(0)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keyReachesTheDisplay)->Arg(0)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 // "+" starts a tape line (inserted, selected and scrolled into view), Esc removes it again: the
 // cost of a line coming and going, with the repaints. From 100 lines on the list scrolls each time;
 // 100 and 32,000 lines should cost the same.
-void TapeLineComesAndGoes(benchmark::State &state)
+void tapeLineComesAndGoes(benchmark::State &state)
 {
     Rig rig;
     Calculator &calculator = rig.window.calculator();
-    FillTape(calculator, state.range(0));
+    fillTape(calculator, state.range(0));
     auto *display = rig.window.findChild<QLineEdit *>(MainWindowControls::Display);
     QTest::keyClicks(display, QStringLiteral("7h35"));
     for (auto _ : state) {
@@ -55,15 +55,15 @@ void TapeLineComesAndGoes(benchmark::State &state)
     if (calculator.tapeLineCount() != state.range(0))
         state.SkipWithError("the tape did not come back to its length");
 }
-BENCHMARK(TapeLineComesAndGoes)->Arg(0)->Arg(100)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tapeLineComesAndGoes)->Arg(0)->Arg(100)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 // A click on a tape line (the calculator recalls it into the display), alternating between the last
 // two lines; 10 and 32,000 lines should cost the same.
-void TapeLineClicked(benchmark::State &state)
+void tapeLineClicked(benchmark::State &state)
 {
     Rig rig;
     Calculator &calculator = rig.window.calculator();
-    FillTape(calculator, state.range(0));
+    fillTape(calculator, state.range(0));
     auto *tape = rig.window.findChild<TapeView *>();
     const int last = calculator.tapeLineCount() - 1;
     tape->scrollToBottom();
@@ -79,7 +79,7 @@ void TapeLineClicked(benchmark::State &state)
     if (tape->currentIndex().row() != last - (next ^ 1))
         state.SkipWithError("the clicks did not reach the tape");
 }
-BENCHMARK(TapeLineClicked)->Arg(10)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tapeLineClicked)->Arg(10)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

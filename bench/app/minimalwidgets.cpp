@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    BuildMinimalWindow(window);
+    buildMinimalWindow(window);
     window.show();
     return application.exec();
 }

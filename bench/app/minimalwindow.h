@@ -9,7 +9,7 @@
 #include <QWidget>
 
 // Fills `window` with the controls and returns its list.
-inline QListWidget *BuildMinimalWindow(QWidget &window)
+inline QListWidget *buildMinimalWindow(QWidget &window)
 {
     window.setWindowTitle(QStringLiteral("Minimal"));
     auto *grid = new QGridLayout(&window);

@@ -19,7 +19,7 @@
 
 namespace {
 
-long ResidentKiB(pid_t pid)
+long residentKiB(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -31,7 +31,7 @@ long ResidentKiB(pid_t pid)
 }
 
 // Waits for a top-level window of a client to be mapped; false after the timeout.
-bool WaitForMap(Display *display, int timeoutMs)
+bool waitForMap(Display *display, int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
@@ -71,11 +71,11 @@ int main(int argc, char *argv[])
         std::perror("startwatch: exec");
         _exit(127);
     }
-    const bool mapped = WaitForMap(display, 20000);
+    const bool mapped = waitForMap(display, 20000);
     const auto end = std::chrono::steady_clock::now();
-    const long atMap = ResidentKiB(child);
+    const long atMap = residentKiB(child);
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const long settled = ResidentKiB(child);
+    const long settled = residentKiB(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);

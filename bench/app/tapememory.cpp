@@ -18,7 +18,7 @@
 
 namespace {
 
-long ResidentKiB()
+long residentKiB()
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -30,18 +30,18 @@ long ResidentKiB()
 }
 
 // Lets the window paint what it shows, then hands freed memory back to the system.
-long SettledResidentKiB()
+long settledResidentKiB()
 {
     QTest::qWait(200);
     malloc_trim(0);
-    return ResidentKiB();
+    return residentKiB();
 }
 
-int MeasureCalculator(int lines)
+int measureCalculator(int lines)
 {
     Rig rig;
-    FillTape(rig.window.calculator(), lines);
-    const long kib = SettledResidentKiB();
+    fillTape(rig.window.calculator(), lines);
+    const long kib = settledResidentKiB();
     std::printf("%ld %d\n", kib, rig.window.calculator().tapeLineCount());
     if (lines > 0)
         std::fprintf(stderr, "line text: \"%s\"\n", qPrintable(rig.window.calculator().tapeLine(0)));
@@ -51,10 +51,10 @@ int MeasureCalculator(int lines)
 // The tape's line for "1h00 + 1h00 =" as the calculator writes it.
 const QString CalculatorLine = QStringLiteral("1h00 + 1h00 = 2h00");
 
-int MeasureMinimal(int lines)
+int measureMinimal(int lines)
 {
     QWidget window;
-    QListWidget *list = BuildMinimalWindow(window);
+    QListWidget *list = buildMinimalWindow(window);
     // Each line its own string, as the calculator's are.
     for (int line = 0; line < lines; ++line)
         list->addItem(QString(CalculatorLine.constData(), CalculatorLine.size()));
@@ -63,7 +63,7 @@ int MeasureMinimal(int lines)
         qWarning("the window was not exposed");
     if (lines > 0)
         list->scrollToBottom();
-    const long kib = SettledResidentKiB();
+    const long kib = settledResidentKiB();
     std::printf("%ld %d\n", kib, list->count());
     return 0;
 }
@@ -79,5 +79,5 @@ int main(int argc, char *argv[])
     }
     const int lines = std::atoi(argv[2]);
     QApplication application(argc, argv);
-    return kind == "calculator" ? MeasureCalculator(lines) : MeasureMinimal(lines);
+    return kind == "calculator" ? measureCalculator(lines) : measureMinimal(lines);
 }

@@ -65,7 +65,7 @@ struct Rig
 };
 
 // Fills the tape with lines "1h00 + 1h00 = 2h00" through the calculator, as if typed.
-inline void FillTape(Calculator &calculator, int64_t lines)
+inline void fillTape(Calculator &calculator, int64_t lines)
 {
     for (int64_t line = 0; line < lines; ++line) {
         for (const Command command : {Command::Digit1, Command::Plus, Command::Digit1, Command::Equals})

@@ -18,18 +18,18 @@ struct Bench : QuietCalculator
     {
         calc.start();
         calc.setShown(true);
-        AddLines(lines);
+        addLines(lines);
     }
 
     // Each line is 7h + 1 = 8h.
-    void AddLines(int lines)
+    void addLines(int lines)
     {
         for (int i = 0; i < lines; ++i)
-            Play("7h+1=");
+            play("7h+1=");
     }
 
     // Plays a calculator script.
-    void Play(const char *script)
+    void play(const char *script)
     {
         ByteReader in(reinterpret_cast<const std::uint8_t *>(script), std::strlen(script));
         CalculatorScript player(calc, [this](int key) { calc.displayKeyDown(key); });
@@ -38,7 +38,7 @@ struct Bench : QuietCalculator
     }
 
     // 7h35, typed in the loop that is measured.
-    void Type735()
+    void type735()
     {
         for (const Command command : {Command::Digit7, Command::Separator, Command::Digit3, Command::Digit5})
             calc.run(command);
@@ -49,7 +49,7 @@ struct Bench : QuietCalculator
 void BM_Digit(benchmark::State &state)
 {
     Bench b(int(state.range(0)));
-    b.Play("7h35");
+    b.play("7h35");
     for (auto _ : state)
         b.calc.run(Command::Digit5);
 }
@@ -59,7 +59,7 @@ BENCHMARK(BM_Digit)->Arg(0)->Arg(longTape);
 void BM_SeparatorAndBackspace(benchmark::State &state)
 {
     Bench b(int(state.range(0)));
-    b.Play("7");
+    b.play("7");
     for (auto _ : state) {
         b.calc.run(Command::Separator);
         b.calc.run(Command::EraseDigit);
@@ -72,7 +72,7 @@ void BM_OperatorAndEsc(benchmark::State &state)
 {
     Bench b(int(state.range(0)));
     for (auto _ : state) {
-        b.Type735();
+        b.type735();
         b.calc.run(Command::Plus);
         b.calc.run(Command::Esc);
     }
@@ -90,7 +90,7 @@ void BM_Equals(benchmark::State &state)
             while (b.calc.tapeLineCount() > lines)
                 b.calc.doubleClickTapeLine(b.calc.tapeLineCount() - 1);
         }
-        b.Play("7+1");
+        b.play("7+1");
         state.ResumeTiming();
         b.calc.run(Command::Equals);
     }
@@ -126,7 +126,7 @@ void BM_DeleteFirstLineOfLongTape(benchmark::State &state)
     for (auto _ : state) {
         b.calc.doubleClickTapeLine(0);
         state.PauseTiming();
-        b.AddLines(1);
+        b.addLines(1);
         state.ResumeTiming();
     }
 }
@@ -137,7 +137,7 @@ void BM_ClearLongTape(benchmark::State &state)
     Bench b(0);
     for (auto _ : state) {
         state.PauseTiming();
-        b.AddLines(longTape);
+        b.addLines(longTape);
         state.ResumeTiming();
         b.calc.run(Command::Clear);
     }

@@ -21,32 +21,32 @@ namespace Controls = MainWindowControls;
 enum class CopyFrom { Display, DisplayInDecimalHours, FirstTapeLine };
 
 // Types characters into a widget, "=" and the operators included.
-void Type(QWidget *widget, const QString &keys)
+void type(QWidget *widget, const QString &keys)
 {
     for (QChar c : keys)
         QTest::keyClick(widget, c.toLatin1());
 }
 
-void Chord(QWidget *widget, Qt::Key key)
+void chord(QWidget *widget, Qt::Key key)
 {
     QTest::keyClick(widget, key, Qt::ControlModifier);
 }
 
-QTableView *TapeList(WindowFixture &f)
+QTableView *tapeList(WindowFixture &f)
 {
     return f.control<QTableView>(Controls::Tape);
 }
 
-QStringList TapeLines(WindowFixture &f)
+QStringList tapeLines(WindowFixture &f)
 {
-    const QAbstractItemModel *model = TapeList(f)->model();
+    const QAbstractItemModel *model = tapeList(f)->model();
     QStringList lines;
     for (int row = 0; row < model->rowCount(); ++row)
         lines.append(model->data(model->index(row, 0)).toString());
     return lines;
 }
 
-QAction *DisplayAction(WindowFixture &f, const QString &text)
+QAction *displayAction(WindowFixture &f, const QString &text)
 {
     for (QAction *action : f.display()->actions()) {
         if (action->text() == text)
@@ -55,12 +55,12 @@ QAction *DisplayAction(WindowFixture &f, const QString &text)
     return nullptr;
 }
 
-QString ClipboardText()
+QString clipboardText()
 {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
-void SetClipboardText(const QString &text)
+void setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
@@ -80,7 +80,7 @@ private slots:
         m_config = std::make_unique<QTemporaryDir>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
         // Something a failed copy would leave in place.
-        SetClipboardText(QStringLiteral("avant"));
+        setClipboardText(QStringLiteral("avant"));
     }
 
     void copyPutsTheValueOnTheClipboard_data()
@@ -100,44 +100,44 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(CopyFrom, from);
         WindowFixture f;
-        Type(f.display(), keys);
+        type(f.display(), keys);
         switch (from) {
         case CopyFrom::Display:
-            Chord(f.display(), Qt::Key_C);
+            chord(f.display(), Qt::Key_C);
             break;
         case CopyFrom::DisplayInDecimalHours: {
-            QAction *copy = DisplayAction(f, QStringLiteral("Copier en heures décimales"));
+            QAction *copy = displayAction(f, QStringLiteral("Copier en heures décimales"));
             QVERIFY(copy);
             copy->trigger();
             break;
         }
         case CopyFrom::FirstTapeLine: {
-            QTableView *tape = TapeList(f);
+            QTableView *tape = tapeList(f);
             QTest::mouseClick(tape->viewport(), Qt::LeftButton, {},
                               tape->visualRect(tape->model()->index(0, 0)).center());
             tape->setFocus();
-            Chord(tape, Qt::Key_C);
+            chord(tape, Qt::Key_C);
             break;
         }
         }
-        QTEST(ClipboardText(), "copied");
+        QTEST(clipboardText(), "copied");
     }
 
     void pastedColumnIsAddedUpAndUndone()
     {
         WindowFixture f;
-        SetClipboardText(QStringLiteral("7:30\n8h15\n"));
-        Chord(f.display(), Qt::Key_V);
-        QCOMPARE(TapeLines(f), QStringList{QStringLiteral("7h30 + 8h15 = 15h45")});
+        setClipboardText(QStringLiteral("7:30\n8h15\n"));
+        chord(f.display(), Qt::Key_V);
+        QCOMPARE(tapeLines(f), QStringList{QStringLiteral("7h30 + 8h15 = 15h45")});
         QCOMPARE(f.display()->text(), QStringLiteral("15h45"));
         QVERIFY(f.boxes.messages.isEmpty());
 
-        Chord(f.display(), Qt::Key_Z);
-        QCOMPARE(TapeLines(f), QStringList{});
+        chord(f.display(), Qt::Key_Z);
+        QCOMPARE(tapeLines(f), QStringList{});
         QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
 
-        Chord(f.display(), Qt::Key_Y);
-        QCOMPARE(TapeLines(f), QStringList{QStringLiteral("7h30 + 8h15 = 15h45")});
+        chord(f.display(), Qt::Key_Y);
+        QCOMPARE(tapeLines(f), QStringList{QStringLiteral("7h30 + 8h15 = 15h45")});
     }
 
     void unreadableClipboardIsRefused_data()
@@ -158,18 +158,18 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, message);
         WindowFixture f;
-        Type(f.display(), QStringLiteral("1h00+2h00=5"));
-        const QStringList tape = TapeLines(f);
+        type(f.display(), QStringLiteral("1h00+2h00=5"));
+        const QStringList tape = tapeLines(f);
         const QString display = f.display()->text();
-        SetClipboardText(clipboard);
+        setClipboardText(clipboard);
 
-        Chord(f.display(), Qt::Key_V);
+        chord(f.display(), Qt::Key_V);
         QCOMPARE(f.boxes.messages.size(), 1);
         QCOMPARE(f.boxes.messages[0].first, applicationTitle);
         QCOMPARE(f.boxes.messages[0].second, message);
-        QCOMPARE(TapeLines(f), tape);
+        QCOMPARE(tapeLines(f), tape);
         QCOMPARE(f.display()->text(), display);
-        QCOMPARE(ClipboardText(), clipboard);
+        QCOMPARE(clipboardText(), clipboard);
     }
 
 private:

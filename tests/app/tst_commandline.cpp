@@ -31,7 +31,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, textPart);
-        const CommandLineRequest request = ParseCommandLine(QStringList{"dezozodevo"} + arguments);
+        const CommandLineRequest request = parseCommandLine(QStringList{"dezozodevo"} + arguments);
         QTEST(int(request.action), "action");
         QVERIFY2(request.text.contains(textPart), qPrintable(request.text));
     }

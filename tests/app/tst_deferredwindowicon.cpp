@@ -20,7 +20,7 @@ void TestDeferredWindowIcon::iconIsLoadedOnceAfterTheFirstFrame()
     int loads = 0;
     QWidget window;
     window.resize(200, 100);
-    SetApplicationIconAfterFirstFrame(window, [&] {
+    setApplicationIconAfterFirstFrame(window, [&] {
         ++loads;
         return QIcon(picture);
     });

@@ -12,13 +12,13 @@ class TestHelpPage : public QObject
 private slots:
     void theHostGivesTheWebPage()
     {
-        QCOMPARE(HelpPage::Address(QStringLiteral("aide.example.org"), {}),
+        QCOMPARE(HelpPage::address(QStringLiteral("aide.example.org"), {}),
                  QUrl(QStringLiteral("https://aide.example.org/viderov-arezev-udirazu/redadozuz.htm")));
     }
 
     void anUnusableHostGivesNoPage()
     {
-        QVERIFY(HelpPage::Address(QStringLiteral("two words"), {}).isEmpty());
+        QVERIFY(HelpPage::address(QStringLiteral("two words"), {}).isEmpty());
     }
 
     void withoutHostTheShippedPageIsFound()
@@ -26,18 +26,18 @@ private slots:
         QTemporaryDir program;
         QTemporaryDir installed;
         QVERIFY(QDir(installed.path()).mkpath(QStringLiteral("viderov-arezev-udirazu")));
-        const QString page = installed.filePath(HelpPage::RelativePath());
+        const QString page = installed.filePath(HelpPage::relativePath());
         QFile file(page);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
 
-        QCOMPARE(HelpPage::Address(QString(), {program.path(), installed.path()}), QUrl::fromLocalFile(page));
-        QVERIFY(HelpPage::Address(QString(), {program.path()}).isEmpty());
+        QCOMPARE(HelpPage::address(QString(), {program.path(), installed.path()}), QUrl::fromLocalFile(page));
+        QVERIFY(HelpPage::address(QString(), {program.path()}).isEmpty());
     }
 
     void theInstalledFolderIsBesideTheProgramsFolder()
     {
-        const QStringList folders = HelpPage::ShippedFolders(QStringLiteral("/usr/bin"));
+        const QStringList folders = HelpPage::shippedFolders(QStringLiteral("/usr/bin"));
         QCOMPARE(folders.size(), 2);
         QCOMPARE(QDir::cleanPath(folders[1]), QStringLiteral("/usr/share/dezozodevo"));
     }

@@ -34,7 +34,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
-        QTEST(KeyGoesToDisplay(key, Qt::KeyboardModifiers(modifiers), text), "goes");
+        QTEST(keyGoesToDisplay(key, Qt::KeyboardModifiers(modifiers), text), "goes");
     }
 };
 

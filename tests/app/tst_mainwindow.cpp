@@ -26,7 +26,7 @@ namespace Controls = MainWindowControls;
 // Types a key sequence into a widget: plain characters as themselves, "\n" Enter, "\x1b" Esc,
 // and named keys in angle brackets: <L> <R> <U> <Dn> left, right, up, down, <I> Insert,
 // <Del> Delete, <B> Backspace, <Home>, <End>.
-void Type(QWidget *widget, const QString &keys)
+void type(QWidget *widget, const QString &keys)
 {
     static const QHash<QString, Qt::Key> named{
         {"L", Qt::Key_Left}, {"R", Qt::Key_Right}, {"U", Qt::Key_Up}, {"Dn", Qt::Key_Down},
@@ -49,7 +49,7 @@ void Type(QWidget *widget, const QString &keys)
 }
 
 // The display's selection as the field shows it: (start, length), the caret when nothing is selected.
-QPair<int, int> Selection(const QLineEdit *field)
+QPair<int, int> selection(const QLineEdit *field)
 {
     if (field->hasSelectedText())
         return {field->selectionStart(), int(field->selectedText().size())};
@@ -58,7 +58,7 @@ QPair<int, int> Selection(const QLineEdit *field)
 
 // A point of the field where a click puts the caret at `position` (the middle of the span of
 // points that give that caret position).
-QPoint CaretPoint(QLineEdit *field, int position)
+QPoint caretPoint(QLineEdit *field, int position)
 {
     const int y = field->height() / 2;
     int first = -1;
@@ -75,25 +75,25 @@ QPoint CaretPoint(QLineEdit *field, int position)
     return QPoint((first + last) / 2, y);
 }
 
-void SwitchToDecimal(WindowFixture &f)
+void switchToDecimal(WindowFixture &f)
 {
     QTest::mouseClick(f.control<QRadioButton>(Controls::DecimalMode), Qt::LeftButton);
 }
 
-QString LineOnTape(WindowFixture &f, int row)
+QString lineOnTape(WindowFixture &f, int row)
 {
     const QAbstractItemModel *model = f.control<QAbstractItemView>(Controls::Tape)->model();
     return model->data(model->index(row, 0)).toString();
 }
 
-int TapeRows(WindowFixture &f)
+int tapeRows(WindowFixture &f)
 {
     return f.control<QAbstractItemView>(Controls::Tape)->model()->rowCount();
 }
 
 // Sizes the tape so that it shows some whole rows and half of one more, and scrolls it so that
 // this half row is `row`. Returns a point in the visible half of the row.
-QPoint ShowHalfOfRow(QTableView *tape, int row)
+QPoint showHalfOfRow(QTableView *tape, int row)
 {
     const int rowHeight = tape->rowHeight(0);
     const int wholeRows = 6;
@@ -108,7 +108,7 @@ QPoint ShowHalfOfRow(QTableView *tape, int row)
 }
 
 // A double click as the desktop delivers it: press, release, double click, release.
-void DoubleClick(QWidget *widget, const QPoint &at)
+void doubleClick(QWidget *widget, const QPoint &at)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
@@ -116,7 +116,7 @@ void DoubleClick(QWidget *widget, const QPoint &at)
 }
 
 
-QString SettingsFile(const QTemporaryDir &folder)
+QString settingsFile(const QTemporaryDir &folder)
 {
     return folder.filePath(QStringLiteral("Vexcalc.conf"));
 }
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(frame.width, 7050.0);
         QCOMPARE(frame.height, 4635.0);
         QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
-        QCOMPARE(Selection(f.display()), qMakePair(0, 1));
+        QCOMPARE(selection(f.display()), qMakePair(0, 1));
         QCOMPARE(f.control<QLineEdit>(Controls::SignField)->text(), QStringLiteral(" +"));
         QCOMPARE(f.control<QLabel>(Controls::DecimalHours)->text(), QStringLiteral("0.00"));
         QVERIFY(f.control<QRadioButton>(Controls::HoursMode)->isChecked());
@@ -158,7 +158,7 @@ private slots:
     {
         WindowFixture f;
         const TwipScale scale(f.window.logicalDpiX());
-        for (const ControlLayout &row : MainWindowLayout::Controls()) {
+        for (const ControlLayout &row : MainWindowLayout::controls()) {
             QWidget *control = f.window.findChild<QWidget *>(row.name);
             QVERIFY2(control, qPrintable(row.name));
             QCOMPARE(control->geometry(), scale.toPixels(QRectF(row.twips)));
@@ -186,18 +186,18 @@ private slots:
     {
         WindowFixture f;
         QFETCH(QString, keys);
-        Type(f.display(), keys);
+        type(f.display(), keys);
         QTEST(f.display()->text(), "display");
         QTEST(f.control<QLabel>(Controls::DecimalHours)->text(), "label");
-        QTEST(LineOnTape(f, TapeRows(f) - 1), "tape");
+        QTEST(lineOnTape(f, tapeRows(f) - 1), "tape");
     }
 
     void escapeDropsThePendingLine()
     {
         WindowFixture f;
-        Type(f.display(), QStringLiteral("7h30+1h45\x1b"));
+        type(f.display(), QStringLiteral("7h30+1h45\x1b"));
         QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
-        QCOMPARE(TapeRows(f), 0);
+        QCOMPARE(tapeRows(f), 0);
     }
 
     void keysMoveTheSelection_data()
@@ -235,10 +235,10 @@ private slots:
         QFETCH(int, selStart);
         QFETCH(int, selLength);
         if (decimal)
-            SwitchToDecimal(f);
-        Type(f.display(), keys);
+            switchToDecimal(f);
+        type(f.display(), keys);
         QTEST(f.display()->text(), "display");
-        QCOMPARE(Selection(f.display()), qMakePair(selStart, selLength));
+        QCOMPARE(selection(f.display()), qMakePair(selStart, selLength));
     }
 
     void clicksSelectADigit_data()
@@ -261,17 +261,17 @@ private slots:
         QFETCH(int, clickAt);
         QFETCH(int, selStart);
         QFETCH(int, selLength);
-        Type(f.display(), keys);
-        QTest::mouseClick(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), clickAt));
-        QCOMPARE(Selection(f.display()), qMakePair(selStart, selLength));
+        type(f.display(), keys);
+        QTest::mouseClick(f.display(), Qt::LeftButton, {}, caretPoint(f.display(), clickAt));
+        QCOMPARE(selection(f.display()), qMakePair(selStart, selLength));
     }
 
     void clickedDigitIsOverwritten()
     {
         WindowFixture f;
-        Type(f.display(), QStringLiteral("17h35"));
-        QTest::mouseClick(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), 1));
-        Type(f.display(), QStringLiteral("2"));
+        type(f.display(), QStringLiteral("17h35"));
+        QTest::mouseClick(f.display(), Qt::LeftButton, {}, caretPoint(f.display(), 1));
+        type(f.display(), QStringLiteral("2"));
         QCOMPARE(f.display()->text(), QStringLiteral("12h35"));
     }
 
@@ -296,13 +296,13 @@ private slots:
         QFETCH(QString, thenType);
         QFETCH(int, selStart);
         QFETCH(int, selLength);
-        Type(f.display(), QStringLiteral("7h30"));
-        QTest::mousePress(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), from));
-        QTest::mouseMove(f.display(), CaretPoint(f.display(), to));
-        QTest::mouseRelease(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), to));
-        Type(f.display(), thenType);
+        type(f.display(), QStringLiteral("7h30"));
+        QTest::mousePress(f.display(), Qt::LeftButton, {}, caretPoint(f.display(), from));
+        QTest::mouseMove(f.display(), caretPoint(f.display(), to));
+        QTest::mouseRelease(f.display(), Qt::LeftButton, {}, caretPoint(f.display(), to));
+        type(f.display(), thenType);
         QTEST(f.display()->text(), "display");
-        QCOMPARE(Selection(f.display()), qMakePair(selStart, selLength));
+        QCOMPARE(selection(f.display()), qMakePair(selStart, selLength));
     }
 
     void errorLock_data()
@@ -316,18 +316,18 @@ private slots:
     {
         WindowFixture f;
         QFETCH(QString, unlock);
-        SwitchToDecimal(f);
-        Type(f.display(), QStringLiteral("999999999999*10="));
+        switchToDecimal(f);
+        type(f.display(), QStringLiteral("999999999999*10="));
         const QString locked = f.display()->text();
         QCOMPARE(locked, QStringLiteral("9999999999990"));
         const QString hint = QStringLiteral("Résultat trop long : Échap pour reprendre");
         QCOMPARE(f.display()->toolTip(), hint);
         QCOMPARE(f.display()->accessibleDescription(), hint);
-        Type(f.display(), QStringLiteral("5<L><B><Del>+=.<R>"));
+        type(f.display(), QStringLiteral("5<L><B><Del>+=.<R>"));
         QCOMPARE(f.display()->text(), locked);
         QCOMPARE(f.beeper.beeps, 1); // the digit, not the other keys
-        QTest::mouseClick(f.display(), Qt::LeftButton, {}, CaretPoint(f.display(), 2));
-        Type(f.display(), QStringLiteral("4"));
+        QTest::mouseClick(f.display(), Qt::LeftButton, {}, caretPoint(f.display(), 2));
+        type(f.display(), QStringLiteral("4"));
         QCOMPARE(f.display()->text(), locked);
 
         QCOMPARE(f.beeper.beeps, 2);
@@ -335,61 +335,61 @@ private slots:
         QCOMPARE(f.beeper.beeps, 3);
         QCOMPARE(f.display()->text(), locked);
 
-        Type(f.display(), unlock);
+        type(f.display(), unlock);
         QCOMPARE(f.display()->text(), QStringLiteral("0"));
         QCOMPARE(f.display()->toolTip(), QString());
         QCOMPARE(f.display()->accessibleDescription(), QString());
-        Type(f.display(), QStringLiteral("4+1="));
+        type(f.display(), QStringLiteral("4+1="));
         QCOMPARE(f.display()->text(), QStringLiteral("5"));
     }
 
     void modeSwitch()
     {
         WindowFixture f;
-        SwitchToDecimal(f);
+        switchToDecimal(f);
         QVERIFY(!f.control(Controls::DecimalFrame)->isVisible());
         QVERIFY(!f.control(Controls::Duration)->isEnabled());
         QCOMPARE(f.display()->text(), QStringLiteral("0"));
-        Type(f.display(), QStringLiteral("10/4="));
+        type(f.display(), QStringLiteral("10/4="));
         QCOMPARE(f.display()->text(), QStringLiteral("2.5"));
 
         QTest::mouseClick(f.control<QRadioButton>(Controls::HoursMode), Qt::LeftButton);
         QVERIFY(f.control(Controls::DecimalFrame)->isVisible());
         QVERIFY(f.control(Controls::Duration)->isEnabled());
         QCOMPARE(f.display()->text(), QStringLiteral("0h00"));
-        QCOMPARE(TapeRows(f), 0);
+        QCOMPARE(tapeRows(f), 0);
         QCOMPARE(f.window.focusWidget(), f.display());
     }
 
     void modeSwitchAnsweredNoKeepsTheTape()
     {
         WindowFixture f;
-        Type(f.display(), QStringLiteral("1+1=2+2="));
+        type(f.display(), QStringLiteral("1+1=2+2="));
         f.boxes.answers = {false};
-        SwitchToDecimal(f);
+        switchToDecimal(f);
         QCOMPARE(f.boxes.questions.size(), 1);
         QCOMPARE(f.boxes.questions[0].second, QStringLiteral("Ok pour RAZ affichage ?"));
-        QCOMPARE(TapeRows(f), 2);
+        QCOMPARE(tapeRows(f), 2);
         QCOMPARE(f.display()->text(), QStringLiteral("0"));
     }
 
     void durationKeyFollowsTheButton()
     {
         WindowFixture f;
-        Type(f.display(), QStringLiteral("d"));
+        type(f.display(), QStringLiteral("d"));
         QCOMPARE(f.dialogs.durationRuns, 1);
-        Type(f.display(), QStringLiteral("2*D"));
+        type(f.display(), QStringLiteral("2*D"));
         QCOMPARE(f.dialogs.durationRuns, 1);
-        SwitchToDecimal(f);
-        Type(f.display(), QStringLiteral("D"));
+        switchToDecimal(f);
+        type(f.display(), QStringLiteral("D"));
         QCOMPARE(f.dialogs.durationRuns, 1);
     }
 
     void tapeClickRecallsAndDoubleClickDeletes()
     {
         WindowFixture f;
-        Type(f.display(), QStringLiteral("6h00+1h05=2+3="));
-        QCOMPARE(TapeRows(f), 2);
+        type(f.display(), QStringLiteral("6h00+1h05=2+3="));
+        QCOMPARE(tapeRows(f), 2);
         auto *tape = f.control<QAbstractItemView>(Controls::Tape);
         const QPoint first = tape->visualRect(tape->model()->index(0, 0)).center();
 
@@ -402,8 +402,8 @@ private slots:
         QTest::mouseRelease(tape->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(f.boxes.questions.size(), 1);
         QCOMPARE(f.boxes.questions[0], qMakePair(QStringLiteral("Dezozodevo Vexaro"), QStringLiteral("supprimer la ligne ?")));
-        QCOMPARE(TapeRows(f), 1);
-        QCOMPARE(LineOnTape(f, 0), QStringLiteral("2h00 + 3h00 = 5h00"));
+        QCOMPARE(tapeRows(f), 1);
+        QCOMPARE(lineOnTape(f, 0), QStringLiteral("2h00 + 3h00 = 5h00"));
         // The release that ends the double click recalls nothing from the line now under the mouse.
         QCOMPARE(f.display()->text(), QStringLiteral("7h05"));
     }
@@ -424,45 +424,45 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, title);
         WindowFixture f;
-        SwitchToDecimal(f);
+        switchToDecimal(f);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines[i] == QLatin1Char('t')) {
                 f.dialogs.titlesToGive = {QStringLiteral("Titre %1").arg(i)};
                 QTest::mouseClick(f.control(Controls::InsertTitle), Qt::LeftButton);
             } else {
-                Type(f.display(), QStringLiteral("%1+1=").arg(i));
+                type(f.display(), QStringLiteral("%1+1=").arg(i));
             }
         }
-        QCOMPARE(TapeRows(f), int(lines.size()));
+        QCOMPARE(tapeRows(f), int(lines.size()));
         auto *tape = f.control<QTableView>(Controls::Tape);
-        const QString target = LineOnTape(f, row);
-        const QPoint at = ShowHalfOfRow(tape, row);
+        const QString target = lineOnTape(f, row);
+        const QPoint at = showHalfOfRow(tape, row);
         bool selectedWhileAsked = false;
         f.boxes.onQuestion = [&] { selectedWhileAsked = tape->currentIndex().row() == row; };
 
-        DoubleClick(tape->viewport(), at);
+        doubleClick(tape->viewport(), at);
         if (title) {
             QCOMPARE(f.boxes.questions.size(), 0);
             QCOMPARE(f.dialogs.titlesShown.last(), target);
             QCOMPARE(tape->currentIndex().row(), row);
-            QCOMPARE(TapeRows(f), int(lines.size()));
+            QCOMPARE(tapeRows(f), int(lines.size()));
         } else {
             QCOMPARE(f.boxes.questions.size(), 1);
             QVERIFY(selectedWhileAsked);
-            QCOMPARE(TapeRows(f), int(lines.size()) - 1);
-            for (int i = 0; i < TapeRows(f); ++i)
-                QVERIFY(LineOnTape(f, i) != target);
+            QCOMPARE(tapeRows(f), int(lines.size()) - 1);
+            for (int i = 0; i < tapeRows(f); ++i)
+                QVERIFY(lineOnTape(f, i) != target);
         }
     }
 
     void aClickDoesNotScrollTheTape()
     {
         WindowFixture f;
-        SwitchToDecimal(f);
+        switchToDecimal(f);
         for (int i = 0; i < 14; ++i)
-            Type(f.display(), QStringLiteral("%1+1=").arg(i));
+            type(f.display(), QStringLiteral("%1+1=").arg(i));
         auto *tape = f.control<QTableView>(Controls::Tape);
-        const QPoint at = ShowHalfOfRow(tape, 13);
+        const QPoint at = showHalfOfRow(tape, 13);
         const int scrolled = tape->verticalScrollBar()->value();
         QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(f.display()->text(), QStringLiteral("14"));
@@ -479,7 +479,7 @@ private slots:
         const QString longTitle(30, QLatin1Char('M'));
         f.dialogs.titlesToGive = {longTitle};
         QTest::mouseClick(f.control(Controls::InsertTitle), Qt::LeftButton);
-        Type(f.display(), QStringLiteral("1+1="));
+        type(f.display(), QStringLiteral("1+1="));
         auto *tape = f.control<QTableView>(Controls::Tape);
         QVERIFY(tape->fontMetrics().horizontalAdvance(longTitle) > tape->viewport()->width());
 
@@ -500,7 +500,7 @@ private slots:
     void signBoxDoubleClickTogglesTheSign()
     {
         WindowFixture f;
-        Type(f.display(), QStringLiteral("7"));
+        type(f.display(), QStringLiteral("7"));
         QTest::mouseDClick(f.control(Controls::SignField), Qt::LeftButton);
         QCOMPARE(f.control<QLineEdit>(Controls::SignField)->text(), QStringLiteral(" -"));
         QCOMPARE(f.display()->palette().color(QPalette::Text), QColor(128, 0, 0));
@@ -522,15 +522,15 @@ private slots:
     void keysTypedOnAFocusedKeypadButtonReachTheDisplay()
     {
         WindowFixture f;
-        SwitchToDecimal(f);
+        switchToDecimal(f);
         QWidget *seven = f.control(Controls::Digits[7]);
         for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != seven; ++tabs)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), seven);
 
         for (const QChar c : QStringLiteral("12+3\n"))
-            Type(QApplication::focusWidget(), QString(c));
-        QCOMPARE(LineOnTape(f, 0), QStringLiteral("12 + 3 = 15"));
+            type(QApplication::focusWidget(), QString(c));
+        QCOMPARE(lineOnTape(f, 0), QStringLiteral("12 + 3 = 15"));
         QCOMPARE(QApplication::focusWidget(), f.display());
 
         // Space still presses the focused button; Esc typed there resets the operand.
@@ -544,15 +544,15 @@ private slots:
     void refusedCloseKeepsTheWindowAndItsState()
     {
         WindowFixture f;
-        Type(f.display(), QStringLiteral("7h30+1"));
+        type(f.display(), QStringLiteral("7h30+1"));
         f.boxes.answers = {false};
         QVERIFY(!f.window.close());
         QCOMPARE(f.boxes.questions.value(0), qMakePair(QStringLiteral("Dezozodevo Vexaro"),
                                                        QStringLiteral("Fermer la calculette ?")));
         QVERIFY(f.window.isVisible());
         QCOMPARE(f.display()->text(), QStringLiteral("1h00"));
-        QCOMPARE(LineOnTape(f, 0), QStringLiteral("7h30 + "));
-        QVERIFY(!QFile::exists(SettingsFile(*m_config)));
+        QCOMPARE(lineOnTape(f, 0), QStringLiteral("7h30 + "));
+        QVERIFY(!QFile::exists(settingsFile(*m_config)));
     }
 
     void closeWritesTheFiveKeysAndTheNextRunRestoresThem()
@@ -563,7 +563,7 @@ private slots:
             f.window.resize(592, 373); // outer 9000 x 6000 twips
             QVERIFY(f.window.close());
         }
-        QSettings stored(SettingsFile(*m_config), QSettings::IniFormat);
+        QSettings stored(settingsFile(*m_config), QSettings::IniFormat);
         stored.beginGroup(QStringLiteral("StartUp"));
         QCOMPARE(stored.childKeys().size(), 5);
         QCOMPARE(stored.value("Width").toString(), QStringLiteral("9000"));
@@ -584,7 +584,7 @@ private slots:
     void aPositionOffEveryScreenStartsAtTheOrigin()
     {
         {
-            QSettings stored(SettingsFile(*m_config), QSettings::IniFormat);
+            QSettings stored(settingsFile(*m_config), QSettings::IniFormat);
             stored.setValue("StartUp/Left", "900000");
             stored.setValue("StartUp/Top", "600000");
             stored.setValue("StartUp/Width", "9000");
@@ -632,7 +632,7 @@ private slots:
     void helpOpensThePageOfTheHost()
     {
         {
-            QSettings stored(SettingsFile(*m_config), QSettings::IniFormat);
+            QSettings stored(settingsFile(*m_config), QSettings::IniFormat);
             stored.setValue("StartUp/HelpHost", "aide.example.org");
         }
         WindowFixture f;
@@ -653,7 +653,7 @@ private slots:
     {
         WindowFixture f;
         QFETCH(QString, button);
-        Type(f.display(), QStringLiteral("1+1=2+2=3+3="));
+        type(f.display(), QStringLiteral("1+1=2+2=3+3="));
         QTimer::singleShot(0, this, [&] {
             QWidget *window = QApplication::activeModalWidget();
             QVERIFY(window);

@@ -62,7 +62,7 @@ struct ModalScript : QObject
 // Does `action`, which opens a modal window, and runs `steps` in that window; then gives the main
 // window back the activation, as the window manager does when a modal window ends. True when the
 // window opened and the steps closed it.
-bool InModal(WindowFixture &f, const std::function<void()> &action, Steps steps)
+bool inModal(WindowFixture &f, const std::function<void()> &action, Steps steps)
 {
     // A late activation of the main window would take the focus from the modal window.
     if (!QTest::qWaitForWindowActive(&f.window))
@@ -74,28 +74,28 @@ bool InModal(WindowFixture &f, const std::function<void()> &action, Steps steps)
 }
 
 // Types into whatever holds the focus, as the keyboard does.
-void Type(const QString &keys)
+void type(const QString &keys)
 {
     QTest::keyClicks(QApplication::focusWidget(), keys);
 }
 
-void Press(Qt::Key key)
+void press(Qt::Key key)
 {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
-QLineEdit *Field(QDialog &dialog, QLatin1StringView name)
+QLineEdit *fieldNamed(QDialog &dialog, QLatin1StringView name)
 {
     return dialog.findChild<QLineEdit *>(name);
 }
 
-void Click(QDialog &dialog, QLatin1StringView button)
+void click(QDialog &dialog, QLatin1StringView button)
 {
     QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
 }
 
 // "Ok" or "Annuler" of the title or the duration window.
-QLatin1StringView ButtonNamed(const QDialog &dialog, const QString &caption)
+QLatin1StringView buttonNamed(const QDialog &dialog, const QString &caption)
 {
     const bool ok = caption == QLatin1String("Ok");
     if (qobject_cast<const TitleDialog *>(&dialog))
@@ -103,7 +103,7 @@ QLatin1StringView ButtonNamed(const QDialog &dialog, const QString &caption)
     return ok ? Duration::Ok : Duration::Cancel;
 }
 
-QStringList TapeLines(WindowFixture &f)
+QStringList tapeLines(WindowFixture &f)
 {
     const QAbstractItemModel *model = f.control<QAbstractItemView>(Controls::Tape)->model();
     QStringList lines;
@@ -112,71 +112,71 @@ QStringList TapeLines(WindowFixture &f)
     return lines;
 }
 
-QPoint LinePoint(WindowFixture &f, int row)
+QPoint linePoint(WindowFixture &f, int row)
 {
     auto *tape = f.control<QAbstractItemView>(Controls::Tape);
     return tape->visualRect(tape->model()->index(row, 0)).center();
 }
 
-void ClickLine(WindowFixture &f, int row)
+void clickLine(WindowFixture &f, int row)
 {
-    QTest::mouseClick(f.control<QAbstractItemView>(Controls::Tape)->viewport(), Qt::LeftButton, {}, LinePoint(f, row));
+    QTest::mouseClick(f.control<QAbstractItemView>(Controls::Tape)->viewport(), Qt::LeftButton, {}, linePoint(f, row));
 }
 
 // A double click as the desktop delivers it: press, release, double click, release.
-void DoubleClickLine(WindowFixture &f, int row)
+void doubleClickLine(WindowFixture &f, int row)
 {
     QWidget *viewport = f.control<QAbstractItemView>(Controls::Tape)->viewport();
-    const QPoint point = LinePoint(f, row);
+    const QPoint point = linePoint(f, row);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
 }
 
 // Types a title into the open title window and confirms it.
-Steps TypeTitle(const QString &title)
+Steps typeTitle(const QString &title)
 {
     return [title](QDialog &dialog) {
-        Type(title);
-        Click(dialog, Title::Ok);
+        type(title);
+        click(dialog, Title::Ok);
     };
 }
 
-void ClickButton(WindowFixture &f, QLatin1StringView name)
+void clickButton(WindowFixture &f, QLatin1StringView name)
 {
     QTest::mouseClick(f.control(name), Qt::LeftButton);
 }
 
-bool InsertTitle(WindowFixture &f, const QString &title)
+bool insertTitle(WindowFixture &f, const QString &title)
 {
-    return InModal(f, [&] { ClickButton(f, Controls::InsertTitle); }, TypeTitle(title));
+    return inModal(f, [&] { clickButton(f, Controls::InsertTitle); }, typeTitle(title));
 }
 
 // The duration window: the start, Enter to reach the end field, the end, then "Ok" or "Annuler".
-Steps EnterDuration(const QString &start, const QString &end, const QString &button)
+Steps enterDuration(const QString &start, const QString &end, const QString &button)
 {
     return [=](QDialog &dialog) {
-        QCOMPARE(QApplication::focusWidget(), Field(dialog, Duration::StartField));
-        Type(start);
-        Press(Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), Field(dialog, Duration::EndField));
-        Type(end);
-        Click(dialog, ButtonNamed(dialog, button));
+        QCOMPARE(QApplication::focusWidget(), fieldNamed(dialog, Duration::StartField));
+        type(start);
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), fieldNamed(dialog, Duration::EndField));
+        type(end);
+        click(dialog, buttonNamed(dialog, button));
     };
 }
 
 // "Durée" opened by its button or by a key typed in the display.
-void OpenDuration(WindowFixture &f, const QString &how)
+void openDuration(WindowFixture &f, const QString &how)
 {
     if (how == QLatin1String("button"))
-        ClickButton(f, Controls::Duration);
+        clickButton(f, Controls::Duration);
     else
         QTest::keyClicks(f.display(), how);
 }
 
-bool EnterDurationFromButton(WindowFixture &f, const QString &start, const QString &end, const QString &button)
+bool enterDurationFromButton(WindowFixture &f, const QString &start, const QString &end, const QString &button)
 {
-    return InModal(f, [&] { ClickButton(f, Controls::Duration); }, EnterDuration(start, end, button));
+    return inModal(f, [&] { clickButton(f, Controls::Duration); }, enterDuration(start, end, button));
 }
 
 } // namespace
@@ -226,12 +226,12 @@ private slots:
         QFETCH(QString, after);
         QTest::keyClicks(f.display(), before);
         if (clickedLine >= 0)
-            ClickLine(f, clickedLine);
+            clickLine(f, clickedLine);
         QTest::keyClicks(f.display(), then);
-        QVERIFY(InsertTitle(f, QStringLiteral("Semaine 12")));
+        QVERIFY(insertTitle(f, QStringLiteral("Semaine 12")));
         QCOMPARE(QApplication::focusWidget(), f.display());
-        Type(after);
-        QTEST(TapeLines(f), "tape");
+        type(after);
+        QTEST(tapeLines(f), "tape");
         QCOMPARE(f.beeper.beeps, 0);
     }
 
@@ -252,17 +252,17 @@ private slots:
         QFETCH(QString, button);
         QTest::keyClicks(f.display(), QStringLiteral("1+1="));
         QString caption;
-        const bool closed = InModal(f, [&] { ClickButton(f, Controls::InsertTitle); }, [&](QDialog &dialog) {
+        const bool closed = inModal(f, [&] { clickButton(f, Controls::InsertTitle); }, [&](QDialog &dialog) {
             caption = dialog.windowTitle();
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, Title::TitleField));
-            QCOMPARE(Field(dialog, Title::TitleField)->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), fieldNamed(dialog, Title::TitleField));
+            QCOMPARE(fieldNamed(dialog, Title::TitleField)->text(), QString());
             QVERIFY(!dialog.findChild<QLabel *>(Title::DeleteHint)->isVisible());
-            Type(typed);
-            Click(dialog, ButtonNamed(dialog, button));
+            type(typed);
+            click(dialog, buttonNamed(dialog, button));
         });
         QVERIFY(closed);
         QCOMPARE(caption, QStringLiteral("Titre / Commentaire"));
-        QTEST(TapeLines(f), "tape");
+        QTEST(tapeLines(f), "tape");
         QCOMPARE(QApplication::focusWidget(), f.display());
     }
 
@@ -285,29 +285,29 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, button);
         QTest::keyClicks(f.display(), QStringLiteral("1+1=2+2="));
-        ClickLine(f, 1);
-        QVERIFY(InsertTitle(f, QStringLiteral("Semaine 12")));
-        QCOMPARE(TapeLines(f).value(1), QStringLiteral("Semaine 12"));
+        clickLine(f, 1);
+        QVERIFY(insertTitle(f, QStringLiteral("Semaine 12")));
+        QCOMPARE(tapeLines(f).value(1), QStringLiteral("Semaine 12"));
 
         QString selected;
         QString hint;
-        const bool closed = InModal(f, [&] { DoubleClickLine(f, 1); }, [&](QDialog &dialog) {
-            QLineEdit *field = Field(dialog, Title::TitleField);
+        const bool closed = inModal(f, [&] { doubleClickLine(f, 1); }, [&](QDialog &dialog) {
+            QLineEdit *field = fieldNamed(dialog, Title::TitleField);
             QCOMPARE(QApplication::focusWidget(), field);
             selected = field->selectedText();
             auto *label = dialog.findChild<QLabel *>(Title::DeleteHint);
             if (label->isVisible())
                 hint = label->text();
             if (typed == QLatin1String("<Del>"))
-                Press(Qt::Key_Delete);
+                press(Qt::Key_Delete);
             else
-                Type(typed);
-            Click(dialog, ButtonNamed(dialog, button));
+                type(typed);
+            click(dialog, buttonNamed(dialog, button));
         });
         QVERIFY(closed);
         QCOMPARE(selected, QStringLiteral("Semaine 12"));
         QCOMPARE(hint, QStringLiteral("suppression du titre par mise à blanc"));
-        QTEST(TapeLines(f), "tape");
+        QTEST(tapeLines(f), "tape");
         QVERIFY(f.boxes.questions.isEmpty()); // a title is edited, not deleted with a question
         QCOMPARE(QApplication::focusWidget(), f.display());
     }
@@ -327,16 +327,16 @@ private slots:
         QFETCH(QString, editButton);
         QTest::keyClicks(f.display(), QStringLiteral("1+1="));
         QCOMPARE(f.display()->selectedText(), QStringLiteral("2h00"));
-        QVERIFY(InsertTitle(f, QStringLiteral("Lundi")));
+        QVERIFY(insertTitle(f, QStringLiteral("Lundi")));
         if (!editButton.isEmpty()) {
-            QVERIFY(InModal(f, [&] { DoubleClickLine(f, 1); }, [&](QDialog &dialog) {
-                Type(QStringLiteral("Mardi"));
-                Click(dialog, ButtonNamed(dialog, editButton));
+            QVERIFY(inModal(f, [&] { doubleClickLine(f, 1); }, [&](QDialog &dialog) {
+                type(QStringLiteral("Mardi"));
+                click(dialog, buttonNamed(dialog, editButton));
             }));
         }
         QCOMPARE(QApplication::focusWidget(), f.display());
         QCOMPARE(f.display()->selectedText(), QStringLiteral("2h00"));
-        Type(QStringLiteral("5"));
+        type(QStringLiteral("5"));
         QCOMPARE(f.display()->text(), QStringLiteral("5h00"));
     }
 
@@ -345,9 +345,9 @@ private slots:
     {
         WindowFixture f(WindowFixture::Dialogs::Real);
         QTest::keyClicks(f.display(), QStringLiteral("1+1="));
-        QVERIFY(InsertTitle(f, QStringLiteral("12")));
+        QVERIFY(insertTitle(f, QStringLiteral("12")));
         QTest::keyClicks(f.display(), QStringLiteral("7h3"));
-        ClickLine(f, 1);
+        clickLine(f, 1);
         QCOMPARE(f.display()->text(), QStringLiteral("7h3"));
     }
 
@@ -356,9 +356,9 @@ private slots:
         WindowFixture f(WindowFixture::Dialogs::Real);
         const QString thirty = QStringLiteral("Semaine 12 : heures du chantier"); // 31 characters
         QCOMPARE(thirty.size(), 31);
-        QVERIFY(InsertTitle(f, thirty));
+        QVERIFY(insertTitle(f, thirty));
         QCOMPARE(f.beeper.beeps, 1);
-        QCOMPARE(TapeLines(f), QStringList{thirty.left(30)});
+        QCOMPARE(tapeLines(f), QStringList{thirty.left(30)});
     }
 
     void durationFlow_data()
@@ -388,9 +388,9 @@ private slots:
         QTest::keyClicks(f.display(), before);
         QString caption;
         QString duration;
-        const bool closed = InModal(f, [&] { OpenDuration(f, opener); }, [&](QDialog &dialog) {
+        const bool closed = inModal(f, [&] { openDuration(f, opener); }, [&](QDialog &dialog) {
             caption = dialog.windowTitle();
-            EnterDuration(QStringLiteral("8h00"), QStringLiteral("17h30"), QStringLiteral("Ok"))(dialog);
+            enterDuration(QStringLiteral("8h00"), QStringLiteral("17h30"), QStringLiteral("Ok"))(dialog);
             duration = dialog.findChild<QLabel *>(Duration::Duration)->text();
         });
         QVERIFY(closed);
@@ -400,8 +400,8 @@ private slots:
         QCOMPARE(f.control<QLabel>(Controls::DecimalHours)->text(), QStringLiteral("9.50"));
         QCOMPARE(QApplication::focusWidget(), f.display());
 
-        Type(after);
-        QTEST(TapeLines(f), "tape");
+        type(after);
+        QTEST(tapeLines(f), "tape");
         QTEST(f.display()->text(), "display");
         QCOMPARE(f.beeper.beeps, 0);
     }
@@ -410,10 +410,10 @@ private slots:
     void shortDurationKeepsTwoMinuteDigits()
     {
         WindowFixture f(WindowFixture::Dialogs::Real);
-        QVERIFY(EnterDurationFromButton(f, QStringLiteral("8h00"), QStringLiteral("8h05"), QStringLiteral("Ok")));
+        QVERIFY(enterDurationFromButton(f, QStringLiteral("8h00"), QStringLiteral("8h05"), QStringLiteral("Ok")));
         QCOMPARE(f.display()->text(), QStringLiteral("0h05"));
-        Type(QStringLiteral("+1="));
-        QCOMPARE(TapeLines(f), (QStringList{"[8h00=>8h05=0h05]", "0h05 + 1h00 = 1h05"}));
+        type(QStringLiteral("+1="));
+        QCOMPARE(tapeLines(f), (QStringList{"[8h00=>8h05=0h05]", "0h05 + 1h00 = 1h05"}));
     }
 
     void cancelledDuration_data()
@@ -432,30 +432,30 @@ private slots:
         QFETCH(bool, earlierOk);
         QTest::keyClicks(f.display(), QStringLiteral("7h30"));
         if (earlierOk)
-            QVERIFY(EnterDurationFromButton(f, QStringLiteral("8h00"), QStringLiteral("17h30"), QStringLiteral("Ok")));
+            QVERIFY(enterDurationFromButton(f, QStringLiteral("8h00"), QStringLiteral("17h30"), QStringLiteral("Ok")));
         const QPair<int, QString> selected(f.display()->selectionStart(), f.display()->selectedText());
-        QVERIFY(EnterDurationFromButton(f, QStringLiteral("1h00"), QStringLiteral("2h00"), QStringLiteral("Annuler")));
+        QVERIFY(enterDurationFromButton(f, QStringLiteral("1h00"), QStringLiteral("2h00"), QStringLiteral("Annuler")));
         QVERIFY(!f.handOver.dialogOk);
         QTEST(f.display()->text(), "display");
         QCOMPARE(qMakePair(f.display()->selectionStart(), f.display()->selectedText()), selected);
-        QVERIFY(TapeLines(f).isEmpty());
+        QVERIFY(tapeLines(f).isEmpty());
         QCOMPARE(QApplication::focusWidget(), f.display());
-        Type(QStringLiteral("+1="));
-        QTEST(TapeLines(f), "tape");
+        type(QStringLiteral("+1="));
+        QTEST(tapeLines(f), "tape");
     }
 
     // Each opening starts again from the design state, whatever the last one left.
     void durationWindowOpensAfreshEachTime()
     {
         WindowFixture f(WindowFixture::Dialogs::Real);
-        QVERIFY(EnterDurationFromButton(f, QStringLiteral("22h00"), QStringLiteral("6h00"), QStringLiteral("Ok")));
+        QVERIFY(enterDurationFromButton(f, QStringLiteral("22h00"), QStringLiteral("6h00"), QStringLiteral("Ok")));
         QStringList shown;
         bool nextDay = false;
-        const bool closed = InModal(f, [&] { ClickButton(f, Controls::Duration); }, [&](QDialog &dialog) {
-            shown = QStringList{Field(dialog, Duration::StartField)->text(), Field(dialog, Duration::EndField)->text(),
+        const bool closed = inModal(f, [&] { clickButton(f, Controls::Duration); }, [&](QDialog &dialog) {
+            shown = QStringList{fieldNamed(dialog, Duration::StartField)->text(), fieldNamed(dialog, Duration::EndField)->text(),
                                 dialog.findChild<QLabel *>(Duration::Duration)->text()};
             nextDay = dialog.findChild<QLabel *>(Duration::NextDay)->isVisible();
-            Click(dialog, Duration::Cancel);
+            click(dialog, Duration::Cancel);
         });
         QVERIFY(closed);
         QCOMPARE(shown, (QStringList{"0h00", "0h00", "24h00"}));

@@ -37,7 +37,7 @@ private slots:
     void smallWindowsComeBackToTheMinimum()
     {
         QFETCH(QSizeF, outer);
-        QTEST(ProportionalLayout::ClampToMinimum(outer), "expected");
+        QTEST(ProportionalLayout::clampToMinimum(outer), "expected");
     }
 };
 

@@ -95,10 +95,7 @@ struct ScriptedDialogs : CalculatorDialogs
     void confirmDuration(int hours, int minutes, const QString &label)
     {
         durationRuns << [=](HandOver &h) {
-            h.durHours = hours;
-            h.durMinutes = minutes;
-            h.durLabel = label;
-            h.durPending = true;
+            h.duration = EnteredDuration{hours, minutes, label};
             h.dialogOk = true;
         };
     }

@@ -7,7 +7,7 @@
 
 namespace {
 // "7h30", "-2h30", "31.9" or "3": the value as an operand holding that text gives it.
-Quantity Read(QString text)
+Quantity read(QString text)
 {
     Quantity value;
     value.positive = !text.startsWith(u'-');
@@ -22,7 +22,7 @@ Quantity Read(QString text)
     return value;
 }
 
-Operator ReadOperator(const QString &symbol)
+Operator readOperator(const QString &symbol)
 {
     for (const Operator op : {Operator::Multiply, Operator::Divide, Operator::Plus, Operator::Minus}) {
         if (operatorSymbol(op) == symbol)
@@ -32,7 +32,7 @@ Operator ReadOperator(const QString &symbol)
 }
 
 // The result as the display and the sign box show it, or why there is none.
-QString Shown(const Outcome &result)
+QString shown(const Outcome &result)
 {
     const QString sign = result.written.positive ? QString() : QStringLiteral("-");
     switch (result.fit) {
@@ -44,7 +44,7 @@ QString Shown(const Outcome &result)
 }
 
 // The value kept with the tape line: whole part and minutes or decimal fraction.
-QString Kept(const Outcome &result)
+QString kept(const Outcome &result)
 {
     return plainDigits(result.whole) + u' ' + plainDigits(result.frac);
 }
@@ -107,10 +107,10 @@ void TestArithmetic::calculate()
     QFETCH(QString, op);
     QFETCH(QString, second);
     QFETCH(bool, hoursResult);
-    const Outcome result = ::calculate(Read(first), ReadOperator(op), Read(second), hoursResult);
-    QTEST(Shown(result), "shown");
+    const Outcome result = ::calculate(read(first), readOperator(op), read(second), hoursResult);
+    QTEST(shown(result), "shown");
     if (result.fit == Fit::Fits)
-        QTEST(Kept(result), "kept");
+        QTEST(kept(result), "kept");
 }
 
 void TestArithmetic::recall_data()

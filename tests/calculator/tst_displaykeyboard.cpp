@@ -9,7 +9,7 @@ namespace {
 using namespace VirtualKey;
 
 // Sends each character as a key-press; false when one was left unconsumed.
-bool Type(CalculatorRig &rig, const QString &characters)
+bool type(CalculatorRig &rig, const QString &characters)
 {
     bool consumed = true;
     for (const QChar c : characters) {
@@ -20,7 +20,7 @@ bool Type(CalculatorRig &rig, const QString &characters)
     return consumed;
 }
 
-int KeyDown(CalculatorRig &rig, int key)
+int keyDown(CalculatorRig &rig, int key)
 {
     rig.calc.displayKeyDown(key);
     return key;
@@ -74,7 +74,7 @@ void TestDisplayKeyboard::characters()
 {
     CalculatorRig rig;
     QFETCH(QString, typed);
-    QVERIFY(Type(rig, typed));
+    QVERIFY(type(rig, typed));
     QTEST(rig.shownDisplay(), "display");
     QTEST(rig.tapeText(), "tape");
 }
@@ -98,7 +98,7 @@ void TestDisplayKeyboard::durationKeyOnlyWhileEnabled()
     QFETCH(QString, before);
     rig.run(before);
     QFETCH(QString, key);
-    QVERIFY(Type(rig, key));
+    QVERIFY(type(rig, key));
     QTEST(opened, "opens");
 }
 
@@ -143,8 +143,8 @@ void TestDisplayKeyboard::otherKeysAreLeftToTheDisplay()
     CalculatorRig rig;
     rig.run("7h3");
     for (const int key : {Backspace, Left, Up, Right, Down, Insert, Delete})
-        QCOMPARE(KeyDown(rig, key), 0);
-    QCOMPARE(KeyDown(rig, Home), Home);
+        QCOMPARE(keyDown(rig, key), 0);
+    QCOMPARE(keyDown(rig, Home), Home);
     // The display's own caret moves are recorded without changing the parts.
     const Operand before = rig.o();
     rig.calc.moveDisplaySelection(0, 0);
@@ -189,19 +189,19 @@ void TestDisplayKeyboard::errorLock()
     rig.run("M999999999999+1=");
     QVERIFY(rig.calc.inError());
     const QString locked = rig.shownDisplay();
-    QVERIFY(Type(rig, "5h+=x\r"));
+    QVERIFY(type(rig, "5h+=x\r"));
     for (const int key : {Backspace, Left, Right, Insert, Delete})
-        QCOMPARE(KeyDown(rig, key), key);
+        QCOMPARE(keyDown(rig, key), key);
     rig.calc.clickDisplay(1, 0);
     QCOMPARE(rig.shown().displayText, QStringLiteral("1000000000000"));
     QVERIFY(rig.calc.inError());
     QVERIFY(rig.shownDisplay() != locked);   // only the display's own caret moved
-    QVERIFY(Type(rig, "\x1b"));
+    QVERIFY(type(rig, "\x1b"));
     QVERIFY(!rig.calc.inError());
     rig.run("M999999999999+1=");
-    QVERIFY(Type(rig, "c"));
+    QVERIFY(type(rig, "c"));
     QVERIFY(!rig.calc.inError());
-    QVERIFY(Type(rig, "4+4="));
+    QVERIFY(type(rig, "4+4="));
     QCOMPARE(rig.shown().displayText, QStringLiteral("8"));
 }
 

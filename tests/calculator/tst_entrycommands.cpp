@@ -134,9 +134,9 @@ void TestEntryCommands::digitClearsWaitingDuration()
     CalculatorRig rig;
     rig.dialogs.confirmDuration(9, 30, QStringLiteral("[8h00=>17h30=9h30]"));
     rig.run("U");
-    QVERIFY(rig.handOver.durPending);
+    QVERIFY(rig.handOver.duration);
     rig.run("5+");
-    QVERIFY(!rig.handOver.durPending);
+    QVERIFY(!rig.handOver.duration);
     QCOMPARE(rig.tapeText(), QStringLiteral("95h30 + "));
 }
 

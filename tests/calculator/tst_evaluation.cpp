@@ -140,9 +140,9 @@ void TestEvaluation::divideClearsDurationEvenInError()
     CalculatorRig rig;
     rig.run("9999999999x100=");
     QVERIFY(rig.calc.inError());
-    rig.handOver.durPending = true;
+    rig.handOver.duration = EnteredDuration{};
     rig.run("/");
-    QVERIFY(!rig.handOver.durPending);
+    QVERIFY(!rig.handOver.duration);
     QVERIFY(!rig.shown().durationEnabled);
     QCOMPARE(rig.tapeText(), QStringLiteral("9999999999h00 x 100"));
 }

@@ -4,15 +4,15 @@
 #include <QTest>
 
 namespace {
-WrittenValue Written(const QString &whole, const QString &separator, const QString &fraction, bool inFraction)
+WrittenValue written(const QString &whole, const QString &separator, const QString &fraction, bool inFraction)
 {
     return {true, whole, separator, fraction, inFraction};
 }
 
-Operand HoursOperand(const QString &whole, const QString &fraction, bool inFraction)
+Operand hoursOperand(const QString &whole, const QString &fraction, bool inFraction)
 {
     Operand o;
-    o.setValue(Written(whole, QStringLiteral("h"), fraction, inFraction));
+    o.setValue(written(whole, QStringLiteral("h"), fraction, inFraction));
     return o;
 }
 }
@@ -53,14 +53,14 @@ void TestOperand::decimalHoursLabel()
     QFETCH(QString, whole);
     QFETCH(QString, separator);
     QFETCH(QString, fraction);
-    o.setValue(Written(whole, separator, fraction, true));
+    o.setValue(written(whole, separator, fraction, true));
     o.refreshDisplay();
     QTEST(o.decimalLabel(), "label");
 }
 
 void TestOperand::caretToEndStopsAfterHoursWhileTypingThem()
 {
-    Operand o = HoursOperand(QStringLiteral("12"), QStringLiteral("00"), false);
+    Operand o = hoursOperand(QStringLiteral("12"), QStringLiteral("00"), false);
     o.caretToEndOnRefresh();
     o.refreshDisplay();
     QCOMPARE(o.display().text(), QStringLiteral("12h00"));
@@ -73,7 +73,7 @@ void TestOperand::caretToEndStopsAfterHoursWhileTypingThem()
 void TestOperand::secondMinutesDigitIsSelectedAfterTyping()
 {
     // Typed as 7h3, then 5.
-    Operand o = HoursOperand(QStringLiteral("7"), QStringLiteral("3"), true);
+    Operand o = hoursOperand(QStringLiteral("7"), QStringLiteral("3"), true);
     o.caretToEndOnRefresh();
     o.refreshDisplay();
     o.settleEntry();
@@ -88,7 +88,7 @@ void TestOperand::secondMinutesDigitIsSelectedAfterTyping()
 
 void TestOperand::droppedSelectionShowsPlainCaret()
 {
-    Operand o = HoursOperand(QStringLiteral("1284"), QStringLiteral("00"), false);
+    Operand o = hoursOperand(QStringLiteral("1284"), QStringLiteral("00"), false);
     o.refreshDisplay();
     QCOMPARE(o.selectAtClick(1, 0), Operand::ClickEffect::Refresh);
     o.refreshDisplay();
@@ -103,7 +103,7 @@ void TestOperand::droppedSelectionShowsPlainCaret()
 
 void TestOperand::resetInDecimalForm()
 {
-    Operand o = HoursOperand(QStringLiteral("7"), QStringLiteral("3"), true);
+    Operand o = hoursOperand(QStringLiteral("7"), QStringLiteral("3"), true);
     o.refreshDisplay();
     QCOMPARE(o.decimalLabel(), QStringLiteral("7.50"));
     o.expectFactor();

@@ -19,7 +19,7 @@ private slots:
 
 namespace {
 // The values as typed: "-7h30" for a negative value with its separator; the separator written "h".
-QString Typed(const PasteParse &parse)
+QString typedKeys(const PasteParse &parse)
 {
     QStringList typed;
     for (const PastedValue &value : parse.values)
@@ -61,7 +61,7 @@ void TestPasteParser::values()
     const ValueForm rest = QByteArray(QTest::currentDataTag()).startsWith("factor") ? ValueForm::Hours : form;
     const PasteParse parse = parsePaste(text, form, rest);
     QVERIFY2(parse.ok(), qPrintable(parse.badText));
-    QCOMPARE(Typed(parse), typed);
+    QCOMPARE(typedKeys(parse), typed);
 }
 
 void TestPasteParser::refused_data()

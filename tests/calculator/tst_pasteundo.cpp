@@ -23,7 +23,7 @@ private slots:
 
 namespace {
 // Everything an undo puts back, in one comparable text.
-QString State(const CalculatorRig &rig)
+QString state(const CalculatorRig &rig)
 {
     return QStringLiteral("%1 / sign %2 / sel %3 / pending %4 / mode %5 / display %6")
         .arg(rig.tapeText(), rig.shown().signText)
@@ -95,9 +95,9 @@ void TestPasteUndo::refusedPasteChangesNothing()
 {
     CalculatorRig rig;
     rig.run("1h00+2h00=5");
-    const QString before = State(rig);
+    const QString before = state(rig);
     QVERIFY(!rig.calc.paste(QStringLiteral("1:00\n2:00\nTotal 3:00")));
-    QCOMPARE(State(rig), before);
+    QCOMPARE(state(rig), before);
     QCOMPARE(rig.boxes.messages.size(), 1);
     QCOMPARE(rig.boxes.messages[0].second,
              QStringLiteral("Le presse-papiers ne contient pas une valeur lisible à la ligne 3 : « Total 3:00 »"));
@@ -125,27 +125,27 @@ void TestPasteUndo::undoRestoresExactly()
     rig.dialogs.confirmTitle(QStringLiteral("Lundi"));
     rig.dialogs.confirmTitle(QStringLiteral("Lundi"));
     rig.run(before);
-    const QString stateBefore = State(rig);
+    const QString stateBefore = state(rig);
     if (step == u"P")
         QVERIFY(rig.calc.paste(QStringLiteral("0:30\n0:45")));
     else
         rig.run(step);
-    const QString stateAfter = State(rig);
+    const QString stateAfter = state(rig);
     QVERIFY(stateAfter != stateBefore);
     rig.calc.run(Command::Undo);
-    QCOMPARE(State(rig), stateBefore);
+    QCOMPARE(state(rig), stateBefore);
     QVERIFY(!rig.calc.canUndo());
     rig.calc.run(Command::Redo);
-    QCOMPARE(State(rig), stateAfter);
+    QCOMPARE(state(rig), stateAfter);
     rig.calc.run(Command::Undo);
-    QCOMPARE(State(rig), stateBefore);
+    QCOMPARE(state(rig), stateBefore);
     // The restored calculator goes on as it would have.
     CalculatorRig untouched;
     untouched.dialogs.confirmTitle(QStringLiteral("Lundi"));
     untouched.run(before);
     rig.run("1h00=");
     untouched.run("1h00=");
-    QCOMPARE(State(rig), State(untouched));
+    QCOMPARE(state(rig), state(untouched));
 }
 
 void TestPasteUndo::undoOfClearBringsBackLinesJournaledOnce()

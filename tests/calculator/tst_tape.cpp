@@ -6,20 +6,20 @@
 #include <QTest>
 
 namespace {
-TapeLine Line(int i)
+TapeLine line(int i)
 {
     return TapeLine{.text = QStringLiteral("line %1").arg(i), .whole = double(i), .frac = 0.5, .sign = i % 2 == 0,
                     .form = LineForm::Decimal};
 }
 
-void Fill(Tape &tape, int lines)
+void fill(Tape &tape, int lines)
 {
     for (int i = 0; i < lines; ++i)
-        tape.appendLine(Line(i));
+        tape.appendLine(line(i));
 }
 
 // The change as the rig's view writes it: "first -removed +inserted sel selected".
-QString Written(const std::optional<TapeChange> &change)
+QString written(const std::optional<TapeChange> &change)
 {
     if (!change)
         return QStringLiteral("none");
@@ -71,7 +71,7 @@ void TestTape::operatorLinesKeepTheirValues()
 void TestTape::removeMovesLinesUp()
 {
     Tape tape;
-    Fill(tape, 3);
+    fill(tape, 3);
     tape.replaceLine(2, TapeLine{.text = QStringLiteral("title"), .kind = -1});
     tape.select(0);
     tape.removeLine(0);
@@ -84,7 +84,7 @@ void TestTape::removeMovesLinesUp()
 void TestTape::insertMovesLinesDown()
 {
     Tape tape;
-    Fill(tape, 3);
+    fill(tape, 3);
     tape.select(1);
     tape.insertLine(1, TapeLine{.text = QStringLiteral("title"), .kind = -1});
     QCOMPARE(tape.texts(), QStringList({"line 0", "title", "line 1", "line 2"}));
@@ -98,7 +98,7 @@ void TestTape::insertMovesLinesDown()
 void TestTape::droppingLastLineDropsTheSelection()
 {
     Tape tape;
-    Fill(tape, 2);
+    fill(tape, 2);
     tape.select(1);
     tape.removeLine(1);
     QCOMPARE(tape.tapeLast(), 0);
@@ -108,12 +108,12 @@ void TestTape::droppingLastLineDropsTheSelection()
 void TestTape::takenLinesComeBackWhole()
 {
     Tape tape;
-    Fill(tape, 150);
+    fill(tape, 150);
     const QList<TapeLine> before = tape.lines();
     QList<TapeLine> taken = tape.takeLines(0);
     QCOMPARE(tape.tapeLast(), -1);
     QCOMPARE(tape.selected(), -1);
-    tape.appendLine(Line(999));
+    tape.appendLine(line(999));
     tape.bringBackLines(0, std::move(taken));
     QCOMPARE(tape.lineCount(), 151);
     QCOMPARE(tape.lines().mid(0, 150), before);
@@ -131,21 +131,21 @@ void TestTape::changeIsOneSplice_data()
     QTest::newRow("nothing") << 3 << std::function<void(Tape &)>([](Tape &) {}) << "none";
     QTest::newRow("a selection alone") << 3 << std::function<void(Tape &)>([](Tape &t) { t.select(2); })
                                        << "0 -0 +0 sel 2";
-    QTest::newRow("an appended line") << 3 << std::function<void(Tape &)>([](Tape &t) { t.appendLine(Line(3)); })
+    QTest::newRow("an appended line") << 3 << std::function<void(Tape &)>([](Tape &t) { t.appendLine(line(3)); })
                                       << "3 -0 +1 sel -1";
     QTest::newRow("a changed text") << 3 << std::function<void(Tape &)>([](Tape &t) { t.setText(1, "x"); })
                                     << "1 -1 +1 sel -1";
     QTest::newRow("appended, then completed") << 3 << std::function<void(Tape &)>([](Tape &t) {
-        t.appendLine(Line(3));
+        t.appendLine(line(3));
         t.setText(3, QStringLiteral("line 3 = 3"));
     }) << "3 -0 +1 sel -1";
     QTest::newRow("inserted, then removed") << 3 << std::function<void(Tape &)>([](Tape &t) {
-        t.insertLine(1, Line(9));
+        t.insertLine(1, line(9));
         t.removeLine(1);
     }) << "1 -0 +0 sel -1";
     QTest::newRow("two inserted at one place") << 3 << std::function<void(Tape &)>([](Tape &t) {
-        t.insertLine(1, Line(8));
-        t.insertLine(1, Line(9));
+        t.insertLine(1, line(8));
+        t.insertLine(1, line(9));
     }) << "1 -0 +2 sel -1";
     QTest::newRow("changes far apart") << 5 << std::function<void(Tape &)>([](Tape &t) {
         t.setText(3, QStringLiteral("x"));
@@ -162,12 +162,12 @@ void TestTape::changeIsOneSplice()
     QFETCH(int, lines);
     QFETCH(std::function<void(Tape &)>, change);
     Tape tape;
-    Fill(tape, lines);
+    fill(tape, lines);
     tape.takeChange();
     const QList<TapeLine> before = tape.lines();
     change(tape);
     const std::optional<TapeChange> told = tape.takeChange();
-    QTEST(Written(told), "told");
+    QTEST(written(told), "told");
     if (told) {
         // The splice's edges hold exactly what they held.
         const int kept = tape.lineCount() - told->first - told->inserted;
@@ -175,15 +175,15 @@ void TestTape::changeIsOneSplice()
         QCOMPARE(tape.lines().mid(tape.lineCount() - kept), before.mid(before.size() - kept));
         QCOMPARE(before.size() - told->removed, tape.lineCount() - told->inserted);
     }
-    QCOMPARE(Written(tape.takeChange()), QStringLiteral("none"));
+    QCOMPARE(written(tape.takeChange()), QStringLiteral("none"));
 }
 
 void TestTape::journaledMarksFollowTheirLines()
 {
     Tape tape;
-    Fill(tape, 3);
+    fill(tape, 3);
     tape.markJournaled();
-    tape.appendLine(Line(3));
+    tape.appendLine(line(3));
     tape.setText(0, QStringLiteral("changed"));
     QCOMPARE(tape.unjournaledTexts(), QStringList({"changed", "line 3"}));
 }

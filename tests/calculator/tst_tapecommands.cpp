@@ -206,12 +206,12 @@ void TestTapeCommands::clearKeepsTapeWhenJournalFails()
 void TestTapeCommands::modeSwitch()
 {
     CalculatorRig rig;
-    rig.handOver.durPending = true;
+    rig.handOver.duration = EnteredDuration{};
     rig.run("M");
     QVERIFY(!rig.o().hoursMode());
     QVERIFY(!rig.shown().decimalLabelVisible);
     QVERIFY(!rig.shown().durationEnabled);
-    QVERIFY(!rig.handOver.durPending);
+    QVERIFY(!rig.handOver.duration);
     QCOMPARE(rig.shownDisplay(), QStringLiteral("[0]"));
     rig.run("N");
     QVERIFY(rig.shown().decimalLabelVisible);
@@ -328,7 +328,7 @@ void TestTapeCommands::duration()
     rig.run(script);
     QTEST(rig.tapeText(), "tape");
     QTEST(rig.shown().displayText, "display");
-    QVERIFY(!rig.handOver.durPending);
+    QVERIFY(!rig.handOver.duration);
 }
 
 void TestTapeCommands::durationLineHoldsItsValue()
@@ -357,7 +357,7 @@ void TestTapeCommands::cancelledDurationReentersWaitingOne()
     rig.run("S");
     rig.run("U");   // cancelled, but the duration still waits: entered again
     QCOMPARE(rig.shown().displayText, QStringLiteral("9h30"));
-    QVERIFY(rig.handOver.durPending);
+    QVERIFY(rig.handOver.duration);
 }
 
 QTEST_GUILESS_MAIN(TestTapeCommands)

@@ -97,10 +97,10 @@ private slots:
         OpenDuration::press(Qt::Key_Return);
         QVERIFY(window.dialog.isHidden());
         QCOMPARE(window.dialog.result(), int(QDialog::Accepted));
-        QTEST(handOver.durLabel, "label");
-        QTEST(handOver.durHours, "hours");
-        QTEST(handOver.durMinutes, "minutes");
-        QVERIFY(handOver.durPending);
+        QVERIFY(handOver.duration);
+        QTEST(handOver.duration->label, "label");
+        QTEST(handOver.duration->hours, "hours");
+        QTEST(handOver.duration->minutes, "minutes");
         QVERIFY(handOver.dialogOk);
         QCOMPARE(window.beeper.beeps, 0);
     }
@@ -167,7 +167,6 @@ private slots:
             OpenDuration::type(QStringLiteral("17h30"));
             QTest::mouseClick(first.ok(), Qt::LeftButton);
         }
-        handOver.durPending = false; // the tape has taken the label since
         OpenDuration second(handOver);
         QVERIFY(second.active());
         QCOMPARE(second.start()->text(), QStringLiteral("0h00"));
@@ -175,10 +174,7 @@ private slots:
         QTest::mouseClick(second.cancel(), Qt::LeftButton);
         QVERIFY(second.dialog.isHidden());
         QVERIFY(!handOver.dialogOk);
-        QVERIFY(!handOver.durPending);
-        QCOMPARE(handOver.durLabel, QStringLiteral("[8h00=>17h30=9h30]"));
-        QCOMPARE(handOver.durHours, 9);
-        QCOMPARE(handOver.durMinutes, 30);
+        QCOMPARE(handOver.duration, std::optional(EnteredDuration{9, 30, QStringLiteral("[8h00=>17h30=9h30]")}));
     }
 
     // A click that leaves no selection beeps and selects the character after the caret.
@@ -219,7 +215,7 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton *>(Controls::Ok), Qt::LeftButton);
         });
         DurationDialog::run(handOver, controller, &owner);
-        QCOMPARE(handOver.durLabel, QStringLiteral("[22h00=>6h00=8h00]"));
+        QCOMPARE(handOver.duration->label, QStringLiteral("[22h00=>6h00=8h00]"));
         QVERIFY(handOver.dialogOk);
         QVERIFY((centre - owner.geometry().center()).manhattanLength() <= 2);
         QVERIFY(!owner.findChild<DurationDialog *>());

@@ -91,20 +91,18 @@ private slots:
         QTEST(fields.nextDay, "nextDay");
 
         rules.accept();
-        QTEST(handOver.durLabel, "label");
-        QTEST(handOver.durHours, "hours");
-        QTEST(handOver.durMinutes, "minutes");
-        QVERIFY(handOver.durPending);
+        QVERIFY(handOver.duration);
+        QTEST(handOver.duration->label, "label");
+        QTEST(handOver.duration->hours, "hours");
+        QTEST(handOver.duration->minutes, "minutes");
         QVERIFY(handOver.dialogOk);
     }
 
     void cancelLeavesTheDuration()
     {
         HandOver handOver;
-        handOver.durLabel = QStringLiteral("[8h00=>17h30=9h30]");
-        handOver.durHours = 9;
-        handOver.durMinutes = 30;
-        handOver.durPending = false;
+        const EnteredDuration before{9, 30, QStringLiteral("[8h00=>17h30=9h30]")};
+        handOver.duration = before;
         handOver.dialogOk = true;
         RecordingFields fields;
         DurationRules rules(fields, handOver);
@@ -113,10 +111,7 @@ private slots:
         rules.startChanged();
         rules.cancel();
         QVERIFY(!handOver.dialogOk);
-        QCOMPARE(handOver.durLabel, QStringLiteral("[8h00=>17h30=9h30]"));
-        QCOMPARE(handOver.durHours, 9);
-        QCOMPARE(handOver.durMinutes, 30);
-        QVERIFY(!handOver.durPending);
+        QCOMPARE(handOver.duration, std::optional(before));
     }
 };
 

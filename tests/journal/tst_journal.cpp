@@ -125,7 +125,8 @@ private slots:
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(journal.appendLines({"2h30 + 1h45 = 4h15", "-2h30 x 3 = -7h30"}));
-        QCOMPARE(journal.unload({"Déjeuner", "1h00 + [8h00=>17h30=9h30] = 10h30"}), path());
+        QVERIFY(journal.appendLines({"Déjeuner", "1h00 + [8h00=>17h30=9h30] = 10h30"}));
+        QCOMPARE(journal.unload(), path());
 
         QCOMPARE(fileBytes(path()), QByteArray("14/12/2025  9h5\r\n"
                                                "2h30 + 1h45 = 4h15\r\r\n"
@@ -157,7 +158,8 @@ private slots:
         {
             Journal first(m_handOver, m_clock, m_boxes, prompt);
             switchOn(first, prompt, path());
-            stored = first.unload({"1h00 + 1h00 = 2h00"});
+            QVERIFY(first.appendLines({"1h00 + 1h00 = 2h00"}));
+            stored = first.unload();
         }
         HandOver nextRun;
         nextRun.journalPath = stored;
@@ -167,7 +169,8 @@ private slots:
         QVERIFY(second.journalOn());
         QVERIFY(second.boxTicked());
         QCOMPARE(nextPrompt.runs, 0);
-        QCOMPARE(second.unload({"3h00 - 1h00 = 2h00"}), path());
+        QVERIFY(second.appendLines({"3h00 - 1h00 = 2h00"}));
+        QCOMPARE(second.unload(), path());
         QCOMPARE(fileBytes(path()),
                  QByteArray("14/12/2025  9h5\r\n1h00 + 1h00 = 2h00\r\r\n3h00 - 1h00 = 2h00\r\r\n"));
     }
@@ -180,7 +183,7 @@ private slots:
         journal.toggleByUser(false);
         QVERIFY(!journal.journalOn());
         QVERIFY(!journal.boxTicked());
-        QCOMPARE(journal.unload({"2h30 + 1h45 = 4h15"}), QString());
+        QCOMPARE(journal.unload(), QString());
         QCOMPARE(m_handOver.journalPath, QString());
         QCOMPARE(fileBytes(path()), QByteArray("14/12/2025  9h5\r\n"));
     }
@@ -207,7 +210,7 @@ private slots:
         QVERIFY(!journal.boxTicked());
         QVERIFY(!QFile::exists(path()));
         QVERIFY(m_boxes.messages.isEmpty());
-        QCOMPARE(journal.unload({"1 + 1 = 2"}), QString());
+        QCOMPARE(journal.unload(), QString());
     }
 
     void fileThatCannotBeOpened_data()
@@ -231,7 +234,7 @@ private slots:
         QVERIFY(!journal.journalOn());
         QVERIFY(!journal.boxTicked());
         QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + path(name)}}));
-        QCOMPARE(journal.unload({"1 + 1 = 2"}), QString());
+        QCOMPARE(journal.unload(), QString());
     }
 
     void deletedJournalFileTurnsTheJournalOff()
@@ -243,7 +246,7 @@ private slots:
             journal.openJournal();
             QVERIFY(!journal.journalOn());
             QVERIFY(!journal.boxTicked());
-            QCOMPARE(journal.unload({"1 + 1 = 2"}), QString());
+            QCOMPARE(journal.unload(), QString());
         }
         QVERIFY(m_boxes.messages.isEmpty());
         QVERIFY(!QFile::exists(path(QStringLiteral("deleted.txt"))));
@@ -273,7 +276,8 @@ private slots:
         QVERIFY(journal.journalOn());
 
         QVERIFY(journal.appendLines(batch));
-        QCOMPARE(journal.unload({"1 + 1 = 2"}), path());
+        QVERIFY(journal.appendLines({"1 + 1 = 2"}));
+        QCOMPARE(journal.unload(), path());
         QCOMPARE(fileBytes(path()), header + QByteArray("7h30 + 1h45 = 9h15\r\r\n").repeated(10) + "1 + 1 = 2\r\r\n");
     }
 
@@ -357,23 +361,6 @@ private slots:
         switchOn(journal, prompt, named);
         QVERIFY(!journal.journalOn());
         QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + named}}));
-    }
-
-    void closeTellsWhetherTheLinesReachedTheFile()
-    {
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
-        switchOn(journal, prompt, path());
-        QVERIFY(QDir(m_folder.path()).remove(QStringLiteral("log.txt")));
-        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("log.txt")));
-        bool written = true;
-        journal.unload({"1 + 1 = 2"}, &written);
-        QVERIFY(!written);
-
-        Journal off(m_handOver, m_clock, m_boxes, prompt);
-        written = false;
-        QCOMPARE(off.unload({"1 + 1 = 2"}, &written), QString());
-        QVERIFY(written);
     }
 };
 

@@ -66,7 +66,7 @@ struct Run
 };
 
 // Leaves in folder the session file of a run killed after typing script.
-void LeaveKilledRun(const QString &folder, const QString &script)
+void leaveKilledRun(const QString &folder, const QString &script)
 {
     Run killed(folder, false);
     killed.lifecycle.recoverTape();
@@ -84,6 +84,7 @@ private slots:
     void closeAsksFirst_data();
     void closeAsksFirst();
     void endRequestSkipsTheQuestionAndRunsOnce();
+    void linesTheJournalRefusedStayInTheSessionFile();
     void recoveredTape_data();
     void recoveredTape();
     void endRequestDuringTheQuestionKeepsTheFile();
@@ -134,6 +135,20 @@ void TestLifecycle::endRequestSkipsTheQuestionAndRunsOnce()
     QVERIFY(!QFile::exists(run.sessionPath()));
 }
 
+// The lines are then offered at the next start instead of being lost.
+void TestLifecycle::linesTheJournalRefusedStayInTheSessionFile()
+{
+    QTemporaryDir folder;
+    Run run(folder.path(), true);
+    run.lifecycle.recoverTape();
+    run.type("1+2=");
+    QVERIFY(QFile::remove(run.journalPath()));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("log.txt")));
+    QVERIFY(run.lifecycle.close(place));
+    QCOMPARE(run.boxes.messages.size(), 1);
+    QVERIFY(QFile::exists(run.sessionPath()));
+}
+
 // "Oui" brings the tape back; "Non" keeps its lines in the journal when it is on, or on the tape
 // when the journal cannot take them.
 void TestLifecycle::recoveredTape_data()
@@ -156,7 +171,7 @@ void TestLifecycle::recoveredTape()
     QFETCH(bool, journalOn);
     QFETCH(bool, journalFails);
     QTemporaryDir folder;
-    LeaveKilledRun(folder.path(), QStringLiteral("1+2=3+4="));
+    leaveKilledRun(folder.path(), QStringLiteral("1+2=3+4="));
     Run next(folder.path(), journalOn);
     if (journalFails) {
         // The journal's file went and a folder took its name.
@@ -176,7 +191,7 @@ void TestLifecycle::recoveredTape()
 void TestLifecycle::endRequestDuringTheQuestionKeepsTheFile()
 {
     QTemporaryDir folder;
-    LeaveKilledRun(folder.path(), QStringLiteral("1+2="));
+    leaveKilledRun(folder.path(), QStringLiteral("1+2="));
     Run next(folder.path(), false);
     const QByteArray left = fileBytes(next.sessionPath());
     next.boxes.onQuestion = [&next] { next.lifecycle.end(place); };

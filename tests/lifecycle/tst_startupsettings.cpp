@@ -103,7 +103,7 @@ private slots:
         QFETCH(QRectF, frame);
         QFETCH(int, screenCount);
         const QList<QRectF> screens{QRectF(0, 450, 9600, 5550), QRectF(9600, 0, 28800, 16200)};
-        QTEST(FitOnOneScreen(frame, screens.mid(0, screenCount)), "fitted");
+        QTEST(::fitOnOneScreen(frame, screens.mid(0, screenCount)), "fitted");
     }
 
     void saveWritesTheFiveKeysInOrder()

@@ -9,7 +9,7 @@
 
 namespace {
 
-QList<TapeLine> Entries(const Tape &tape)
+QList<TapeLine> entries(const Tape &tape)
 {
     QList<TapeLine> entries;
     for (int index = 0; index < tape.lineCount(); ++index)
@@ -74,12 +74,12 @@ private slots:
         QVERIFY(next.claim());
         const std::optional<RecoveredTape> found = next.leftOver();
         QVERIFY(found);
-        QCOMPARE(found->lines, Entries(run.tape()));
+        QCOMPARE(found->lines, entries(run.tape()));
         QCOMPARE(found->hoursMode, run.o().hoursMode());
 
         CalculatorRig restored;
         restored.calc.restoreTape(found->lines, found->hoursMode);
-        QCOMPARE(Entries(restored.tape()), Entries(run.tape()));
+        QCOMPARE(entries(restored.tape()), entries(run.tape()));
         QCOMPARE(restored.o().hoursMode(), run.o().hoursMode());
         QVERIFY(restored.boxes.questions.isEmpty());
     }
