@@ -18,8 +18,6 @@ struct PendingOperation
     // After a result its whole and fraction are the result's; hours stays the form the chain
     // started in.
     Quantity first;
-
-    friend bool operator==(const PendingOperation &, const PendingOperation &) = default;
 };
 
 // What an evaluation did. The operation's tape line gets `appended`: the second operand, then

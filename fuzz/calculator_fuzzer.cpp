@@ -81,7 +81,7 @@ public:
     {
         long long actions = 0;
         while (!m_in.atEnd()) {
-            if (Play(m_in.next())) {
+            if (playByte(m_in.next())) {
                 ++actions;
                 check();
             }
@@ -91,7 +91,7 @@ public:
 
 private:
     // False when the byte is no action.
-    bool play(std::uint8_t byte)
+    bool playByte(std::uint8_t byte)
     {
         if (m_script.play(byte, m_in))
             return true;
@@ -102,7 +102,7 @@ private:
             m_calc.moveDisplaySelection(start, m_in.number());
             break;
         }
-        case '#': KeyDown(m_in.number()); break;
+        case '#': keyDown(m_in.number()); break;
         case '$': {
             int code = m_in.number();
             m_calc.displayKeyPress(code);
@@ -237,7 +237,7 @@ private:
     ScriptedDialogs m_dialogs{m_handOver, m_controller};
     MirrorView m_view;
     Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_beeper};
-    CalculatorScript m_script{m_calc, [this](int key) { KeyDown(key); }};
+    CalculatorScript m_script{m_calc, [this](int key) { keyDown(key); }};
 };
 
 } // namespace
