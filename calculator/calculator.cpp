@@ -269,22 +269,22 @@ void Calculator::requestFocus()
 ViewState Calculator::viewState() const
 {
     const bool positive = m_operand.positive();
-    ViewState state;
-    state.displayText = m_operand.display().text();
-    state.displaySelStart = m_operand.display().selStart();
-    state.displaySelLength = m_operand.display().selLength();
-    state.signText = positive ? QStringLiteral(" +") : QStringLiteral(" -");
-    state.colour = positive ? TextColour::Positive : TextColour::Negative;
-    state.decimalLabel = m_operand.decimalLabel();
-    state.decimalLabelVisible = m_operand.hoursMode();
-    state.durationEnabled = m_operand.acceptsDuration();
-    state.hoursMode = m_operand.hoursMode();
-    if (inError())
-        state.displayHint = QStringLiteral("Résultat trop long : Échap pour reprendre");
-    state.canUndo = canUndo();
-    state.canRedo = canRedo();
-    state.focusDisplay = m_focusRequested;
-    return state;
+    const EditBuffer &display = m_operand.display();
+    return ViewState{
+        .displayText = display.text(),
+        .displaySelStart = display.selStart(),
+        .displaySelLength = display.selLength(),
+        .signText = positive ? QStringLiteral(" +") : QStringLiteral(" -"),
+        .colour = positive ? TextColour::Positive : TextColour::Negative,
+        .decimalLabel = m_operand.decimalLabel(),
+        .decimalLabelVisible = m_operand.hoursMode(),
+        .durationEnabled = m_operand.acceptsDuration(),
+        .hoursMode = m_operand.hoursMode(),
+        .displayHint = inError() ? QStringLiteral("Résultat trop long : Échap pour reprendre") : QString(),
+        .canUndo = canUndo(),
+        .canRedo = canRedo(),
+        .focusDisplay = m_focusRequested,
+    };
 }
 
 QString Calculator::displayValueText() const

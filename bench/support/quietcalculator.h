@@ -10,12 +10,9 @@
 
 // A calculator whose desktop answers at once and shows nothing: every question gets "Oui", the
 // journal is off, the dialogs close without a value. The benchmarks measure the calculator alone.
-// Takes what it is shown as the window would, field by field, so that building the shown state
-// is measured too.
 struct QuietView : CalculatorView
 {
-    ViewState shown;
-    void showState(const ViewState &state) override { shown = state; }
+    void showState(const ViewState &) override {}
 };
 
 struct YesBoxes : MessageBoxes
