@@ -107,6 +107,8 @@ int main(int argc, char *argv[])
     lifecycle.start();
     window.load();
     lifecycle.recoverTape();
+    if (lifecycle.ended())
+        return 0; // asked to end while a tape was offered back: its file stays for the next start
     window.show();
     setApplicationIconAfterFirstFrame(window, [] { return QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")); });
     return application.exec();

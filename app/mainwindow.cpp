@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutwindow.h"
+#include "busycursor.h"
 #include "buttoncommands.h"
 #include "calculator.h"
 #include "calculatorreporttape.h"
@@ -219,7 +220,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::clickJournal(bool ticked)
 {
-    m_services.journal.toggleByUser(ticked);
+    m_services.lifecycle.toggleJournal(ticked);
     m_journalBox->setChecked(m_services.journal.boxTicked());
     m_display->setFocus();
 }
@@ -295,6 +296,7 @@ void MainWindow::addEditActions()
     auto *paste = newAction(this, QStringLiteral("Coller"),
                             {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
                             Qt::WindowShortcut, [this] {
+                                const BusyCursor busy;
                                 m_calculator.paste(m_clipboard.text());
                                 m_display->setFocus();
                             });
@@ -319,6 +321,7 @@ void MainWindow::addEditActions()
 
 void MainWindow::runFromMenu(Command command)
 {
+    const BusyCursor busy;
     m_calculator.run(command);
     m_display->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "qtmessageboxes.h"
 
+#include "busycursor.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,6 +12,7 @@ bool QtMessageBoxes::askYesNo(const QString &title, const QString &text)
     QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    const PausedBusyCursor pointer;
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -20,5 +23,6 @@ void QtMessageBoxes::inform(const QString &title, const QString &text)
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    const PausedBusyCursor pointer;
     box.exec();
 }

@@ -22,6 +22,8 @@ struct Quantity
     double frac = 0;         // minutes (hours form), or the decimal fraction
     bool positive = true;
     bool hours = false;      // whole and frac are hours and minutes
+
+    friend bool operator==(const Quantity &, const Quantity &) = default;
 };
 
 // A value written in an operand's parts.

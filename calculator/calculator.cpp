@@ -91,16 +91,45 @@ void Calculator::displayKeyPress(int &charCode)
     run(*command);
 }
 
-void Calculator::restoreTape(const QList<TapeLine> &lines, bool hoursMode)
+namespace {
+
+// The line of an operation still waiting for its second operand: "7h30 + ".
+bool waitsForSecondOperand(const TapeLine &line, Operator op)
+{
+    return line.isOpen() && line.text.endsWith(u' ' + operatorSymbol(op) + u' ');
+}
+
+} // namespace
+
+void Calculator::restoreTape(QList<TapeLine> lines, bool hoursMode, const PendingOperation &pending)
 {
     const CommandScope command(*this);
     if (hoursMode != m_operand.hoursMode())
         switchMode(hoursMode);
+    const bool resumes = pending.opPending && !lines.isEmpty() && waitsForSecondOperand(lines.last(), pending.op);
+    // An operation line that nothing would complete (its operation lost, or locked on a result
+    // too long) does not come back.
+    if (!resumes && !lines.isEmpty() && lines.last().isOpen())
+        lines.removeLast();
     m_tape.restoreLines(lines);
     // Whatever the mode switch recorded, the restored lines are newer than every step.
     m_history.tapeChangedOutside();
     m_handOver.printedCount = 0;
     resetOperand();
+    if (resumes)
+        resumeOperation(pending);
+}
+
+void Calculator::resumeOperation(const PendingOperation &pending)
+{
+    m_evaluation.restore(pending);
+    if (takesFactor(pending.op))
+        m_operand.expectFactor();
+    else
+        m_operand.expectModeForm();
+    m_titleAtSelection = true;
+    m_tape.select(m_tape.tapeLast());
+    restartSecondOperand();
 }
 
 bool Calculator::journalTape()
@@ -233,7 +262,8 @@ void Calculator::tellTapeListeners()
 {
     std::optional<TapeChange> change = m_tape.takeChange();
     const bool modeChanged = m_operand.hoursMode() != m_listenersMode;
-    if (!change && !modeChanged)
+    const PendingOperation &pending = m_evaluation.operation();
+    if (!change && !modeChanged && pending == m_listenersPending)
         return;
     if (!change) {
         change = TapeChange();
@@ -241,7 +271,9 @@ void Calculator::tellTapeListeners()
     }
     change->hoursMode = m_operand.hoursMode();
     change->modeChanged = modeChanged;
+    change->pending = pending;
     m_listenersMode = change->hoursMode;
+    m_listenersPending = pending;
     m_linesChanged = m_linesChanged || change->linesChanged();
     for (TapeListener *listener : std::as_const(m_listeners))
         listener->tapeChanged(*change);

@@ -67,8 +67,9 @@ public:
     // value. False when refused (also while the error lock is on).
     bool paste(const QString &text);
     // Puts back the lines of an earlier run that did not end normally, in the mode they were made
-    // in; the operand starts at zero.
-    void restoreTape(const QList<TapeLine> &lines, bool hoursMode);
+    // in, with the operation that waited for its second operand on the last line; the operand
+    // starts at zero, as the second operand when an operation waits.
+    void restoreTape(QList<TapeLine> lines, bool hoursMode, const PendingOperation &pending = {});
     // Appends the tape's lines that the journal does not hold yet (the close). False when the
     // journal is on and could not take them; it has then told the user.
     bool journalTape();
@@ -166,6 +167,7 @@ private:
     void switchMode(bool hours);
     void insertTitle();
     void duration();
+    void resumeOperation(const PendingOperation &pending);
     void undo();
     void redo();
     EntryState captureEntry() const;
@@ -195,5 +197,6 @@ private:
     bool m_focusRequested = false;
     bool m_linesChanged = false;
     bool m_stepRecorded = false;
-    bool m_listenersMode = true; // the mode the tape listeners were last told
+    bool m_listenersMode = true; // the mode and the operation the tape listeners were last told
+    PendingOperation m_listenersPending;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arithmetic.h"
+#include "pendingoperation.h"
 #include "tape.h"
 
 #include <QString>
@@ -8,17 +9,6 @@
 #include <optional>
 
 class Operand;
-
-// The operation waiting for its second operand: the operator and the first operand, which after an
-// evaluation is the result, so that a chained operator goes on from it.
-struct PendingOperation
-{
-    bool opPending = false;
-    Operator op = Operator::Plus;
-    // After a result its whole and fraction are the result's; hours stays the form the chain
-    // started in.
-    Quantity first;
-};
 
 // What an evaluation did. The operation's tape line gets `appended`: the second operand, then
 // " = " and the result when there is one.

@@ -34,6 +34,8 @@ struct TapeLine
     bool journaled = false;
 
     bool isTitle() const { return kind != 0; }
+    // A calculation line that has no result yet: an operation waiting, or one that failed.
+    bool isOpen() const { return !isTitle() && form == LineForm::Unknown; }
     friend bool operator==(const TapeLine &, const TapeLine &) = default;
 };
 

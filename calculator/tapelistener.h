@@ -1,10 +1,12 @@
 #pragma once
 
+#include "pendingoperation.h"
+
 // What one command did to the tape, as one splice: the lines before `first` and after the changed
 // run are as they were; the `removed` lines from `first` on went and the `inserted` lines from
 // `first` on of the tape as it is now took their place. A line whose text or value changed counts
 // as removed and inserted again. A command that only moved the selection or the mode has
-// removed == inserted == 0.
+// removed == inserted == 0; so does one that changed only the operation waiting.
 //
 // Example: "=" completing line 3 is {first 3, removed 1, inserted 1}; a Clear of 40 lines is
 // {first 0, removed 40, inserted 0}; undoing it is {first 0, removed 0, inserted 40}.
@@ -16,6 +18,7 @@ struct TapeChange
     int selected = -1;        // the selected line after the command (-1: none)
     bool hoursMode = true;    // the calculator's mode after the command
     bool modeChanged = false; // the command switched the mode (or an undo switched it back)
+    PendingOperation pending; // the operation waiting for its second operand after the command
 
     bool linesChanged() const { return removed > 0 || inserted > 0; }
     // Every line of the tape before the command went (the tape may hold others now).

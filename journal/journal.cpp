@@ -80,8 +80,13 @@ bool Journal::appendLines(const QStringList &lines)
     QByteArray batch;
     for (const QString &line : lines)
         batch += journalLine(line);
-    if (fileStillAtPath() && m_file.appendWhole(batch))
-        return true;
+    if (fileStillAtPath()) {
+        JournalAppend append{.path = m_handOver.journalPath};
+        if (m_watcher && m_file.describeAppend(batch, append))
+            m_watcher->journalAppending(append);
+        if (m_file.appendWhole(batch))
+            return true;
+    }
     m_boxes.inform(applicationTitle,
                    QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
     return false;

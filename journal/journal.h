@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "journalappend.h"
 #include "handover.h"
 #include "journalpathprompt.h"
 #include "journalfile.h"
@@ -34,6 +35,9 @@ public:
     // journal was off.
     QString unload();
 
+    // The watcher hears of each batch before it is written (none: nobody).
+    void setWatcher(JournalWatcher *watcher) { m_watcher = watcher; }
+
     bool boxTicked() const { return m_boxTicked; }
     bool journalOn() const override { return m_journalOn; }
     bool appendLines(const QStringList &lines) override;
@@ -51,6 +55,7 @@ private:
     MessageBoxes &m_boxes;
     JournalPathPrompt &m_prompt;
     JournalFile m_file;
+    JournalWatcher *m_watcher = nullptr;
     bool m_journalOn = false;
     bool m_boxTicked = false;
 };

@@ -1,4 +1,5 @@
 #include "journalfile.h"
+#include "crc32.h"
 #include "writeall.h"
 
 #include <QFile>
@@ -53,6 +54,35 @@ bool JournalFile::isFileAt(const QString &path) const
     struct stat held {};
     return m_handle >= 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
         && ::fstat(m_handle, &held) == 0 && sameFile(named, held);
+}
+
+bool JournalFile::describeAppend(const QByteArray &bytes, JournalAppend &append) const
+{
+    struct stat held {};
+    if (m_handle < 0 || ::fstat(m_handle, &held) != 0)
+        return false;
+    append.device = quint64(held.st_dev);
+    append.inode = quint64(held.st_ino);
+    append.offset = qint64(held.st_size);
+    append.length = bytes.size();
+    append.crc = crc32(bytes.constData(), bytes.size());
+    return true;
+}
+
+bool journalHolds(const JournalAppend &append)
+{
+    const int handle = ::open(QFile::encodeName(append.path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct stat status {};
+    QByteArray bytes(append.length, Qt::Uninitialized);
+    const bool holds = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
+        && quint64(status.st_dev) == append.device && quint64(status.st_ino) == append.inode
+        && qint64(status.st_size) >= append.offset + append.length
+        && ::pread(handle, bytes.data(), std::size_t(bytes.size()), append.offset) == append.length
+        && crc32(bytes.constData(), bytes.size()) == append.crc;
+    ::close(handle);
+    return holds;
 }
 
 bool JournalFile::appendWhole(const QByteArray &bytes)

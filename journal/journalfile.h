@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "journalappend.h"
+
 // The journal's file on the disk, reached by its descriptor. It opens regular files only, without
 // waiting (a FIFO, a device, a folder or a socket is refused at once), appends a batch whole or
 // not at all, and tells whether the path still names the file it holds (by device and inode).
@@ -23,6 +25,8 @@ public:
 
     // The path still names the open file (not a file made since at the same place).
     bool isFileAt(const QString &path) const;
+    // Where a batch of these bytes would go: the file's identity and its length now.
+    bool describeAppend(const QByteArray &bytes, JournalAppend &append) const;
 
     // Appends the bytes and pushes them to the disk. When any of it cannot be written or pushed,
     // the file is cut back to the length it had, so that it never holds part of a batch.

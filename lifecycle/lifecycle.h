@@ -1,21 +1,26 @@
 #pragma once
 
 #include "startupsettings.h"
+#include "tapelog.h"
+
+#include <QList>
 
 class Calculator;
 class Journal;
+class LeftSession;
 class MessageBoxes;
 class TapeSession;
 struct HandOver;
-struct RecoveredTape;
 
 // The program's start and end, apart from any window. At the start it puts the calculator in its
-// start-up state and reopens the journal that the settings name; then it offers back the tape of a
-// last run that did not end normally and has the session file keep every change from then on. At
-// the end (the user's close after its question, or a request from outside: a signal, a logout) it
-// writes the tape's lines to the journal, keeps the window's place and the journal path in the
-// settings, and removes the session file once the journal holds what it should. The window asks
-// it and shows what it decides; it draws nothing.
+// start-up state and reopens the journal that the settings name; then it offers back, one question
+// each and oldest first, the tapes that copies of the program left when they were killed, and has
+// this copy's session file keep every change from then on. At the end (the user's close after its
+// question, or a request from outside: a signal, a logout) it writes the tape's lines to the
+// journal, keeps the window's place and the journal path in the settings, and removes the session
+// file once the journal holds what it should. It also keeps the journal box and path in the
+// settings as soon as the user changes them. The window asks it and shows what it decides; it
+// draws nothing.
 class Lifecycle
 {
 public:
@@ -24,11 +29,13 @@ public:
 
     // Before the window is first shown.
     void start();
-    // After start(), before the window is shown: the tape of a run that did not end normally is
-    // offered back; "Non" still keeps its lines in the journal when it is on, or on the tape when
-    // the journal cannot take them. Then every change is kept in the session file, unless the
-    // program was asked to end meanwhile (the file then stays for the next start).
+    // After start(), before the window is shown. "Oui" brings a tape back (several are put one
+    // after the other); "Non" keeps its lines in the journal when it is on, or on the tape when
+    // the journal cannot take them. A file goes only once its lines are kept elsewhere. Asked to
+    // end meanwhile, it stops: every file not yet answered stays for the next start.
     void recoverTape();
+    // The user ticked or unticked the journal box.
+    void toggleJournal(bool ticked);
     // The user closes the window: true when the program ends, after "Fermer la calculette ?" and
     // the close steps. frame: the window's place, to keep for the next run.
     bool close(const WindowFrame &frame);
@@ -37,7 +44,10 @@ public:
     bool ended() const { return m_ended; }
 
 private:
-    void offer(const RecoveredTape &tape);
+    // The left-over file's tape, when it is to come back; none when its lines are kept elsewhere
+    // or dropped.
+    std::optional<RecoveredTape> offer(LeftSession &left);
+    void tell(const QString &message);
 
     Calculator &m_calculator;
     Journal &m_journal;
@@ -47,3 +57,7 @@ private:
     HandOver &m_handOver;
     bool m_ended = false;
 };
+
+// Tapes brought back one after the other: their lines in order, the mode and the waiting
+// operation of the last; an earlier tape's line left without its result does not come back.
+RecoveredTape joinRecoveredTapes(const QList<RecoveredTape> &tapes);

@@ -135,6 +135,12 @@ QString StartUpSettings::helpHost() const
     return m_store.readText(QStringLiteral("HelpHost")).value_or(QString()).trimmed();
 }
 
+bool StartUpSettings::saveJournalPath(const QString &journalPath)
+{
+    m_store.writeText(QStringLiteral("Log"), journalPath);
+    return m_store.commit();
+}
+
 bool StartUpSettings::save(const WindowFrame &frame, const QString &journalPath)
 {
     const auto text = [](double twips) { return QString::number(std::lround(twips)); };

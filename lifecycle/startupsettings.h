@@ -55,6 +55,8 @@ public:
     // Writes "Width", "Height", "Top", "Left" and "Log", in this order, then commits them once.
     // False when the store could not keep them.
     bool save(const WindowFrame &frame, const QString &journalPath);
+    // Writes "Log" alone and commits it (the journal switched on or off, or moved, during a run).
+    bool saveJournalPath(const QString &journalPath);
 
     // A stored number: "7050", " 7050 " and the French "7050,5" are read; anything else, and
     // values too large for any screen, are not.

@@ -1,40 +1,32 @@
 #include "tapelog.h"
 
+#include "crc32.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QtEndian>
 
-#include <array>
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
-enum class RecordType : quint8 { Inserted = 1, Removed, TextChanged, ValuesChanged, ModeChanged };
+// Records of version 4.1 (1 to 5, one per line change) and of this version (10 and on).
+enum class RecordType : quint8 {
+    Inserted = 1, Removed, TextChanged, ValuesChanged, ModeChanged,
+    Snapshot = 10, Batch, JournalAppending,
+};
 
+constexpr char firstFormatMagic[] = "VEXARO-TAPE 1\n";
 constexpr auto streamVersion = QDataStream::Qt_6_4;
 constexpr qsizetype recordHeaderSize = 8;
-// A tape line is short; a length beyond this is damage, not a record.
-constexpr quint32 largestPayload = 1 << 20;
+// A record longer than this is no record: the undo of a Clear of a million lines stays below it.
+constexpr quint32 largestPayload = 256u << 20;
 
-constexpr std::array<quint32, 256> crc32Table()
+// What follows the last whole record holds nothing: a file the system had made longer than what
+// reached it before a power cut.
+bool onlyZeros(const QByteArray &bytes, qsizetype from)
 {
-    std::array<quint32, 256> table {};
-    for (quint32 i = 0; i < 256; ++i) {
-        quint32 value = i;
-        for (int bit = 0; bit < 8; ++bit)
-            value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
-        table[i] = value;
-    }
-    return table;
-}
-
-quint32 crc32(const char *data, qsizetype size)
-{
-    static constexpr std::array<quint32, 256> table = crc32Table();
-    quint32 crc = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < size; ++i)
-        crc = table[(crc ^ quint8(data[i])) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return std::all_of(bytes.begin() + from, bytes.end(), [](char byte) { return byte == 0; });
 }
 
 template <typename Write>
@@ -68,18 +60,69 @@ bool readValues(QDataStream &in, TapeLine &line)
     return true;
 }
 
-// Applies one record's payload; false, with the tape unchanged, when the payload cannot be read
-// whole or does not fit the tape built so far.
-bool apply(const QByteArray &payload, RecoveredTape &tape)
+void writeLines(QDataStream &out, const QList<TapeLine> &lines, qsizetype first, qsizetype count)
 {
-    QDataStream in(payload);
-    in.setVersion(streamVersion);
-    quint8 type = 0;
+    out << quint32(count);
+    for (qsizetype index = first; index < first + count; ++index) {
+        const TapeLine &line = lines[index];
+        out << line.text << qint8(line.kind);
+        writeValues(out, line);
+        out << line.journaled;
+    }
+}
+
+bool readLines(QDataStream &in, QList<TapeLine> &lines)
+{
+    quint32 count = 0;
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        TapeLine line;
+        qint8 kind = 0;
+        in >> line.text >> kind;
+        if (kind != 0 && kind != -1)
+            return false;
+        line.kind = kind;
+        if (!readValues(in, line))
+            return false;
+        in >> line.journaled;
+        lines.append(line);
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+void writeEntry(QDataStream &out, bool hoursMode, const PendingOperation &pending)
+{
+    const Quantity &first = pending.first;
+    out << hoursMode << pending.opPending << quint8(pending.op) << first.whole << first.frac << first.positive
+        << first.hours;
+}
+
+bool readEntry(QDataStream &in, RecoveredTape &tape)
+{
+    quint8 op = 0;
+    Quantity &first = tape.pending.first;
+    in >> tape.hoursMode >> tape.pending.opPending >> op >> first.whole >> first.frac >> first.positive
+        >> first.hours;
+    if (op > quint8(Operator::Minus))
+        return false;
+    tape.pending.op = Operator(op);
+    return true;
+}
+
+void markJournaled(QList<TapeLine> &lines)
+{
+    for (TapeLine &line : lines)
+        line.journaled = true;
+}
+
+// Applies a record of version 4.1 to the tape built so far; false, with the tape unchanged, when
+// the payload cannot be read whole or does not fit.
+bool applyFirstFormat(RecordType type, QDataStream &in, RecoveredTape &tape)
+{
     qint32 index = 0;
     TapeLine line;
     bool hoursMode = true;
-    in >> type;
-    switch (RecordType(type)) {
+    switch (type) {
     case RecordType::Inserted: {
         qint32 kind = 0;
         in >> index >> line.text >> kind;
@@ -100,11 +143,11 @@ bool apply(const QByteArray &payload, RecoveredTape &tape)
     }
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return false;
-    const qsizetype past = RecordType(type) == RecordType::Inserted ? tape.lines.size() + 1 : tape.lines.size();
-    if (RecordType(type) != RecordType::ModeChanged && (index < 0 || index >= past))
+    const qsizetype past = type == RecordType::Inserted ? tape.lines.size() + 1 : tape.lines.size();
+    if (type != RecordType::ModeChanged && (index < 0 || index >= past))
         return false;
 
-    switch (RecordType(type)) {
+    switch (type) {
     case RecordType::Inserted: tape.lines.insert(index, line); break;
     case RecordType::Removed: tape.lines.removeAt(index); break;
     case RecordType::TextChanged: tape.lines[index].text = line.text; break;
@@ -116,8 +159,66 @@ bool apply(const QByteArray &payload, RecoveredTape &tape)
         changed.form = line.form;
         break;
     }
-    case RecordType::ModeChanged: tape.hoursMode = hoursMode; break;
+    default: tape.hoursMode = hoursMode; break;
     }
+    return true;
+}
+
+// Applies a record of this version; a batch needs the snapshot that starts every file before it.
+// The record is read whole before the tape changes, which it does in place: a batch at the end of a
+// long tape costs what it holds, not the tape's length.
+bool apply(RecordType type, QDataStream &in, Replayed &replayed, bool &started,
+           const std::function<bool(const JournalAppend &)> &journalHolds)
+{
+    RecoveredTape &tape = replayed.tape;
+    QString replaces;
+    RecoveredTape entry;
+    QList<TapeLine> lines;
+    qint32 first = 0;
+    qint32 removed = 0;
+    JournalAppend append;
+    switch (type) {
+    case RecordType::Snapshot:
+        if (!readLines(in, lines) || !readEntry(in, entry))
+            return false;
+        in >> replaces;
+        break;
+    case RecordType::Batch:
+        in >> first >> removed;
+        if (!started || !readLines(in, lines) || !readEntry(in, entry) || first < 0 || removed < 0
+            || qsizetype(first) + removed > tape.lines.size())
+            return false;
+        break;
+    case RecordType::JournalAppending:
+        in >> append.path >> append.device >> append.inode >> append.offset >> append.length >> append.crc;
+        if (!started)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return false;
+
+    switch (type) {
+    case RecordType::Snapshot:
+        tape.lines = std::move(lines);
+        if (!started)
+            replayed.replaces = replaces;
+        started = true;
+        break;
+    case RecordType::Batch:
+        tape.lines.remove(first, removed);
+        tape.lines.insert(first, lines.size(), TapeLine());
+        std::move(lines.begin(), lines.end(), tape.lines.begin() + first);
+        break;
+    default:
+        if (journalHolds && journalHolds(append))
+            markJournaled(tape.lines);
+        return true;
+    }
+    tape.hoursMode = entry.hoursMode;
+    tape.pending = entry.pending;
     return true;
 }
 
@@ -130,57 +231,71 @@ QByteArray start()
     return QByteArray(sessionFileMagic);
 }
 
-QByteArray inserted(int index, const TapeLine &line)
+QByteArray snapshot(bool hoursMode, const QList<TapeLine> &lines, const PendingOperation &pending,
+                    const QString &replaces)
 {
-    return record(RecordType::Inserted, [&](QDataStream &out) {
-        out << qint32(index) << line.text << qint32(line.kind);
-        writeValues(out, line);
+    return record(RecordType::Snapshot, [&](QDataStream &out) {
+        writeLines(out, lines, 0, lines.size());
+        writeEntry(out, hoursMode, pending);
+        out << replaces;
     });
 }
 
-QByteArray removed(int index)
+QByteArray batch(const TapeChange &change, const Tape &tape)
 {
-    return record(RecordType::Removed, [&](QDataStream &out) { out << qint32(index); });
-}
-
-QByteArray textChanged(int index, const QString &text)
-{
-    return record(RecordType::TextChanged, [&](QDataStream &out) { out << qint32(index) << text; });
-}
-
-QByteArray valuesChanged(int index, const TapeLine &line)
-{
-    return record(RecordType::ValuesChanged, [&](QDataStream &out) {
-        out << qint32(index);
-        writeValues(out, line);
+    return record(RecordType::Batch, [&](QDataStream &out) {
+        out << qint32(change.first) << qint32(change.removed);
+        writeLines(out, tape.lines(), change.first, change.inserted);
+        writeEntry(out, change.hoursMode, change.pending);
     });
 }
 
-QByteArray modeChanged(bool hoursMode)
+QByteArray journalAppending(const JournalAppend &append)
 {
-    return record(RecordType::ModeChanged, [&](QDataStream &out) { out << hoursMode; });
+    return record(RecordType::JournalAppending, [&](QDataStream &out) {
+        out << append.path << append.device << append.inode << append.offset << append.length << append.crc;
+    });
 }
 
-RecoveredTape replay(const QByteArray &bytes)
+Replayed replay(const QByteArray &bytes, const std::function<bool(const JournalAppend &)> &journalHolds)
 {
-    RecoveredTape tape;
-    const QByteArray magic = start();
-    if (!bytes.startsWith(magic))
-        return tape;
+    Replayed replayed;
+    const bool firstFormat = bytes.startsWith(firstFormatMagic);
+    const QByteArray magic = firstFormat ? QByteArray(firstFormatMagic) : start();
+    if (!bytes.startsWith(magic)) {
+        replayed.damaged = !bytes.isEmpty();
+        return replayed;
+    }
+    bool started = firstFormat;
     qsizetype at = magic.size();
     while (bytes.size() - at >= recordHeaderSize) {
         const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
         const quint32 crc = qFromBigEndian<quint32>(bytes.constData() + at + 4);
-        if (length > largestPayload || bytes.size() - at - recordHeaderSize < qsizetype(length))
-            break;
+        const qsizetype end = at + recordHeaderSize + qsizetype(length);
+        if (onlyZeros(bytes, at))
+            return replayed;
+        if (length > largestPayload) {
+            replayed.damaged = true;
+            return replayed;
+        }
+        if (end > bytes.size())
+            return replayed; // the last record was cut short by the kill
         const QByteArray payload = bytes.mid(at + recordHeaderSize, length);
-        if (crc32(payload.constData(), payload.size()) != crc)
-            break;
-        if (!apply(payload, tape))
-            break;
-        at += recordHeaderSize + length;
+        QDataStream in(payload);
+        in.setVersion(streamVersion);
+        quint8 type = 0;
+        in >> type;
+        const bool applied = crc32(payload.constData(), payload.size()) == crc
+            && (firstFormat ? applyFirstFormat(RecordType(type), in, replayed.tape)
+                            : apply(RecordType(type), in, replayed, started, journalHolds));
+        if (!applied) {
+            // A torn last record is the kill's; anything unreadable before the end is damage.
+            replayed.damaged = end < bytes.size() || crc32(payload.constData(), payload.size()) == crc;
+            return replayed;
+        }
+        at = end;
     }
-    return tape;
+    return replayed;
 }
 
 } // namespace TapeLog

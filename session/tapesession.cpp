@@ -1,7 +1,6 @@
 #include "tapesession.h"
 
 #include "tape.h"
-#include "writeall.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,92 +9,91 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-TapeSession::TapeSession(const QString &folder)
-    : m_folder(folder), m_filePath(QDir(folder).filePath(QStringLiteral("tape.session")))
+namespace {
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Why a write failed, for the user.
+QString reasonOf(int error, const QString &folder)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("le disque est plein");
+    case EFBIG: return QStringLiteral("le fichier a atteint la taille permise");
+    case EROFS: return QStringLiteral("le disque n'accepte que la lecture");
+    case EACCES:
+    case EPERM: return QStringLiteral("le dossier %1 ne peut être écrit").arg(folder);
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("le dossier %1 n'existe plus").arg(folder);
+    case EIO: return QStringLiteral("le disque signale une erreur");
+    default: return QStringLiteral("erreur d'écriture %1").arg(error);
+    }
+}
+
+} // namespace
+
+TapeSession::TapeSession(const QString &folder, SessionWriter::Sync sync)
+    : m_folder(folder), m_sync(std::move(sync))
 {
 }
 
 TapeSession::~TapeSession()
 {
-    stop();
-    release();
+    stopWriting();
 }
 
-// The lock is the system's, on an empty file: it goes with the program however it ends, so a
-// killed program leaves nothing to take over, and taking it writes nothing to the disk. The file
-// stays: removing it could let two programs lock two different files of the same name.
-bool TapeSession::claim()
+void TapeSession::startRecording(const Tape &tape, bool hoursMode, const PendingOperation &pending, bool writeNow)
 {
-    if (!QDir().mkpath(m_folder))
-        return false;
-    const QByteArray lockPath = QFile::encodeName(m_filePath + QStringLiteral(".lock"));
-    m_lockHandle = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_lockHandle >= 0 && ::flock(m_lockHandle, LOCK_EX | LOCK_NB) == 0)
-        return true;
-    release();
-    return false;
-}
-
-void TapeSession::release()
-{
-    if (m_lockHandle >= 0)
-        ::close(m_lockHandle);
-    m_lockHandle = -1;
-}
-
-std::optional<RecoveredTape> TapeSession::leftOver() const
-{
-    if (m_lockHandle < 0)
-        return std::nullopt;
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    RecoveredTape tape = TapeLog::replay(file.readAll());
-    if (tape.lines.isEmpty())
-        return std::nullopt;
-    return tape;
-}
-
-void TapeSession::startRecording(const Tape &tape, bool hoursMode)
-{
-    if (m_lockHandle < 0)
-        return;
-    stop();
     m_tape = &tape;
     m_hoursMode = hoursMode;
-    // An empty tape needs no file: the first change makes it, so that a start writes nothing to
-    // the disk. A file left from before is replaced at once, so that it is never offered twice.
-    if (tape.lineCount() > 0 || QFileInfo::exists(m_filePath))
-        openFile();
+    m_pending = pending;
+    if (writeNow)
+        writeWholeFile();
+}
+
+bool TapeSession::makeDurable()
+{
+    return m_writer && m_trusted && m_writer->waitUntilDurable();
 }
 
 void TapeSession::finish()
 {
-    if (m_lockHandle < 0)
-        return;
-    stop();
-    QFile::remove(m_filePath);
-    release();
+    const QString path = m_path;
+    const bool ours = fileStillThere();
+    stopWriting();
+    if (ours)
+        ::unlink(encoded(path).constData());
+    m_tape = nullptr;
 }
 
-void TapeSession::openFile()
+void TapeSession::close()
 {
-    m_handle = ::open(QFile::encodeName(m_filePath).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_handle < 0) {
-        stop();
-        return;
-    }
-    rewrite();
+    makeDurable();
+    stopWriting();
+    m_tape = nullptr;
 }
 
-void TapeSession::stop()
+void TapeSession::stopWriting()
 {
+    m_writer.reset();
     if (m_handle >= 0)
         ::close(m_handle);
     m_handle = -1;
-    m_tape = nullptr;
+    m_trusted = false;
+}
+
+bool TapeSession::fileStillThere() const
+{
+    struct stat named {};
+    struct stat held {};
+    return m_handle >= 0 && ::lstat(encoded(m_path).constData(), &named) == 0 && ::fstat(m_handle, &held) == 0
+        && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
 void TapeSession::tapeChanged(const TapeChange &change)
@@ -103,48 +101,86 @@ void TapeSession::tapeChanged(const TapeChange &change)
     if (!recording())
         return;
     m_hoursMode = change.hoursMode;
-    // Before the first change of lines there is no file: that change makes it, with the whole
-    // tape, that change included. A tape replaced whole is written again from its start.
-    if (m_handle < 0) {
-        if (change.linesChanged())
-            openFile();
+    m_pending = change.pending;
+    if (m_trusted && fileStillThere()) {
+        append(TapeLog::batch(change, *m_tape));
         return;
     }
-    if (change.replacesAll(m_tape->lineCount())) {
-        rewrite();
-        return;
-    }
-    QByteArray records;
-    for (int i = 0; i < change.removed; ++i)
-        records += TapeLog::removed(change.first);
-    for (int index = change.first; index < change.first + change.inserted; ++index)
-        records += TapeLog::inserted(index, m_tape->at(index));
-    if (change.modeChanged)
-        records += TapeLog::modeChanged(change.hoursMode);
-    if (!records.isEmpty())
-        append(records);
+    // No file yet (a start writes nothing until a line changes), or one no longer to be trusted.
+    if (m_handle >= 0 || change.linesChanged())
+        writeWholeFile();
 }
 
-void TapeSession::rewrite()
+void TapeSession::journalAppending(const JournalAppend &append)
 {
-    QByteArray bytes = TapeLog::start() + TapeLog::modeChanged(m_hoursMode);
-    for (int index = 0; index < m_tape->lineCount(); ++index)
-        bytes += TapeLog::inserted(index, m_tape->at(index));
-    m_length = 0;
-    if (::ftruncate(m_handle, 0) != 0)
-        return;
-    ::lseek(m_handle, 0, SEEK_SET);
-    append(bytes);
+    if (recording() && m_trusted && fileStillThere() && this->append(TapeLog::journalAppending(append)))
+        makeDurable();
 }
 
-void TapeSession::append(const QByteArray &record)
+bool TapeSession::append(const QByteArray &records)
 {
-    if (m_handle < 0)
-        return;
-    if (writeAll(m_handle, record.constData(), record.size()) && ::fdatasync(m_handle) == 0) {
-        m_length += record.size();
-        return;
+    if (m_writer->append(records))
+        return true;
+    fail(errno);
+    return false;
+}
+
+bool TapeSession::writeWholeFile()
+{
+    if (!m_folder.usable()) {
+        fail(errno ? errno : ENOTDIR);
+        return false;
     }
-    if (::ftruncate(m_handle, m_length) == 0)
-        ::lseek(m_handle, m_length, SEEK_SET);
+    const QString path = QDir(m_folder.path()).filePath(m_folder.newSessionName());
+    const int handle = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle < 0) {
+        fail(errno);
+        return false;
+    }
+    ::flock(handle, LOCK_EX);
+    const int file = ++m_files;
+    auto writer = std::make_unique<SessionWriter>(handle, m_sync, [this, file](int error) {
+        // Told on the window's thread, unless this session or its file is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, file, error] {
+                if (file == m_files)
+                    fail(error);
+            },
+            Qt::QueuedConnection);
+    });
+    const QString replaced = fileStillThere() ? QFileInfo(m_path).fileName() : QString();
+    const QByteArray whole = TapeLog::start()
+        + TapeLog::snapshot(m_hoursMode, m_tape->lines(), m_pending, replaced);
+    // The earlier file goes only once this one holds the tape on the disk.
+    if (!writer->append(whole) || (!replaced.isEmpty() && !writer->waitUntilDurable())) {
+        const int error = errno;
+        writer.reset();
+        ::close(handle);
+        ::unlink(encoded(path).constData());
+        fail(error);
+        return false;
+    }
+    if (!replaced.isEmpty()) {
+        const QString old = m_path;
+        stopWriting();
+        ::unlink(encoded(old).constData());
+    } else {
+        stopWriting();
+    }
+    m_path = path;
+    m_handle = handle;
+    m_writer = std::move(writer);
+    m_trusted = true;
+    m_told = false;
+    return true;
+}
+
+void TapeSession::fail(int error)
+{
+    m_trusted = false;
+    if (m_told)
+        return;
+    m_told = true;
+    emit failed(QStringLiteral("La bande ne peut plus être conservée pour une reprise après un arrêt imprévu : %1.")
+                    .arg(reasonOf(error, m_folder.path())));
 }

@@ -40,9 +40,8 @@ struct Rig : QuietCalculator
         calc.restoreTape(lines, true);
         if (recovery) {
             session = std::make_unique<TapeSession>(folder.path());
-            session->claim();
             calc.addTapeListener(*session);
-            session->startRecording(calc.tape(), true);
+            session->startRecording(calc.tape(), true, calc.pending());
         }
     }
 

@@ -1,22 +1,37 @@
 // The program's start and end without a window: the close's question and steps, the end requests
-// from outside, and what becomes of a tape that a killed run left.
+// from outside, the journal kept in the settings as soon as it changes, and what becomes of the
+// tapes that killed runs left: every line comes back, and reaches the journal once.
 #include "calculatorrig.h"
 #include "journal.h"
 #include "journalpathprompt.h"
 #include "lifecycle.h"
 #include "recordingsettingsstore.h"
+#include "sessionfolder.h"
 #include "tapesession.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
-struct NoJournalPathPrompt : JournalPathPrompt
+// Confirms the journal path window with the run's journal file.
+struct ConfirmingPrompt : JournalPathPrompt
 {
-    void runJournalPathDialog() override {}
+    HandOver &handOver;
+    QString path;
+    explicit ConfirmingPrompt(HandOver &h) : handOver(h) {}
+    void runJournalPathDialog() override
+    {
+        handOver.journalPath = path;
+        handOver.dialogOk = true;
+    }
 };
 
 QByteArray fileBytes(const QString &path)
@@ -27,26 +42,30 @@ QByteArray fileBytes(const QString &path)
 
 const WindowFrame place{45, 30, 9000, 6000};
 
-// A run of the program on a scratch folder: its calculator, the real journal, the real session
-// file and settings kept in memory. The journal is on when `journalOn` (its file made first).
+// A run of the program on a scratch folder: its calculator, the real journal ("log.txt"), the real
+// session files (folder "data") and settings kept in memory, which a run hands to the next. The
+// journal is on at the start when `journalOn` (its file made first). Destroyed without a close,
+// it is a killed run.
 struct Run
 {
     QString folder;
     HandOver handOver;
     ScriptedMessageBoxes boxes;
     FixedClock clock;
-    NoJournalPathPrompt prompt;
+    ConfirmingPrompt prompt{handOver};
     Journal journal{handOver, clock, boxes, prompt};
     ScriptedDialogs dialogs{handOver};
     CountingBeeper beeper;
     Calculator calc{handOver, boxes, journal, dialogs, beeper};
-    RecordingSettingsStore store;
+    RecordingSettingsStore &store;
     StartUpSettings settings{store};
     TapeSession session;
     Lifecycle lifecycle{calc, journal, session, settings, boxes, handOver};
 
-    Run(const QString &folder, bool journalOn) : folder(folder), session(folder)
+    Run(const QString &folder, RecordingSettingsStore &store, bool journalOn = false)
+        : folder(folder), store(store), session(QDir(folder).filePath(QStringLiteral("data")))
     {
+        prompt.path = journalPath();
         if (journalOn) {
             QFile(journalPath()).open(QIODevice::Append);
             store.values.insert(QStringLiteral("Log"), journalPath());
@@ -54,7 +73,8 @@ struct Run
         lifecycle.start();
     }
     QString journalPath() const { return QDir(folder).filePath(QStringLiteral("log.txt")); }
-    QString sessionPath() const { return session.filePath(); }
+    QString dataPath() const { return QDir(folder).filePath(QStringLiteral("data")); }
+    QStringList dataFiles() const { return QDir(dataPath()).entryList(QDir::Files | QDir::System | QDir::Hidden); }
     void type(const QString &script)
     {
         const QByteArray bytes = script.toLatin1();
@@ -63,15 +83,39 @@ struct Run
         while (!in.atEnd())
             player.play(in.next(), in);
     }
+    QString tapeText() const { return calc.tape().texts().join(QStringLiteral(" | ")); }
+    // How many times the journal holds each line of lines.
+    QList<int> journalCounts(const QStringList &lines) const
+    {
+        const QByteArray journal = fileBytes(journalPath());
+        QList<int> counts;
+        for (const QString &line : lines)
+            counts.append(int(journal.count(line.toUtf8() + "\r\r\n")));
+        return counts;
+    }
 };
 
 // Leaves in folder the session file of a run killed after typing script.
-void leaveKilledRun(const QString &folder, const QString &script)
+void leaveKilledRun(const QString &folder, const QString &script, bool journalOn = false)
 {
-    Run killed(folder, false);
+    RecordingSettingsStore store;
+    Run killed(folder, store, journalOn);
     killed.lifecycle.recoverTape();
     killed.type(script);
-    QVERIFY(QFile::exists(killed.sessionPath()));
+    QVERIFY(QFile::exists(killed.session.filePath()));
+}
+
+// Cuts the last record off a session file, as a kill before it was written.
+void cutLastRecord(const QString &path)
+{
+    const QByteArray bytes = fileBytes(path);
+    qsizetype at = qsizetype(std::strlen(sessionFileMagic));
+    qsizetype last = at;
+    while (at + 8 <= bytes.size()) {
+        last = at;
+        at += 8 + qFromBigEndian<quint32>(bytes.constData() + at);
+    }
+    QVERIFY(QFile::resize(path, last));
 }
 
 } // namespace
@@ -85,68 +129,107 @@ private slots:
     void closeAsksFirst();
     void endRequestSkipsTheQuestionAndRunsOnce();
     void linesTheJournalRefusedStayInTheSessionFile();
+    void journalSwitchedOnIsKeptAtOnce();
     void recoveredTape_data();
     void recoveredTape();
+    void everyKilledCopyIsOfferedOldestFirst();
+    void killedRunsReachTheJournalOnce_data();
+    void killedRunsReachTheJournalOnce();
+    void whatStandsAtASessionFilesName_data();
+    void whatStandsAtASessionFilesName();
     void endRequestDuringTheQuestionKeepsTheFile();
+    void joinedTapes();
 };
 
 void TestLifecycle::closeAsksFirst_data()
 {
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QByteArray>("journal");
-    QTest::addColumn<bool>("sessionFileLeft");
-    QTest::newRow("Non") << false << QByteArray() << true;
-    QTest::newRow("Oui") << true << QByteArray("1h00 + 2h00 = 3h00\r\r\n") << false;
+    QTest::addColumn<int>("sessionFilesLeft");
+    QTest::newRow("Non") << false << QByteArray() << 1;
+    QTest::newRow("Oui") << true << QByteArray("1h00 + 2h00 = 3h00\r\r\n") << 0;
 }
 
 void TestLifecycle::closeAsksFirst()
 {
     QFETCH(bool, answer);
     QTemporaryDir folder;
-    Run run(folder.path(), true);
+    RecordingSettingsStore store;
+    Run run(folder.path(), store, true);
     run.lifecycle.recoverTape();
-    run.type("1+2=");
+    run.type("1h00+2h00=");
     run.boxes.answers = {answer};
     QCOMPARE(run.lifecycle.close(place), answer);
     QCOMPARE(run.boxes.questions.last().second, QStringLiteral("Fermer la calculette ?"));
     QTEST(fileBytes(run.journalPath()), "journal");
-    QTEST(QFile::exists(run.sessionPath()), "sessionFileLeft");
+    QTEST(int(run.dataFiles().size()), "sessionFilesLeft");
     if (answer) {
-        QCOMPARE(run.store.writtenKeys, QStringList({"Width", "Height", "Top", "Left", "Log"}));
+        QCOMPARE(run.store.writtenKeys.mid(run.store.writtenKeys.size() - 5),
+                 QStringList({"Width", "Height", "Top", "Left", "Log"}));
         QCOMPARE(run.store.values.value(QStringLiteral("Log")), run.journalPath());
         QCOMPARE(run.store.values.value(QStringLiteral("Width")), QStringLiteral("9000"));
-    } else {
-        QVERIFY(run.store.writtenKeys.isEmpty());
     }
 }
 
 void TestLifecycle::endRequestSkipsTheQuestionAndRunsOnce()
 {
     QTemporaryDir folder;
-    Run run(folder.path(), true);
+    RecordingSettingsStore store;
+    Run run(folder.path(), store, true);
     run.lifecycle.recoverTape();
-    run.type("1+2=");
+    run.type("1h00+2h00=");
     run.lifecycle.end(place);
     run.lifecycle.end(place);
     QVERIFY(run.lifecycle.close(place));
     QVERIFY(run.boxes.questions.isEmpty());
     QCOMPARE(fileBytes(run.journalPath()).count("3h00"), 1);
     QCOMPARE(run.store.commitsAfterWrites.size(), 1);
-    QVERIFY(!QFile::exists(run.sessionPath()));
+    QVERIFY(run.dataFiles().isEmpty());
 }
 
 // The lines are then offered at the next start instead of being lost.
 void TestLifecycle::linesTheJournalRefusedStayInTheSessionFile()
 {
     QTemporaryDir folder;
-    Run run(folder.path(), true);
-    run.lifecycle.recoverTape();
-    run.type("1+2=");
-    QVERIFY(QFile::remove(run.journalPath()));
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("log.txt")));
-    QVERIFY(run.lifecycle.close(place));
-    QCOMPARE(run.boxes.messages.size(), 1);
-    QVERIFY(QFile::exists(run.sessionPath()));
+    RecordingSettingsStore store;
+    {
+        Run run(folder.path(), store, true);
+        run.lifecycle.recoverTape();
+        run.type("1h00+2h00=");
+        QVERIFY(QFile::remove(run.journalPath()));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("log.txt")));
+        QVERIFY(run.lifecycle.close(place));
+        QCOMPARE(run.boxes.messages.size(), 1);
+    }
+    QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("log.txt")));
+    Run next(folder.path(), store);
+    next.lifecycle.recoverTape();
+    QCOMPARE(next.tapeText(), QStringLiteral("1h00 + 2h00 = 3h00"));
+}
+
+// A journal switched on during a run is in the settings at once: after a kill the next run
+// writes the recovered lines into it.
+void TestLifecycle::journalSwitchedOnIsKeptAtOnce()
+{
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    {
+        Run run(folder.path(), store);
+        run.lifecycle.recoverTape();
+        run.lifecycle.toggleJournal(true);
+        QVERIFY(run.journal.journalOn());
+        QCOMPARE(store.values.value(QStringLiteral("Log")), run.journalPath());
+        QCOMPARE(store.commitsAfterWrites.size(), 1);
+        run.type("1h00+2h00=");
+    }
+    Run next(folder.path(), store);
+    QVERIFY(next.journal.journalOn());
+    next.lifecycle.recoverTape();
+    next.type("C");
+    QCOMPARE(next.journalCounts({QStringLiteral("1h00 + 2h00 = 3h00")}), QList<int>{1});
+
+    next.lifecycle.toggleJournal(false);
+    QCOMPARE(store.values.value(QStringLiteral("Log")), QString());
 }
 
 // "Oui" brings the tape back; "Non" keeps its lines in the journal when it is on, or on the tape
@@ -171,8 +254,9 @@ void TestLifecycle::recoveredTape()
     QFETCH(bool, journalOn);
     QFETCH(bool, journalFails);
     QTemporaryDir folder;
-    leaveKilledRun(folder.path(), QStringLiteral("1+2=3+4="));
-    Run next(folder.path(), journalOn);
+    leaveKilledRun(folder.path(), QStringLiteral("1h00+2h00=3h00+4h00="));
+    RecordingSettingsStore store;
+    Run next(folder.path(), store, journalOn);
     if (journalFails) {
         // The journal's file went and a folder took its name.
         QFile::remove(next.journalPath());
@@ -181,25 +265,183 @@ void TestLifecycle::recoveredTape()
     next.boxes.answers = {resume};
     next.lifecycle.recoverTape();
     QCOMPARE(next.boxes.questions.size(), 1);
-    QTEST(next.calc.tape().texts().join(QStringLiteral(" | ")), "tape");
+    QTEST(next.tapeText(), "tape");
     QTEST(int(fileBytes(next.journalPath()).count("\r\r\n")), "journaled");
     QCOMPARE(next.boxes.messages.size(), journalFails ? 1 : 0);
-    // From now on the session keeps the run.
+    // From now on this run's own file keeps the tape; the killed run's file is gone.
     QVERIFY(next.session.recording());
+    QCOMPARE(next.dataFiles().size(), next.calc.tapeLineCount() > 0 ? 1 : 0);
+}
+
+// Two copies killed: one question each, the older first; both tapes come back, one after the
+// other, and the next start has nothing more to offer.
+void TestLifecycle::everyKilledCopyIsOfferedOldestFirst()
+{
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    {
+        Run first(folder.path(), store);
+        first.lifecycle.recoverTape();
+        first.type("1h00+1h00=5h00+");
+        Run second(folder.path(), store);
+        second.lifecycle.recoverTape();
+        QVERIFY(second.boxes.questions.isEmpty()); // the first copy still runs
+        second.type("2h00+2h00=");
+    }
+    {
+        Run next(folder.path(), store);
+        next.lifecycle.recoverTape();
+        QCOMPARE(next.boxes.questions.size(), 2);
+        QCOMPARE(next.tapeText(), QStringLiteral("1h00 + 1h00 = 2h00 | 2h00 + 2h00 = 4h00"));
+        QVERIFY(!next.calc.opPending());
+        next.lifecycle.close(place);
+    }
+    Run after(folder.path(), store);
+    after.lifecycle.recoverTape();
+    QVERIFY(after.boxes.questions.isEmpty());
+}
+
+// Whatever the moment of the kill, every line reaches the journal exactly once: the run after it
+// answers, works on and clears its tape, and the journal is read.
+void TestLifecycle::killedRunsReachTheJournalOnce_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("resume");
+    for (const char *moment : {"after a Clear and its undo", "between the journal's write and the session's",
+                               "during the close, after the journal took the lines", "while lines wait"}) {
+        QTest::addRow("%s, Oui", moment) << moment << true;
+        QTest::addRow("%s, Non", moment) << moment << false;
+    }
+}
+
+void TestLifecycle::killedRunsReachTheJournalOnce()
+{
+    QFETCH(QString, moment);
+    QFETCH(bool, resume);
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    const QStringList lines{QStringLiteral("1h00 + 2h00 = 3h00"), QStringLiteral("3h00 + 4h00 = 7h00")};
+    {
+        Run killed(folder.path(), store, true);
+        killed.lifecycle.recoverTape();
+        killed.type("1h00+2h00=3h00+4h00=");
+        if (moment == u"after a Clear and its undo") {
+            killed.type("C");
+            killed.calc.run(Command::Undo);
+        } else if (moment == u"between the journal's write and the session's") {
+            killed.type("C");
+            QVERIFY(killed.session.makeDurable());
+            // The journal's batch record stays, the Clear's change goes: the kill came between.
+            cutLastRecord(killed.session.filePath());
+        } else if (moment.startsWith(u"during the close")) {
+            QVERIFY(killed.calc.journalLines(killed.calc.tape().lines()));
+        }
+        QVERIFY(killed.session.makeDurable() || !killed.session.recording());
+    }
+    Run next(folder.path(), store, true);
+    next.boxes.answers = {resume};
+    next.lifecycle.recoverTape();
+    next.type("5h00+5h00=C");
+    QVERIFY(next.lifecycle.close(place));
+    QCOMPARE(next.journalCounts(lines), QList<int>({1, 1}));
+    QCOMPARE(next.journalCounts({QStringLiteral("5h00 + 5h00 = 10h00")}), QList<int>{1});
+}
+
+// What the user is told of the files in the session folder, and what becomes of them.
+void TestLifecycle::whatStandsAtASessionFilesName_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("told");       // a piece of the one message, or nothing
+    QTest::addColumn<QString>("tape");       // brought back ("Oui")
+    QTest::addColumn<QStringList>("left");   // what the session folder holds afterwards, besides this run's file
+    const QString name = QStringLiteral("tape-20261217T110712345-4242-1.session");
+    QTest::newRow("damaged start") << "damaged start" << "est endommagé" << "" << QStringList{name + ".endommagé"};
+    QTest::newRow("damaged record") << "damaged record" << "est endommagé" << "1h00 + 1h00 = 2h00 | 2h00 + "
+                                    << QStringList{name + ".endommagé"};
+    QTest::newRow("folder") << "folder" << "est un dossier" << "" << QStringList{name};
+    QTest::newRow("symbolic link") << "link" << "est un lien symbolique" << "" << QStringList{name};
+    QTest::newRow("FIFO") << "fifo" << "est un tube nommé" << "" << QStringList{name};
+    QTest::newRow("read-only file") << "read-only" << "" << "1h00 + 1h00 = 2h00 | 2h00 + 2h00 = 4h00" << QStringList{};
+}
+
+void TestLifecycle::whatStandsAtASessionFilesName()
+{
+    QFETCH(QString, entry);
+    QTemporaryDir folder;
+    const QString data = QDir(folder.path()).filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    const QString path = QDir(data).filePath(QStringLiteral("tape-20261217T110712345-4242-1.session"));
+    QByteArray killed;
+    {
+        QTemporaryDir scratch;
+        leaveKilledRun(scratch.path(), QStringLiteral("1h00+1h00=2h00+2h00="));
+        const QDir scratchData(QDir(scratch.path()).filePath(QStringLiteral("data")));
+        killed = fileBytes(scratchData.filePath(scratchData.entryList(QDir::Files).first()));
+    }
+    QFile file(path);
+    if (entry == u"damaged start" || entry == u"damaged record" || entry == u"read-only") {
+        QByteArray bytes = killed;
+        if (entry == u"damaged start")
+            bytes[3] = 'X';
+        if (entry == u"damaged record")
+            bytes[bytes.size() - 12] = char(bytes[bytes.size() - 12] ^ 0x40);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes + (entry == u"damaged record" ? QByteArray(8, '\x01') : QByteArray()));
+        file.close();
+        if (entry == u"read-only")
+            QFile::setPermissions(path, QFile::ReadOwner);
+    } else if (entry == u"folder") {
+        QDir().mkdir(path);
+    } else if (entry == u"link") {
+        QFile::link(QDir(folder.path()).filePath(QStringLiteral("elsewhere")), path);
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    RecordingSettingsStore store;
+    Run next(folder.path(), store);
+    next.lifecycle.recoverTape();
+    QFETCH(QString, told);
+    QCOMPARE(next.boxes.messages.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QVERIFY2(next.boxes.messages.first().second.contains(told), qPrintable(next.boxes.messages.first().second));
+    QTEST(next.tapeText(), "tape");
+    QStringList left = QDir(data).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    left.removeOne(QFileInfo(next.session.filePath()).fileName());
+    QTEST(left, "left");
+    QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("elsewhere"))));
 }
 
 void TestLifecycle::endRequestDuringTheQuestionKeepsTheFile()
 {
     QTemporaryDir folder;
-    leaveKilledRun(folder.path(), QStringLiteral("1+2="));
-    Run next(folder.path(), false);
-    const QByteArray left = fileBytes(next.sessionPath());
+    leaveKilledRun(folder.path(), QStringLiteral("1h00+2h00="));
+    RecordingSettingsStore store;
+    Run next(folder.path(), store);
+    const QStringList files = next.dataFiles();
+    const QByteArray left = fileBytes(QDir(next.dataPath()).filePath(files.first()));
     next.boxes.onQuestion = [&next] { next.lifecycle.end(place); };
     next.lifecycle.recoverTape();
     QVERIFY(next.lifecycle.ended());
     QVERIFY(!next.session.recording());
     QCOMPARE(next.calc.tapeLineCount(), 0);
-    QCOMPARE(fileBytes(next.sessionPath()), left);
+    QCOMPARE(next.dataFiles(), files);
+    QCOMPARE(fileBytes(QDir(next.dataPath()).filePath(files.first())), left);
+}
+
+void TestLifecycle::joinedTapes()
+{
+    const TapeLine done{.text = QStringLiteral("1h00 + 1h00 = 2h00"), .whole = 2, .form = LineForm::Hours};
+    const TapeLine open{.text = QStringLiteral("2h00 + ")};
+    PendingOperation waiting;
+    waiting.opPending = true;
+    const RecoveredTape first{true, {done, open}, waiting};
+    const RecoveredTape second{false, {done}, {}};
+    const RecoveredTape joined = joinRecoveredTapes({first, second});
+    QCOMPARE(joined.lines, (QList<TapeLine>{done, done}));
+    QVERIFY(!joined.hoursMode);
+    QVERIFY(!joined.pending.opPending);
+    QCOMPARE(joinRecoveredTapes({second, first}).lines, (QList<TapeLine>{done, done, open}));
+    QVERIFY(joinRecoveredTapes({second, first}).pending.opPending);
 }
 
 QTEST_GUILESS_MAIN(TestLifecycle)

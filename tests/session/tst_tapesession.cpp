@@ -1,200 +1,452 @@
+// A run records its tape in a file of its own; when it is killed, the next start reads it back
+// whole commands only, and copies that still run keep theirs.
 #include "calculatorrig.h"
+#include "crc32.h"
+#include "sessionfolder.h"
 #include "tapelog.h"
 #include "tapesession.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
 
 namespace {
 
-QList<TapeLine> entries(const Tape &tape)
+const TapeLine sum{.text = QStringLiteral("2h30 + 1h45 = 4h15"), .whole = 4, .frac = 15, .sign = true, .kind = 0,
+                   .form = LineForm::Hours};
+const TapeLine title{.text = QStringLiteral("Lundi"), .whole = 0, .frac = 0, .sign = true, .kind = -1,
+                     .form = LineForm::Unknown};
+
+QByteArray fileBytes(const QString &path)
 {
-    QList<TapeLine> entries;
-    for (int index = 0; index < tape.lineCount(); ++index)
-        entries.append(tape.at(index));
-    return entries;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const TapeLine sum{.text = QStringLiteral("2h30 + 1h45 = 4h15"), .whole = 4, .frac = 15, .sign = true, .kind = 0,
-                    .form = LineForm::Hours};
-const TapeLine title{.text = QStringLiteral("Lundi"), .whole = 0, .frac = 0, .sign = false, .kind = -1,
-                      .form = LineForm::Unknown};
-const TapeLine product{.text = QStringLiteral("1.5 x 2 = 3"), .whole = 3, .frac = 0, .sign = true, .kind = 0,
-                        .form = LineForm::Decimal};
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The session files left in folder, oldest first, taken by this test.
+std::vector<std::unique_ptr<LeftSession>> leftIn(const QString &folder)
+{
+    SessionFolder sessions(folder);
+    return sessions.takeLeftOvers({});
+}
+
+// A run of the calculator whose tape a session file keeps; destroyed without finish(), it is a
+// killed run: its file stays and its lock goes.
+struct RecordedRun
+{
+    CalculatorRig rig;
+    TapeSession session;
+
+    explicit RecordedRun(const QString &folder, SessionWriter::Sync sync = ::fdatasync) : session(folder, std::move(sync))
+    {
+        rig.calc.addTapeListener(session);
+        session.startRecording(rig.tape(), true, rig.calc.pending());
+    }
+};
+
+// Makes writes past `bytes` fail in this process, as a full disk does.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved {};
+};
+
+// The bytes of a file of version 4.1: records of single line changes.
+QByteArray firstFormatFile(const QList<TapeLine> &lines)
+{
+    QByteArray bytes("VEXARO-TAPE 1\n");
+    const auto record = [&bytes](const std::function<void(QDataStream &)> &write) {
+        QByteArray payload;
+        {
+            QDataStream out(&payload, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_4);
+            write(out);
+        }
+        QByteArray header(8, Qt::Uninitialized);
+        qToBigEndian(quint32(payload.size()), header.data());
+        qToBigEndian(crc32(payload.constData(), payload.size()), header.data() + 4);
+        bytes += header + payload;
+    };
+    record([](QDataStream &out) { out << quint8(5) << false; }); // decimal mode
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        record([&](QDataStream &out) {
+            out << quint8(1) << qint32(i) << lines[i].text << qint32(lines[i].kind) << lines[i].whole << lines[i].frac
+                << lines[i].sign << quint8(lines[i].form);
+        });
+    }
+    return bytes;
+}
 
 } // namespace
 
-// A run records its tape; the run after it, when the first did not end normally, reads it back.
 class TestTapeSession : public QObject
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_folder;
-
 private slots:
-    void init() { QFile::remove(m_folder.filePath(QStringLiteral("tape.session"))); }
-
-    // Whatever the user did, the file replays to the tape as it was at the kill, values and
-    // forms included, and a second calculator restored from it holds the same lines and mode.
-    void killedRunComesBack_data()
-    {
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("sums") << "2h30+1h45=1h+2h=" << "";
-        QTest::newRow("operation left pending") << "2h30+1h45=3h+1" << "";
-        QTest::newRow("line deleted") << "2h30+1h45=1h+2h=k0" << "";
-        QTest::newRow("title inserted above a line") << "2h30+1h45=r0T" << "Lundi";
-        QTest::newRow("cleared then more") << "2h30+1h45=C4h-1h=" << "";
-        QTest::newRow("decimal mode") << "M1.5x2=" << "";
-        QTest::newRow("mode changed, lines kept") << "2h30+1h45=1h+1h=M" << "";
-    }
-    void killedRunComesBack()
-    {
-        QFETCH(QString, script);
-        QFETCH(QString, title);
-        CalculatorRig run;
-        if (!title.isEmpty())
-            run.dialogs.confirmTitle(title);
-        if (script.endsWith(u'M'))
-            run.boxes.answers = {false}; // keep the lines when the mode changes
-        {
-            TapeSession session(m_folder.path());
-            QVERIFY(session.claim());
-            QVERIFY(!session.leftOver());
-            run.calc.addTapeListener(session);
-            session.startRecording(run.tape(), true);
-            run.run(script);
-            QVERIFY(session.recording());
-        } // killed: the file stays, the lock is left to whoever comes next
-
-        TapeSession next(m_folder.path());
-        QVERIFY(next.claim());
-        const std::optional<RecoveredTape> found = next.leftOver();
-        QVERIFY(found);
-        QCOMPARE(found->lines, entries(run.tape()));
-        QCOMPARE(found->hoursMode, run.o().hoursMode());
-
-        CalculatorRig restored;
-        restored.calc.restoreTape(found->lines, found->hoursMode);
-        QCOMPARE(entries(restored.tape()), entries(run.tape()));
-        QCOMPARE(restored.o().hoursMode(), run.o().hoursMode());
-        QVERIFY(restored.boxes.questions.isEmpty());
-    }
-
-    void cleanCloseLeavesNothing()
-    {
-        CalculatorRig run;
-        TapeSession session(m_folder.path());
-        QVERIFY(session.claim());
-        run.calc.addTapeListener(session);
-        session.startRecording(run.tape(), true);
-        run.run("2h30+1h45=");
-        QVERIFY(QFile::exists(session.filePath()));
-        session.finish();
-        QVERIFY(!QFile::exists(session.filePath()));
-        run.run("1h+1h="); // after the close nothing is recorded any more
-        QVERIFY(!QFile::exists(session.filePath()));
-
-        TapeSession next(m_folder.path());
-        QVERIFY(next.claim());
-        QVERIFY(!next.leftOver());
-    }
-
-    // A start writes nothing: the file appears with the tape's first line.
-    void fileWaitsForTheFirstLine()
-    {
-        CalculatorRig run;
-        TapeSession session(m_folder.path());
-        QVERIFY(session.claim());
-        run.calc.addTapeListener(session);
-        session.startRecording(run.tape(), true);
-        run.run("MN");
-        QVERIFY(session.recording());
-        QVERIFY(!QFile::exists(session.filePath()));
-        run.run("2h30+");
-        QVERIFY(QFile::exists(session.filePath()));
-    }
-
-    // The tape a killed run left is replaced as soon as the next run records, even before its
-    // first change: answered once, it is not offered again after a second kill.
-    void leftOverIsOfferedOnce()
-    {
-        {
-            CalculatorRig killed;
-            TapeSession session(m_folder.path());
-            QVERIFY(session.claim());
-            killed.calc.addTapeListener(session);
-            session.startRecording(killed.tape(), true);
-            killed.run("2h30+1h45=");
-        }
-        {
-            TapeSession next(m_folder.path());
-            QVERIFY(next.claim());
-            QVERIFY(next.leftOver());
-            CalculatorRig declined; // "Non": the run goes on with an empty tape, and is killed too
-            declined.calc.addTapeListener(next);
-            next.startRecording(declined.tape(), true);
-        }
-        TapeSession third(m_folder.path());
-        QVERIFY(third.claim());
-        QVERIFY(!third.leftOver());
-    }
-
-    void secondProgramLeavesTheSessionAlone()
-    {
-        TapeSession first(m_folder.path());
-        QVERIFY(first.claim());
-        TapeSession second(m_folder.path());
-        QVERIFY(!second.claim());
-        QVERIFY(!second.leftOver());
-    }
-
-    // A file cut by a power loss or spoilt on the disk gives back the records before the damage.
-    void damagedFileGivesBackWhatIsWhole_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QList<TapeLine>>("lines");
-        const QByteArray whole = TapeLog::start() + TapeLog::modeChanged(true) + TapeLog::inserted(0, sum)
-            + TapeLog::inserted(0, title);
-        const QByteArray last = TapeLog::textChanged(1, QStringLiteral("2h30 + 1h45 = 4h15 (corrigé)"));
-        QTest::newRow("whole") << whole << QList<TapeLine>{title, sum};
-        QTest::newRow("last record cut short") << whole + last.left(last.size() - 1) << QList<TapeLine>{title, sum};
-        QTest::newRow("cut inside a record's header") << whole + last.left(5) << QList<TapeLine>{title, sum};
-        QTest::newRow("junk after the records") << whole + QByteArray(40, '\xff') << QList<TapeLine>{title, sum};
-        QByteArray flipped = whole + last;
-        flipped[whole.size() + 12] = char(flipped[whole.size() + 12] ^ 0x20);
-        QTest::newRow("a byte changed in the last record") << flipped << QList<TapeLine>{title, sum};
-        QTest::newRow("a record that does not fit the tape")
-            << whole + TapeLog::removed(5) + TapeLog::inserted(0, product) << QList<TapeLine>{title, sum};
-        QTest::newRow("not a session file") << QByteArray("7h30 + 1h45 = 9h15\r\r\n") << QList<TapeLine>{};
-        QTest::newRow("empty") << QByteArray() << QList<TapeLine>{};
-    }
-    void damagedFileGivesBackWhatIsWhole()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QList<TapeLine>, lines);
-        QCOMPARE(TapeLog::replay(bytes).lines, lines);
-    }
-
-    // The record of one change costs the same on a long tape: nothing but that change is written.
-    void oneChangeAppendsOneRecord()
-    {
-        CalculatorRig run;
-        TapeSession session(m_folder.path());
-        QVERIFY(session.claim());
-        run.calc.addTapeListener(session);
-        for (int i = 0; i < 300; ++i)
-            run.run("1h+1h=");
-        session.startRecording(run.tape(), true);
-        const qint64 before = QFileInfo(session.filePath()).size();
-        run.run("2h+");
-        const qint64 grown = QFileInfo(session.filePath()).size() - before;
-        QVERIFY2(grown < 200, qPrintable(QString::number(grown)));
-    }
+    void killedRunComesBack_data();
+    void killedRunComesBack();
+    void cleanCloseLeavesNothing();
+    void fileWaitsForTheFirstLine();
+    void everyCopyKeepsItsOwnFile();
+    void aCommandComesBackWholeOrNotAtAll_data();
+    void aCommandComesBackWholeOrNotAtAll();
+    void damagedFileGivesBackWhatIsWhole_data();
+    void damagedFileGivesBackWhatIsWhole();
+    void fileOfTheFormerVersionIsRead();
+    void failingFileTellsOnceAndStartsAfresh_data();
+    void failingFileTellsOnceAndStartsAfresh();
+    void keysNeverWaitForTheDisk();
+    void closeWaitsForTheLastSync();
+    void oneChangeAppendsOneRecord();
 };
+
+// Whatever the user did, the file replays to the tape as it was at the kill, values, forms, mode
+// and the operation still waiting included, and a calculator restored from it goes on from there.
+void TestTapeSession::killedRunComesBack_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("then");     // typed after the restore
+    QTest::addColumn<QString>("lastLine"); // of the restored tape, after `then`
+    QTest::newRow("sums") << "2h30+1h45=1h00+2h00=" << "" << "1h00 + 2h00 = 3h00";
+    QTest::newRow("operation waiting, hours") << "1h00+2h00=7h30+" << "1h00=" << "7h30 + 1h00 = 8h30";
+    QTest::newRow("operation waiting, decimal") << "M1.5x2=5x" << "2=" << "5 x 2 = 10";
+    QTest::newRow("factor waiting in hours") << "7h30x" << "2=" << "7h30 x 2 = 15h00";
+    QTest::newRow("operand typed, no operation") << "1h00+2h00=7h3" << "" << "1h00 + 2h00 = 3h00";
+    QTest::newRow("after a duration") << "U+1h00=" << "" << "9h30 + 1h00 = 10h30";
+    QTest::newRow("line deleted") << "2h30+1h45=1h00+2h00=k0" << "" << "1h00 + 2h00 = 3h00";
+    QTest::newRow("title inserted above a line") << "2h30+1h45=r0T" << "" << "2h30 + 1h45 = 4h15";
+    QTest::newRow("cleared then more") << "2h30+1h45=C4h00-1h00=" << "" << "4h00 - 1h00 = 3h00";
+    QTest::newRow("mode changed, lines kept") << "2h30+1h45=1h00+1h00=M" << "" << "1h00 + 1h00 = 2h00";
+    QTest::newRow("a result too long, locked") << "M999999999999+1=" << "" << "";
+}
+
+void TestTapeSession::killedRunComesBack()
+{
+    QFETCH(QString, script);
+    QTemporaryDir folder;
+    QList<TapeLine> lines;
+    bool hoursMode = true;
+    {
+        RecordedRun run(folder.path());
+        run.rig.dialogs.confirmTitle(QStringLiteral("Lundi"));
+        run.rig.dialogs.confirmDuration(9, 30, QStringLiteral("[8h00=>17h30=9h30]"));
+        if (script.endsWith(u'M'))
+            run.rig.boxes.answers = {false}; // keep the lines when the mode changes
+        run.rig.run(script);
+        lines = run.rig.tape().lines();
+        hoursMode = run.rig.o().hoursMode();
+    }
+    const std::vector<std::unique_ptr<LeftSession>> left = leftIn(folder.path());
+    QCOMPARE(left.size(), std::size_t(1));
+    QVERIFY(!left[0]->damaged());
+    QCOMPARE(left[0]->tape().lines, lines);
+    QCOMPARE(left[0]->tape().hoursMode, hoursMode);
+
+    CalculatorRig restored;
+    const RecoveredTape &tape = left[0]->tape();
+    restored.calc.restoreTape(tape.lines, tape.hoursMode, tape.pending);
+    QFETCH(QString, then);
+    restored.run(then);
+    QTEST(restored.tape().lineCount() > 0 ? restored.tape().text(restored.tape().tapeLast()) : QString(), "lastLine");
+    QCOMPARE(restored.o().hoursMode(), hoursMode);
+    QVERIFY(restored.boxes.questions.isEmpty());
+}
+
+void TestTapeSession::cleanCloseLeavesNothing()
+{
+    QTemporaryDir folder;
+    RecordedRun run(folder.path());
+    run.rig.run("2h30+1h45=");
+    const QString path = run.session.filePath();
+    QVERIFY(QFile::exists(path));
+    run.session.finish();
+    QVERIFY(!QFile::exists(path));
+    run.rig.run("1h+1h="); // after the close nothing is recorded any more
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A start writes nothing: the file appears with the tape's first line, not with a mode switch.
+void TestTapeSession::fileWaitsForTheFirstLine()
+{
+    QTemporaryDir folder;
+    RecordedRun run(folder.path());
+    run.rig.run("MN");
+    QVERIFY(run.session.filePath().isEmpty());
+    QVERIFY(QDir(folder.path()).isEmpty());
+    run.rig.run("2h30+");
+    QVERIFY(QFile::exists(run.session.filePath()));
+}
+
+// Two copies run at once: each keeps its own file, and a third one starting meanwhile takes
+// neither; once both are killed, both tapes are left, the older first.
+void TestTapeSession::everyCopyKeepsItsOwnFile()
+{
+    QTemporaryDir folder;
+    {
+        RecordedRun first(folder.path());
+        first.rig.run("1h00+1h00=");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2)); // names tell the moment to the millisecond
+        RecordedRun second(folder.path());
+        second.rig.run("2h00+2h00=");
+        QVERIFY(first.session.filePath() != second.session.filePath());
+        QVERIFY(leftIn(folder.path()).empty());
+    }
+    const std::vector<std::unique_ptr<LeftSession>> left = leftIn(folder.path());
+    QCOMPARE(left.size(), std::size_t(2));
+    QCOMPARE(left[0]->tape().lines.first().text, QStringLiteral("1h00 + 1h00 = 2h00"));
+    QCOMPARE(left[1]->tape().lines.first().text, QStringLiteral("2h00 + 2h00 = 4h00"));
+}
+
+// A kill in the middle of a long command leaves a piece of its record: nothing of that command
+// comes back, and everything before it does.
+void TestTapeSession::aCommandComesBackWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("a pasted column of 5,000 values") << "paste";
+    QTest::newRow("the undo of a Clear of 30,000 lines") << "undo";
+}
+
+void TestTapeSession::aCommandComesBackWholeOrNotAtAll()
+{
+    QFETCH(QString, command);
+    QTemporaryDir folder;
+    QList<TapeLine> before;
+    QString path;
+    qint64 sizeBefore = 0;
+    {
+        RecordedRun run(folder.path());
+        if (command == u"undo") {
+            QList<TapeLine> lines(30000, sum);
+            run.rig.calc.restoreTape(lines, true);
+            run.rig.run("C");
+        } else {
+            run.rig.run("1h+1h=");
+        }
+        before = run.rig.tape().lines();
+        path = run.session.filePath();
+        sizeBefore = QFileInfo(path).size();
+        if (command == u"undo")
+            run.rig.calc.run(Command::Undo);
+        else
+            run.rig.calc.paste(QStringList(5000, QStringLiteral("5:49")).join(u'\n'));
+        QVERIFY(QFileInfo(path).size() > sizeBefore + 10000);
+    }
+    const QByteArray whole = fileBytes(path);
+    // Killed while the system had taken only part of the command's record.
+    writeFile(path, whole.left(sizeBefore + (whole.size() - sizeBefore) / 2));
+    const std::vector<std::unique_ptr<LeftSession>> left = leftIn(folder.path());
+    QCOMPARE(left.size(), std::size_t(1));
+    QVERIFY(!left[0]->damaged());
+    QCOMPARE(left[0]->tape().lines, before);
+}
+
+// A file spoilt on the disk gives back the records before the damage and says it is damaged; a
+// record cut short at the end is the kill's, not damage.
+void TestTapeSession::damagedFileGivesBackWhatIsWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<TapeLine>>("lines");
+    QTest::addColumn<bool>("damaged");
+    TapeChange added;
+    added.first = 1;
+    added.inserted = 1;
+    Tape two;
+    two.appendLine(title);
+    two.appendLine(sum);
+    TapeChange retitled;
+    retitled.removed = 1;
+    retitled.inserted = 1;
+    Tape renamed;
+    renamed.appendLine(TapeLine{.text = QStringLiteral("Mardi"), .kind = -1});
+    const QByteArray whole = TapeLog::start() + TapeLog::snapshot(true, {title}, {}) + TapeLog::batch(added, two);
+    const QByteArray last = TapeLog::batch(retitled, renamed);
+    const auto withLast = [&](qsizetype at, char flip) {
+        QByteArray bytes = whole + last;
+        bytes[whole.size() + at] = char(bytes[whole.size() + at] ^ flip);
+        return bytes;
+    };
+    QTest::newRow("whole") << whole << QList<TapeLine>{title, sum} << false;
+    QTest::newRow("last record cut short") << whole + last.left(last.size() - 1) << QList<TapeLine>{title, sum} << false;
+    QTest::newRow("cut inside a record's header") << whole + last.left(5) << QList<TapeLine>{title, sum} << false;
+    QTest::newRow("a byte changed in the last record") << withLast(12, 0x20) << QList<TapeLine>{title, sum} << false;
+    QTest::newRow("a line's text changed in a record before the last")
+        << whole.left(whole.size() - 30) + char(whole[whole.size() - 30] ^ 0x01) + whole.mid(whole.size() - 29) + last
+        << QList<TapeLine>{title} << true;
+    QTest::newRow("junk after the records") << whole + QByteArray(40, '\xff') << QList<TapeLine>{title, sum} << true;
+    QTest::newRow("zeros after the records") << whole + QByteArray(4096, '\0') << QList<TapeLine>{title, sum} << false;
+    QTest::newRow("a batch that does not fit the tape")
+        << TapeLog::start() + TapeLog::snapshot(true, {}, {}) + TapeLog::batch(retitled, renamed) + last
+        << QList<TapeLine>{} << true;
+    QTest::newRow("damaged start") << QByteArray("VEXARO-TAPE 9\n") + whole.mid(14) << QList<TapeLine>{} << true;
+    QTest::newRow("not a session file") << QByteArray("7h30 + 1h45 = 9h15\r\r\n") << QList<TapeLine>{} << true;
+    QTest::newRow("empty") << QByteArray() << QList<TapeLine>{} << false;
+}
+
+void TestTapeSession::damagedFileGivesBackWhatIsWhole()
+{
+    QFETCH(QByteArray, bytes);
+    const Replayed replayed = TapeLog::replay(bytes, {});
+    QTEST(replayed.tape.lines, "lines");
+    QTEST(replayed.damaged, "damaged");
+}
+
+void TestTapeSession::fileOfTheFormerVersionIsRead()
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("tape.session")), firstFormatFile({title, sum}));
+    const std::vector<std::unique_ptr<LeftSession>> left = leftIn(folder.path());
+    QCOMPARE(left.size(), std::size_t(1));
+    QCOMPARE(left[0]->tape().lines, (QList<TapeLine>{title, sum}));
+    QVERIFY(!left[0]->tape().hoursMode);
+    QVERIFY(!left[0]->damaged());
+}
+
+// When the file cannot be kept, the user is told once why, the tape on screen is as it was, and
+// once writing works again the next change starts a whole new file holding the whole tape.
+void TestTapeSession::failingFileTellsOnceAndStartsAfresh_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("disk full") << "full" << "le fichier a atteint la taille permise";
+    QTest::newRow("disk turned read-only") << "read-only" << "le disque n'accepte que la lecture";
+    QTest::newRow("file removed") << "removed" << "";
+    QTest::newRow("file replaced by a folder") << "folder" << "";
+}
+
+void TestTapeSession::failingFileTellsOnceAndStartsAfresh()
+{
+    QFETCH(QString, failure);
+    QTemporaryDir folder;
+    std::atomic<bool> readOnly{false};
+    {
+        RecordedRun run(folder.path(), [&readOnly](int handle) {
+            if (!readOnly)
+                return ::fdatasync(handle);
+            errno = EROFS;
+            return -1;
+        });
+        QSignalSpy toldSpy(&run.session, &TapeSession::failed);
+        run.rig.run("1h+1h=");
+        QVERIFY(run.session.makeDurable());
+        const QString first = run.session.filePath();
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (failure == u"full")
+                limit = std::make_unique<FileSizeLimit>(40);
+            readOnly = failure == u"read-only";
+            if (failure == u"removed")
+                QFile::remove(first);
+            if (failure == u"folder") {
+                QFile::remove(first);
+                QDir(folder.path()).mkdir(QFileInfo(first).fileName());
+            }
+            run.rig.run("2h+2h=");
+            QTest::qWait(50); // a failed sync is told on the window's thread
+            run.rig.run("3h+3h=");
+            QTest::qWait(50);
+            readOnly = false;
+        }
+        QFETCH(QString, told);
+        QCOMPARE(toldSpy.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            const QString message = toldSpy.first().first().toString();
+            QVERIFY2(message.contains(told), qPrintable(message));
+        }
+        QCOMPARE(run.rig.tape().lineCount(), 3);
+        run.rig.run("4h+4h=");
+        QVERIFY(run.session.makeDurable());
+        if (failure == u"folder")
+            QVERIFY(QFileInfo(folder.filePath(QFileInfo(first).fileName())).isDir()); // left alone
+    }
+    const std::vector<std::unique_ptr<LeftSession>> left = leftIn(folder.path());
+    QCOMPARE(left.size(), std::size_t(1));
+    QCOMPARE(left[0]->tape().lines.size(), 4);
+}
+
+// Commands do not wait for the disk: they are all done while the first sync still runs, and the
+// changes that came meanwhile are made durable together.
+void TestTapeSession::keysNeverWaitForTheDisk()
+{
+    QTemporaryDir folder;
+    std::atomic<int> syncs{0};
+    std::atomic<bool> released{false};
+    RecordedRun run(folder.path(), [&](int handle) {
+        for (int waited = 0; !released && waited < 10000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++syncs;
+        return ::fdatasync(handle);
+    });
+    for (int i = 0; i < 20; ++i)
+        run.rig.run("1h+1h=");
+    QCOMPARE(syncs.load(), 0);
+    released = true;
+    QVERIFY(run.session.makeDurable());
+    QVERIFY2(syncs < 40, qPrintable(QString::number(syncs)));
+}
+
+void TestTapeSession::closeWaitsForTheLastSync()
+{
+    QTemporaryDir folder;
+    std::atomic<bool> synced{false};
+    {
+        RecordedRun run(folder.path(), [&synced](int handle) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            synced = true;
+            return ::fdatasync(handle);
+        });
+        run.rig.run("1h+1h=");
+        synced = false;
+        run.rig.run("2h+2h=");
+        run.session.close();
+        QVERIFY(synced);
+    }
+    QCOMPARE(leftIn(folder.path()).size(), std::size_t(1));
+}
+
+// The record of one command costs the same on a long tape: nothing but its change is written.
+void TestTapeSession::oneChangeAppendsOneRecord()
+{
+    QTemporaryDir folder;
+    RecordedRun run(folder.path());
+    for (int i = 0; i < 300; ++i)
+        run.rig.run("1h+1h=");
+    const qint64 before = QFileInfo(run.session.filePath()).size();
+    run.rig.run("2h+");
+    const qint64 grown = QFileInfo(run.session.filePath()).size() - before;
+    QVERIFY2(grown < 200, qPrintable(QString::number(grown)));
+}
 
 QTEST_GUILESS_MAIN(TestTapeSession)
 #include "tst_tapesession.moc"
