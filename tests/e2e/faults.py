@@ -9,6 +9,7 @@ a stored journal path that is a FIFO. signals: SIGTERM, SIGHUP while the Clear q
 SIGKILL then a restart answered "Oui" and "Non". Each case compares the journal's bytes exactly.
 """
 
+import glob
 import os
 import signal
 import subprocess
@@ -87,17 +88,21 @@ class FaultCase(unittest.TestCase):
             pass
         self.assertEqual(self.journal_bytes(path), expected)
 
-    def wait_recorded(self, text):
-        """Waits until the session file holds a line's text (as the program stores it, UTF-16),
-        that is until the program has handled the keys typed before a kill."""
-        session = os.path.join(self.home, ".local", "share", "dezozodevo", "tape.session")
+    def session_files(self):
+        """The session files of the program's copies, oldest first."""
+        folder = os.path.join(self.home, ".local", "share", "dezozodevo")
+        return sorted(glob.glob(os.path.join(folder, "tape*.session")))
 
+    def wait_recorded(self, text):
+        """Waits until a session file holds a line's text (as the program stores it, UTF-16),
+        that is until the program has handled the keys typed before a kill."""
         def recorded():
-            if not os.path.exists(session):
-                return False
-            with open(session, "rb") as f:
-                return text.encode("utf-16-be") in f.read()
-        wait_until(f'"{text}" in the session file', recorded)
+            for session in self.session_files():
+                with open(session, "rb") as f:
+                    if text.encode("utf-16-be") in f.read():
+                        return True
+            return False
+        wait_until(f'"{text}" in a session file', recorded)
 
     def clear(self, run, answer="Return"):
         run.type("c")
@@ -117,8 +122,10 @@ class JournalFaults(FaultCase):
         run = self.start()
         for _ in range(10):
             run.type("7h30+1h45=")
+        self.wait_recorded("7h30 + 1h45 = 9h15")
         subprocess.run(["prlimit", f"--pid={run.process.pid}", "--fsize=60:unlimited"], check=True)
         self.clear(run)
+        self.acknowledge_message(run)      # "La bande ne peut plus être conservée pour une reprise ..."
         self.acknowledge_message(run)      # "La calculette ne peut écrire dans le fichier ..."
         self.assertEqual(self.journal_bytes(), b"")
         subprocess.run(["prlimit", f"--pid={run.process.pid}", "--fsize=unlimited:unlimited"], check=True)

@@ -72,6 +72,7 @@ class PrintTape(unittest.TestCase):
         limit = ["prlimit", f"--pid={run.process.pid}"]
         subprocess.run(limit + ["--fsize=1:unlimited"], check=True)  # writes fail: the disk is full
         run.type("c")                                 # Clear: one line asks no question
+        run.answer(APP_TITLE, "Return")               # "La bande ne peut plus être conservée ..."
         run.answer(APP_TITLE, "Return")               # "La calculette ne peut écrire dans le fichier ..."
         subprocess.run(limit + ["--fsize=unlimited:unlimited"], check=True)
         run.type("2h00x3=")
