@@ -1,12 +1,19 @@
-// The cost of keeping the tape in the session file: one recorded change of a line on a tape of
-// 32,000 lines, and the keys of a calculation with recovery on and off. Each recorded change is pushed
-// to the disk (fdatasync), so the figures depend on the folder's file system: the folder is
-// BENCH_SESSION_DIR when set, else a temporary folder under the current directory.
+// What keeping the tape in the session file costs the keys: a key of a calculation and "+" then
+// Esc on a 32,000-line tape, and a pasted column of 10,000 values, each without a session file and
+// with one in the folder BENCH_SESSION_DIR (else under the current directory); and the Clear of a
+// 32,000-line tape with the journal on, whose own write to the disk is waited for. Wall times: the
+// disk's syncs run beside the keys, so neither the folder's file system nor how slow its syncs are
+// should change the key figures (bench/session/compare.sh runs this on a disk folder, on tmpfs and
+// with every sync made 20 ms slower, side by side).
 #include "calculator.h"
+#include "fakes.h"
+#include "journal.h"
+#include "journalpathprompt.h"
 #include "quietcalculator.h"
 #include "tapesession.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -23,72 +30,124 @@ QString benchFolder()
     return chosen.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(chosen);
 }
 
-// A calculator with 32,000 lines on its tape, recorded or not.
+TapeLine sum()
+{
+    return TapeLine{.text = QStringLiteral("7h30 + 1h45 = 9h15"), .whole = 9, .frac = 15, .sign = true, .kind = 0,
+                    .form = LineForm::Hours};
+}
+
+// A calculator with `lines` lines on its tape, its changes kept in a session file or not.
 struct Rig : QuietCalculator
 {
     QTemporaryDir folder{benchFolder() + QStringLiteral("/bench-session-XXXXXX")};
     std::unique_ptr<TapeSession> session;
 
-    explicit Rig(bool recovery)
+    Rig(bool recovery, int lines)
     {
         calc.start();
         calc.setShown(true);
-        QList<TapeLine> lines;
-        for (int i = 0; i < longTape; ++i)
-            lines.append(TapeLine{.text = QStringLiteral("7h30 + 1h45 = 9h15"), .whole = 9, .frac = 15, .sign = true, .kind = 0,
-                                    .form = LineForm::Hours});
-        calc.restoreTape(lines, true);
+        calc.restoreTape(QList<TapeLine>(lines, sum()), true);
         if (recovery) {
             session = std::make_unique<TapeSession>(folder.path());
             calc.addTapeListener(*session);
-            session->startRecording(calc.tape(), true, calc.pending());
+            session->startRecording(calc.tape(), true, calc.pending(), true);
+            session->makeDurable();
         }
     }
 
-    // "1h00+2h00=": ten keys, of which "+" and "=" change the tape.
-    void calculation()
+    void play(std::initializer_list<Command> keys)
     {
-        for (const Command key : {Command::Digit1, Command::Separator, Command::Digit0, Command::Digit0, Command::Plus,
-                                  Command::Digit2, Command::Separator, Command::Digit0, Command::Digit0, Command::Equals})
+        for (const Command key : keys)
             calc.run(key);
     }
 };
 
-void BM_RecordOneChange(benchmark::State &state)
+const char *recoveryLabel(const benchmark::State &state)
 {
-    Rig rig(true);
-    const int last = rig.calc.tape().tapeLast();
-    TapeChange change;
-    change.first = last;
-    change.removed = 1;
-    change.inserted = 1;
-    change.selected = last;
-    for (auto _ : state)
-        rig.session->tapeChanged(change);
+    return state.range(0) ? "session file" : "no session file";
 }
-BENCHMARK(BM_RecordOneChange);
 
-void BM_DigitKey(benchmark::State &state)
-{
-    Rig rig(state.range(0) != 0);
-    for (auto _ : state) {
-        rig.calc.run(Command::Digit1);
-        rig.calc.run(Command::Esc);
-    }
-    state.SetLabel(state.range(0) ? "recovery on" : "recovery off");
-}
-BENCHMARK(BM_DigitKey)->Arg(0)->Arg(1);
-
-// Per key of a calculation, over the ten keys of one line.
+// Per key, over the ten keys of "1h00+2h00=", of which "+" and "=" change the tape.
 void BM_CalculationKeys(benchmark::State &state)
 {
-    Rig rig(state.range(0) != 0);
-    for (auto _ : state)
-        rig.calculation();
+    Rig rig(state.range(0) != 0, longTape);
+    for (auto _ : state) {
+        rig.play({Command::Digit1, Command::Separator, Command::Digit0, Command::Digit0, Command::Plus,
+                  Command::Digit2, Command::Separator, Command::Digit0, Command::Digit0, Command::Equals});
+    }
     state.SetItemsProcessed(state.iterations() * 10);
-    state.SetLabel(state.range(0) ? "recovery on" : "recovery off");
+    state.SetLabel(recoveryLabel(state));
 }
-BENCHMARK(BM_CalculationKeys)->Arg(0)->Arg(1);
+BENCHMARK(BM_CalculationKeys)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_OperatorAndEsc(benchmark::State &state)
+{
+    Rig rig(state.range(0) != 0, longTape);
+    rig.play({Command::Digit7, Command::Separator, Command::Digit3, Command::Digit5});
+    for (auto _ : state)
+        rig.play({Command::Plus, Command::Esc});
+    state.SetLabel(recoveryLabel(state));
+}
+BENCHMARK(BM_OperatorAndEsc)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A column of 10,000 values pasted and added up on the tape, then taken back (not timed).
+void BM_PasteColumn(benchmark::State &state)
+{
+    Rig rig(state.range(0) != 0, 0);
+    const QString column = QStringLiteral("0:01\n").repeated(maxPastedValues);
+    for (auto _ : state) {
+        rig.calc.paste(column);
+        state.PauseTiming();
+        rig.calc.run(Command::Undo);
+        if (rig.session)
+            rig.session->makeDurable();
+        state.ResumeTiming();
+    }
+    state.SetLabel(recoveryLabel(state));
+}
+BENCHMARK(BM_PasteColumn)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+struct NoPrompt : JournalPathPrompt
+{
+    void runJournalPathDialog() override {}
+};
+
+// Clear of a 32,000-line tape with the journal on: the batch goes first into the session file,
+// then into the journal, each pushed to the disk before the tape is emptied. The lines come back
+// between two Clears, not timed.
+void BM_ClearLongTapeIntoTheJournal(benchmark::State &state)
+{
+    QTemporaryDir folder{benchFolder() + QStringLiteral("/bench-session-XXXXXX")};
+    HandOver handOver;
+    YesBoxes boxes;
+    NoDialogs dialogs;
+    Silent beeper;
+    QuietView view;
+    FixedClock clock;
+    NoPrompt prompt;
+    handOver.journalPath = folder.filePath(QStringLiteral("log.txt"));
+    QFile(handOver.journalPath).open(QIODevice::WriteOnly);
+    Journal journal(handOver, clock, boxes, prompt);
+    journal.openJournal();
+    TapeSession session(folder.path());
+    journal.setWatcher(&session);
+    Calculator calc(handOver, boxes, journal, dialogs, beeper);
+    calc.setView(view);
+    calc.start();
+    calc.addTapeListener(session);
+    session.startRecording(calc.tape(), true, calc.pending());
+    for (auto _ : state) {
+        state.PauseTiming();
+        calc.restoreTape(QList<TapeLine>(longTape, sum()), true);
+        session.makeDurable();
+        state.ResumeTiming();
+        calc.run(Command::Clear);
+    }
+    state.SetLabel(QStringLiteral("%1 MB into the journal each time")
+                       .arg(double(QFile(handOver.journalPath).size()) / 1e6 / double(state.iterations()), 0, 'f', 2)
+                       .toStdString());
+}
+BENCHMARK(BM_ClearLongTapeIntoTheJournal)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
