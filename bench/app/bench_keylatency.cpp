@@ -6,6 +6,7 @@
 #include "windowrig.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -80,6 +81,47 @@ void tapeLineClicked(benchmark::State &state)
         state.SkipWithError("the clicks did not reach the tape");
 }
 BENCHMARK(tapeLineClicked)->Arg(10)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
+// Whole actions on a long tape, from the user's keys until the window has shown them: a column of
+// 10,000 values pasted with Ctrl+V, and Ctrl+Z bringing back a Clear of 32,000 lines. The actions
+// that may take longer than a moment show the busy pointer.
+void pasteColumnInTheWindow(benchmark::State &state)
+{
+    Rig rig;
+    Calculator &calculator = rig.window.calculator();
+    auto *display = rig.window.findChild<QLineEdit *>(MainWindowControls::Display);
+    QApplication::clipboard()->setText(QStringLiteral("0:01\n").repeated(10000));
+    for (auto _ : state) {
+        QTest::keyClick(display, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        calculator.run(Command::Undo);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (calculator.tapeLineCount() != 0)
+        state.SkipWithError("the paste was not taken back");
+}
+BENCHMARK(pasteColumnInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void undoClearInTheWindow(benchmark::State &state)
+{
+    Rig rig;
+    Calculator &calculator = rig.window.calculator();
+    fillTape(calculator, 32000);
+    auto *display = rig.window.findChild<QLineEdit *>(MainWindowControls::Display);
+    for (auto _ : state) {
+        state.PauseTiming();
+        calculator.run(Command::Clear);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QTest::keyClick(display, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    if (calculator.tapeLineCount() != 32000)
+        state.SkipWithError("the Clear was not taken back");
+}
+BENCHMARK(undoClearInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
