@@ -1,7 +1,8 @@
 // Fuzz target: the calculator of the main window, driven by every command and key a user has, with
 // the title and duration windows typed into and message boxes answered by the input itself.
 //
-// Input: one action per byte: the letters of a calculator script (CalculatorScript), the key-downs
+// Input: one action per byte: the letters of a calculator script (CalculatorScript, undo and redo
+// among them), the key-downs
 // among them followed by the display's own caret move when the calculator leaves the key, and:
 //   mS,L the display's own caret move to S, L (numbers may be negative);
 //   #N key-down N; $N key-press N; !N the toolkit's key N (Qt::Key), %N the same on the keypad,

@@ -16,6 +16,8 @@ private slots:
     void undoRestoresExactly_data();
     void undoRestoresExactly();
     void undoOfClearBringsBackLinesJournaledOnce();
+    void redoOfClearWritesEachLineOnce_data();
+    void redoOfClearWritesEachLineOnce();
     void undoAfterNewCalculationKeepsIt();
     void historyKeepsHundredSteps();
     void copyTexts();
@@ -162,6 +164,37 @@ void TestPasteUndo::undoOfClearBringsBackLinesJournaledOnce()
     rig.calc.run(Command::Undo);
     rig.calc.run(Command::Redo);
     QCOMPARE(rig.journal.written.size(), 3);
+    QCOMPARE(rig.tape().lineCount(), 0);
+}
+
+// A Clear redone with the journal on writes the lines the journal does not hold yet, and marks
+// them: undone and redone again, or cleared once more, they are not written twice. A journal that
+// fails at the redo leaves the tape and the redo as they were.
+void TestPasteUndo::redoOfClearWritesEachLineOnce_data()
+{
+    QTest::addColumn<bool>("onAtClear");
+    QTest::addColumn<bool>("failsAtRedo");
+    QTest::addColumn<int>("linesAfterRedo");
+    QTest::newRow("journal on throughout") << true << false << 0;
+    QTest::newRow("journal switched on before the redo") << false << false << 0;
+    QTest::newRow("journal failing at the redo") << false << true << 2;
+}
+
+void TestPasteUndo::redoOfClearWritesEachLineOnce()
+{
+    QFETCH(bool, onAtClear);
+    QFETCH(bool, failsAtRedo);
+    CalculatorRig rig;
+    rig.journal.on = onAtClear;
+    rig.run("1h00+2h00=3h00+4h00=CZ");
+    rig.journal.on = true;
+    rig.journal.writes = !failsAtRedo;
+    rig.run("Y");
+    QTEST(rig.tape().lineCount(), "linesAfterRedo");
+    QCOMPARE(rig.calc.canRedo(), failsAtRedo);
+    rig.journal.writes = true;
+    rig.run("YZYZC");
+    QCOMPARE(rig.journal.written, QStringList({"1h00 + 2h00 = 3h00", "3h00 + 4h00 = 7h00"}));
     QCOMPARE(rig.tape().lineCount(), 0);
 }
 

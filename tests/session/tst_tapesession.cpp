@@ -149,6 +149,8 @@ void TestTapeSession::killedRunComesBack_data()
     QTest::newRow("title inserted above a line") << "2h30+1h45=r0T" << "" << "2h30 + 1h45 = 4h15";
     QTest::newRow("cleared then more") << "2h30+1h45=C4h00-1h00=" << "" << "4h00 - 1h00 = 3h00";
     QTest::newRow("mode changed, lines kept") << "2h30+1h45=1h00+1h00=M" << "" << "1h00 + 1h00 = 2h00";
+    QTest::newRow("mode changed, then undone") << "M1.5x2=NZ" << "" << "1.5 x 2 = 3";
+    QTest::newRow("a Clear undone and redone") << "1h00+1h00=2h00+2h00=CZYZ" << "" << "2h00 + 2h00 = 4h00";
     QTest::newRow("a result too long, locked") << "M999999999999+1=" << "" << "";
 }
 

@@ -13,6 +13,7 @@ constexpr std::pair<char, Command> commandLetters[] = {
     {'S', Command::SignToggle}, {'C', Command::Clear},
     {'M', Command::DecimalMode}, {'N', Command::HoursMode},
     {'T', Command::InsertTitle}, {'U', Command::Duration},
+    {'Z', Command::Undo}, {'Y', Command::Redo},
 };
 
 constexpr std::pair<char, int> keyLetters[] = {

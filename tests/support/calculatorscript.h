@@ -12,6 +12,7 @@ class Calculator;
 // and the benchmarks:
 //   0-9 digit buttons; h . separator; + - x / operators; = equals; E Esc; B "<=" button;
 //   S sign button; C Clear; M decimal mode; N hours mode; T "insérer un titre"; U "Durée";
+//   Z undo (Ctrl+Z); Y redo (Ctrl+Y);
 //   < > I X K the display's Left, Right, Insert, Delete and Backspace key-downs;
 //   rN click on tape line N; kN double click on tape line N; @S,L click on the display leaving
 //   selection S, L (numbers may be negative).
