@@ -22,4 +22,7 @@ done
 echo "== fuzz =="
 # Each fuzz target for 30 seconds on a copy of its seeds: about 100 seconds in all.
 scripts/fuzz.sh --scratch all 30 || status=1
+
+echo "== skipped =="
+scripts/skipped.sh build/default build/sanitize
 exit $status

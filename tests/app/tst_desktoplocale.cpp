@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 
@@ -26,12 +27,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("Calibri gives Carlito, of the same metrics") << "Calibri" << "Carlito";
         QTest::newRow("MS Sans Serif gives the system's sans-serif")
-            << "MS Sans Serif" << QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
+            << "MS Sans Serif" << QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
     }
+    // The substitution is installed as such, whatever fontconfig would have chosen without it;
+    // and the font then shows at its size.
     void missingFontsFallBack()
     {
         QFETCH(QString, family);
+        QFETCH(QString, expected);
+        QFont::removeSubstitutions(family);
         const DesktopLocale locale(*qApp);
+        QCOMPARE(QFont::substitutes(family).value(0), expected.toLower()); // kept in lower case
         QFont font(family);
         font.setPointSizeF(13.5);
         if (QFontInfo(font).family() == family)

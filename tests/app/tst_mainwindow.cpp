@@ -103,7 +103,9 @@ QPoint showHalfOfRow(QTableView *tape, int row)
     const QRect half = tape->visualRect(tape->model()->index(row, 0));
     const int bottom = tape->viewport()->height();
     if (!(half.top() < bottom && half.bottom() >= bottom))
-        qWarning("row %d is not half visible: %d..%d in %d", row, half.top(), half.bottom(), bottom);
+        QTest::qFail(qPrintable(QStringLiteral("row %1 is not half visible: %2..%3 in %4")
+                                    .arg(row).arg(half.top()).arg(half.bottom()).arg(bottom)),
+                     __FILE__, __LINE__);
     return QPoint(half.center().x(), (half.top() + bottom) / 2);
 }
 

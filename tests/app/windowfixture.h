@@ -95,7 +95,7 @@ struct WindowFixture
         window.load();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("the main window was not exposed");
+            QTest::qFail("the main window was not exposed", __FILE__, __LINE__);
     }
 
     template <typename T = QWidget> T *control(QLatin1StringView name)

@@ -404,7 +404,7 @@ private slots:
         // 17 characters at 11.5 units a point fit 1852 units at 9 points, not at 9.5.
         QTest::newRow("first operand smaller") << "-123456789012h00 + 1h00 = 2h00" << QList<double>{9, 10, 10, 10, 10}
                                                << QStringList{"-123456789012h00 ", "+", " 1h00 ", "=", " 2h00"};
-        QTest::newRow("second operand smaller")
+        QTest::newRow("a long second operand fits at 10 points")
             << "1h00 + [22h00=>6h00=8h00] = 9h00" << QList<double>{10, 10, 10, 10, 10}
             << QStringList{"1h00 ", "+", " [22h00=>6h00=8h00] ", "=", " 9h00"};
         // At 6 points 26 characters of 69 units fit 1852 with "…".
