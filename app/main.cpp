@@ -18,6 +18,7 @@
 #include "systemprinter.h"
 #include "systemclock.h"
 #include "tapesession.h"
+#include "weeksheetwindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -94,6 +95,9 @@ int main(int argc, char *argv[])
     StartUpSettings startUp(settings);
     TapeSession tapeSession(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     Lifecycle lifecycle(calculator, journal, tapeSession, startUp, boxes, handOver);
+    // The week sheet is made on its first opening and belongs to the main window from then on.
+    QtMessageBoxes weekBoxes;
+    QtSettingsStore weekSettings(QStringLiteral("WeekSheet"));
     MainWindow window(MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, journal, opener, clock,
                                          systemPrinter});
     boxes.setParent(&window);
@@ -103,6 +107,17 @@ int main(int argc, char *argv[])
     QObject::connect(&endRequests, &EndRequests::endRequested, &window, [&lifecycle, &window] {
         lifecycle.end(window.frameInTwips());
         QCoreApplication::exit(0);
+    });
+    WeekSheetWindow *weekSheet = nullptr;
+    window.addWeekSheetEntries([&] {
+        if (!weekSheet) {
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+            weekSheet = new WeekSheetWindow(
+                WeekSheetServices{calculator, weekBoxes, clock, weekSettings, folder + QStringLiteral("/semaines.json")},
+                &window);
+            weekBoxes.setParent(weekSheet);
+        }
+        weekSheet->open();
     });
     lifecycle.start();
     window.load();

@@ -319,6 +319,20 @@ void MainWindow::addEditActions()
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void MainWindow::addWeekSheetEntries(std::function<void()> open)
+{
+    auto *action = new QAction(QStringLiteral("Feuille de la semaine…"), this);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, std::move(open));
+    addAction(action);
+    for (QWidget *menu : {static_cast<QWidget *>(m_display), static_cast<QWidget *>(m_tape)}) {
+        auto *separator = new QAction(menu);
+        separator->setSeparator(true);
+        menu->addActions({separator, action});
+    }
+}
+
 void MainWindow::runFromMenu(Command command)
 {
     const BusyCursor busy;

@@ -69,6 +69,9 @@ public:
     void setOuterSize(const QSizeF &twips);
 
     void showState(const ViewState &state) override;
+    // "Feuille de la semaine…" in the display's and the tape's context menus, and Ctrl+E: each
+    // runs `open`.
+    void addWeekSheetEntries(std::function<void()> open);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,17 +1,14 @@
 #include "qtsettingsstore.h"
 
-namespace {
-const QString group = QStringLiteral("StartUp");
-}
-
-QtSettingsStore::QtSettingsStore()
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vexcalc"))
+QtSettingsStore::QtSettingsStore(QString group)
+    : m_group(std::move(group)),
+      m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vexcalc"))
 {
 }
 
 std::optional<QString> QtSettingsStore::readText(const QString &key) const
 {
-    const QString path = group + QLatin1Char('/') + key;
+    const QString path = this->path(key);
     if (!m_settings.contains(path))
         return std::nullopt;
     return m_settings.value(path).toString();
@@ -19,7 +16,7 @@ std::optional<QString> QtSettingsStore::readText(const QString &key) const
 
 void QtSettingsStore::writeText(const QString &key, const QString &value)
 {
-    const QString path = group + QLatin1Char('/') + key;
+    const QString path = this->path(key);
     // An unchanged value is not written again: a commit with nothing changed leaves the file as
     // it is, which matters when other programs or old versions left it large.
     if (m_settings.contains(path) && m_settings.value(path).toString() == value)

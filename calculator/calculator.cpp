@@ -169,10 +169,9 @@ bool Calculator::paste(const QString &text)
     if (parse.values.size() == 1) {
         restartSecondOperand();
         typeValue(parse.values.first());
-    } else {
-        pasteColumn(parse.values);
+        return true;
     }
-    return true;
+    return addUpOnTape(parse.values);
 }
 
 void Calculator::typeValue(const PastedValue &value)
@@ -187,14 +186,26 @@ void Calculator::typeValue(const PastedValue &value)
         run(Command::SignToggle);
 }
 
-void Calculator::pasteColumn(const QList<PastedValue> &values)
+bool Calculator::addUpOnTape(const QList<PastedValue> &values, const QString &title)
 {
+    const CommandScope command(*this);
+    if (values.isEmpty() || inError())
+        return false;
     const EntryState before = captureEntry();
     const int firstAdded = m_tape.lineCount();
     const auto lineAbove = [this, firstAdded]() -> std::optional<TapeLine> {
         return firstAdded > 0 ? std::optional(m_tape.at(firstAdded - 1)) : std::nullopt;
     };
     const std::optional<TapeLine> lineAboveBefore = lineAbove();
+    if (!title.isEmpty()) {
+        // The pending line is the last one: "=" completes it (a calculation, no step of its own)
+        // and the title follows it.
+        if (opPending())
+            pressEquals();
+        if (opPending() || inError())
+            return false;
+        m_tape.appendLine(TapeLine{.text = title, .kind = -1});
+    }
     m_stepRecorded = true;
     restartSecondOperand();
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -205,6 +216,7 @@ void Calculator::pasteColumn(const QList<PastedValue> &values)
     run(Command::Equals);
     m_history.recordPaste(before, captureEntry(), firstAdded, lineAboveBefore, lineAbove(),
                           m_tape.lineCount() - firstAdded);
+    return true;
 }
 
 void Calculator::undo()

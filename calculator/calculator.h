@@ -66,6 +66,16 @@ public:
     // on the tape. Anything else changes nothing and a message names the first line that is no
     // value. False when refused (also while the error lock is on).
     bool paste(const QString &text);
+    // Values added up on the tape as a pasted column is: the first one typed, then "+" and the
+    // next, and so on, then "=", as one undo step. A title, when given, first goes after the last
+    // line as its own line; an operation still pending is then completed with "=" before it, so
+    // that the values start a sum of their own. False, with nothing changed, when there is no
+    // value, while the error lock is on, or when a title is given and "=" leaves an operation
+    // waiting (a division by zero).
+    //
+    // Example: title "Semaine 51", values 7h45, 8h10, 7h30 give the lines "Semaine 51",
+    // "7h45 + 8h10 = 15h55" and "15h55 + 7h30 = 23h25".
+    bool addUpOnTape(const QList<PastedValue> &values, const QString &title = {});
     // Puts back the lines of an earlier run that did not end normally, in the mode they were made
     // in, with the operation that waited for its second operand on the last line; the operand
     // starts at zero, as the second operand when an operation waits.
@@ -175,7 +185,6 @@ private:
 
     // Paste.
     void typeValue(const PastedValue &value);
-    void pasteColumn(const QList<PastedValue> &values);
 
     HandOver &m_handOver;
     MessageBoxes &m_boxes;

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-// The per-user settings of the program: text values by key in the section "StartUp".
+// The per-user settings of the program: text values by key in one section of the settings ("StartUp"
+// for the window and the journal; the program's other options have sections of their own).
 // It only stores texts; what they mean is decided by its readers.
 class SettingsStore
 {

@@ -31,7 +31,8 @@ bool printReportOn(QPrinter &device, const QString &fontName, const ReportTape &
     return HistoryReport(surface, tape, progress, clock).printReport(pageSelectionOf(device));
 }
 
-// Asks where to save, with the suffix added when the user typed none; empty when cancelled.
+} // namespace
+
 QString askSavePath(QWidget *owner, const QString &caption, const QString &fileName, const QString &filter,
                     const QString &suffix)
 {
@@ -40,8 +41,6 @@ QString askSavePath(QWidget *owner, const QString &caption, const QString &fileN
         path += u'.' + suffix;
     return path;
 }
-
-} // namespace
 
 std::unique_ptr<QPrintPreviewDialog> newReportPreview(QWidget *owner, QPrinter &device, const QString &fontName,
                                                       const ReportTape &tape, const Clock &clock)

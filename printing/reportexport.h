@@ -30,3 +30,7 @@ void exportTapeToPdf(QWidget *owner, PrinterAccess &printer, const ReportTape &t
 bool writeReportPdf(const QString &path, const QString &fontName, const ReportTape &tape, const Clock &clock);
 // "Exporter en CSV…".
 void exportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &tape);
+// Asks where to save, starting in the home folder with fileName, with the suffix added when the
+// user typed none; empty when cancelled.
+QString askSavePath(QWidget *owner, const QString &caption, const QString &fileName, const QString &filter,
+                    const QString &suffix);

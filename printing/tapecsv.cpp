@@ -75,31 +75,44 @@ QStringList tapeCsvRow(const ReportTape &tape, int index)
             result.minutes};
 }
 
-bool writeTapeCsv(const ReportTape &tape, QIODevice &device)
+bool writeCsvRows(QIODevice &device, int count, const std::function<QStringList(int)> &row)
 {
-    const auto writeRow = [&device](const QStringList &fields) {
-        QStringList quoted;
-        quoted.reserve(fields.size());
-        for (const QString &field : fields)
-            quoted.append(csvField(field));
-        const QByteArray row = quoted.join(u';').toUtf8() + "\r\n";
-        return device.write(row) == row.size();
-    };
-    if (device.write("\xEF\xBB\xBF") != 3 || !writeRow(heading))
+    if (device.write("\xEF\xBB\xBF") != 3)
         return false;
-    for (int i = 0; i < tape.lineCount(); ++i) {
-        if (!writeRow(tapeCsvRow(tape, i)))
+    for (int i = 0; i < count; ++i) {
+        QStringList quoted = row(i);
+        for (QString &field : quoted)
+            field = csvField(field);
+        const QByteArray bytes = quoted.join(u';').toUtf8() + "\r\n";
+        if (device.write(bytes) != bytes.size())
             return false;
     }
     return true;
 }
 
-bool exportTapeCsv(const ReportTape &tape, const QString &path)
+bool writeFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeTapeCsv(tape, file)) {
+    // commit() alone would rename a file whose buffered end could not be written: the flush's
+    // failure is not one it checks.
+    const bool written = file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit();
+    if (!written) {
+        // A write cut short by a full disk leaves no system reason behind ("Unknown error").
+        const bool cut = file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError;
+        if (error)
+            *error = cut ? QStringLiteral("écriture interrompue, le disque est peut-être plein") : file.errorString();
         file.cancelWriting();
-        return false;
     }
-    return file.commit();
+    return written;
+}
+
+bool writeTapeCsv(const ReportTape &tape, QIODevice &device)
+{
+    return writeCsvRows(device, tape.lineCount() + 1,
+                        [&tape](int i) { return i == 0 ? heading : tapeCsvRow(tape, i - 1); });
+}
+
+bool exportTapeCsv(const ReportTape &tape, const QString &path)
+{
+    return writeFileWhole(path, [&tape](QIODevice &device) { return writeTapeCsv(tape, device); });
 }

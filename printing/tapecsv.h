@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 
 // The tape as a spreadsheet reads it in France: one row a tape line under the heading "Ligne;Texte;
@@ -15,6 +17,12 @@ class QIODevice;
 
 // One field, quoted when it holds ";", a quote, CR or LF (a quote inside is doubled).
 QString csvField(const QString &text);
+// The byte-order mark, then rows 0 to count - 1 as row(i) gives them; false when the device
+// refused a write.
+bool writeCsvRows(QIODevice &device, int count, const std::function<QStringList(int)> &row);
+// Writes a file through `write` under a temporary name and renames it over `path` once complete;
+// false, with `path` as it was, when it could not, and why in *error when given (in French).
+bool writeFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
 // The fields of tape line `index` (from 0); the line number counts from 1.
 QStringList tapeCsvRow(const ReportTape &tape, int index);
 // The heading and every line; false when the device refused a write.

@@ -3,6 +3,7 @@
 // Runs offscreen.
 #include "mainwindowlayout.h"
 #include "tapeview.h"
+#include "windowbenchmarks.h"
 #include "windowrig.h"
 
 #include <QApplication>
@@ -127,10 +128,5 @@ BENCHMARK(undoClearInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -73,4 +73,3 @@ inline void fillTape(Calculator &calculator, int64_t lines)
     }
     QCoreApplication::processEvents();
 }
-

@@ -12,9 +12,8 @@ import os
 import sys
 import unittest
 
-import pyatspi
-
 from desktop import Calculator, TemporaryHome, XDisplay, use, wait_until
+from screenreader import find_application, walk
 
 PROGRAM = None
 
@@ -22,23 +21,6 @@ BUTTONS = [f"Chiffre {digit}" for digit in range(10)] + [
     "Séparateur des heures et des minutes, ou point décimal", "Changer le signe", "Retour arrière",
     "Échappement, opérande à zéro", "Tout effacer", "Imprimer la liste", "Insérer un titre", "Multiplier",
     "Diviser", "Additionner", "Soustraire", "Durée entre deux heures", "Égal", "À propos", "Aide"]
-
-
-def find_application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name == name:
-            return application
-    return None
-
-
-def walk(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
 
 
 def controls(application):

@@ -49,7 +49,8 @@ class ExportCsv(unittest.TestCase):
         # The menu is a window of its own that xdotool's name search does not match: it is the
         # window that was not there before the click.
         menu = wait_until("the tape's menu", lambda: (self.visible_windows() - before or {None}).pop())
-        self.display.key("Up", "Return")        # its last entry, "Exporter en CSV…"
+        # "Exporter en CSV…", above the last entry "Feuille de la semaine…" and its separator.
+        self.display.key("Up", "Up", "Return")
         self.display.wait_gone(menu)
         dialog = run.dialog(EXPORT_TITLE)
         self.display.key("ctrl+a")

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "printingfakes.h"
 #include "tapecsv.h"
 
@@ -100,6 +101,25 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(!exportTapeCsv(ListTape({"1h00 + 1h00 = 2h00"}), dir.filePath("absent/bande.csv")));
         QVERIFY(!QFile::exists(dir.filePath("absent/bande.csv")));
+    }
+
+    // The file's end waits in a buffer until the commit: its failure must not leave a cut file.
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bande.csv");
+        QVERIFY(exportTapeCsv(ListTape({"1h00 + 1h00 = 2h00"}), path));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        const QByteArray before = earlier.readAll();
+        {
+            const FileSizeLimit full(rlim_t(before.size()));
+            QVERIFY(!exportTapeCsv(ListTape({"1h00 + 1h00 = 2h00", "2h00 + 1h00 = 3h00"}), path));
+        }
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bande.csv"});
     }
 };
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "calculatorweektape.h"
+#include "qtclipboard.h"
+#include "weeksheet.h"
+#include "weekstore.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Calculator;
+class Clock;
+class MessageBoxes;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SettingsStore;
+
+// What the week sheet window reaches outside itself; main() builds these, they outlive the window.
+struct WeekSheetServices
+{
+    Calculator &calculator;
+    MessageBoxes &boxes;
+    const Clock &clock;
+    SettingsStore &settings; // the week sheet's own group
+    QString weekFile;
+};
+
+// The window "Feuille de la semaine", beside the calculator (not modal): a row a day of clock
+// times and a pause, the day and week totals, the overtime and the hours to pay, the rounding, and
+// the buttons that change the week, copy it, export it and send it to the tape. Built with Qt
+// layouts, in the system's theme. It shows the WeekSheet's state and hands it every edit and
+// click; what they mean is the sheet's decision. Every cell and total has an accessible name
+// ("Lundi, matin, début", "Lundi, total"); a total's accessible description is its value.
+class WeekSheetWindow : public QWidget, public WeekSheetView
+{
+    Q_OBJECT
+
+public:
+    explicit WeekSheetWindow(WeekSheetServices services, QWidget *parent = nullptr);
+
+    // Shows the window in front, the sheet read on the first opening.
+    void open();
+    WeekSheet &sheet() { return m_sheet; }
+
+    void showWeek(const WeekSheetState &state) override;
+
+private:
+    struct DayRow
+    {
+        QLabel *name = nullptr;
+        std::array<QLineEdit *, cellsPerDay> cells{};
+        QLabel *total = nullptr;
+        QLabel *hundredths = nullptr;
+    };
+    struct SummaryRow
+    {
+        QLabel *label = nullptr;
+        QLabel *hours = nullptr;
+        QLabel *hundredths = nullptr;
+    };
+
+    QWidget *newNavigation();
+    QWidget *newDays();
+    QWidget *newSummary();
+    QWidget *newRounding();
+    QWidget *newActions();
+    void addShortcuts();
+    void placeBesideOwner();
+    void showCell(QLineEdit *field, const CellView &cell);
+    void showSummary(const QList<SummaryLine> &lines);
+    void showRounding(const Rounding &rounding);
+    void changeRounding();
+    void editRules();
+    void exportCsv();
+
+    WeekStore m_store;
+    CalculatorWeekTape m_tape;
+    WeekSheet m_sheet;
+    QtClipboard m_clipboard;
+    bool m_opened = false;
+
+    QLabel *m_heading = nullptr;
+    std::array<DayRow, daysPerWeek> m_days;
+    std::array<SummaryRow, 5> m_summary;
+    QComboBox *m_step = nullptr;
+    QComboBox *m_way = nullptr;
+    QPushButton *m_send = nullptr;
+    QLabel *m_saveProblem = nullptr;
+};

@@ -1,0 +1,85 @@
+// The week sheet's cost per edit without its window: the rules recomputing a full week into what the
+// sheet shows, and an edit kept in the week file (written whole and pushed to the disk) with a year
+// of weeks in it. The file's folder is BENCH_WEEK_DIR when set, else a temporary folder under the
+// current directory, since the figures depend on its file system.
+#include "fakes.h"
+#include "settingsstore.h"
+#include "weeksheet.h"
+#include "weekstore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDate monday(2026, 12, 14);
+
+WeekTimes fullWeek()
+{
+    WeekTimes week;
+    for (DayTimes &day : week)
+        day = DayTimes{QStringLiteral("8h07"), QStringLiteral("12:02"), QStringLiteral("13.28"),
+                       QStringLiteral("17h46"), QStringLiteral("0h15")};
+    return week;
+}
+
+QString benchFolder()
+{
+    const QByteArray chosen = qgetenv("BENCH_WEEK_DIR");
+    return chosen.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(chosen);
+}
+
+struct NoSettings : SettingsStore
+{
+    std::optional<QString> readText(const QString &) const override { return std::nullopt; }
+    void writeText(const QString &, const QString &) override {}
+    bool commit() override { return true; }
+};
+
+struct NoTape : WeekTape
+{
+    void addUp(const QString &, const QList<int> &) override {}
+};
+
+// Every cell of seven days read, rounded to 15 minutes, totalled, tiered and written as texts.
+void weekRecomputed(benchmark::State &state)
+{
+    const WeekTimes week = fullWeek();
+    WeekRules rules;
+    rules.rounding = Rounding{15, RoundingWay::Nearest};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(weekSheetState(monday, week, rules));
+}
+BENCHMARK(weekRecomputed)->Unit(benchmark::kMicrosecond);
+
+// One edit of a cell through the sheet: recomputed and the file written whole, with state.range(0)
+// weeks in it.
+void editKept(benchmark::State &state)
+{
+    QTemporaryDir folder(benchFolder() + QStringLiteral("/bench-week-XXXXXX"));
+    WeekStore store(folder.filePath(QStringLiteral("semaines.json")));
+    for (int w = 1; w < state.range(0); ++w)
+        store.keep(monday.addDays(-7 * w), fullWeek());
+    NoSettings settings;
+    FixedClock clock;
+    clock.value = QDateTime(monday, QTime(9, 0));
+    ScriptedMessageBoxes boxes;
+    NoTape tape;
+    WeekSheet sheet(store, settings, clock, boxes, tape);
+    sheet.open();
+    const QString texts[] = {QStringLiteral("8h00"), QStringLiteral("8h01")};
+    int next = 0;
+    for (auto _ : state) {
+        sheet.editCell(2, WeekCell::MorningStart, texts[next]);
+        next ^= 1;
+    }
+    if (!sheet.state().saveProblem.isEmpty() || !boxes.messages.isEmpty())
+        state.SkipWithError("the week could not be written");
+}
+BENCHMARK(editKept)->Arg(1)->Arg(52)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

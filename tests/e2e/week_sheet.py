@@ -1,0 +1,201 @@
+"""The week sheet in the real program, used with the keyboard alone and read as a screen reader reads it.
+
+Usage: dbus-run-session -- python3 week_sheet.py PROGRAM
+
+Run 1 (journal on from the start): Ctrl+E opens "Feuille de la semaine"; a week is typed cell after
+cell with Tab; its totals are read through AT-SPI; Alt+E ("Envoyer sur la bande") sends it; "c" in
+the calculator clears the tape into the journal, which must then hold the week's title and the
+chain of its days byte for byte. Run 2, at QT_SCALE_FACTOR=2, finds the week again in its file, and
+a file size limit put on the running program (as a full disk) keeps what is typed on screen and
+tells the user; it reads the sheet through its own "Copier" (Alt+C) and the clipboard, since a
+second program on the same accessibility bus is not always listed there in time. Screenshots of
+both runs are taken (kept with E2E_KEEP=1).
+"""
+
+import datetime
+import os
+import subprocess
+import sys
+import unittest
+
+import pyatspi
+
+from desktop import APP_TITLE, CLEAR_TITLE, Calculator, TemporaryHome, XDisplay, use, wait_until
+from screenreader import find_application, walk
+
+PROGRAM = None
+SHEET_TITLE = "Feuille de la semaine"
+
+# Monday to Friday, and an unreadable Saturday start; "" leaves a cell empty.
+WEEK = [
+    ["8h00", "12:00", "13.30", "17h45", "0h15"],   # 8h00
+    ["7h30", "12h00", "13h00", "16h30", ""],       # 8h00
+    ["8h00", "12h00", "", "", ""],                 # 4h00
+    ["22h00", "6h10", "", "", "0h30"],             # 7h40, a night
+    ["8h00", "12h00", "13h00", "18h00", "1h00"],   # 8h00
+    ["830", "", "", "", ""],                       # counts nothing
+]
+
+
+def journal_lines(*lines):
+    return b"".join(line.encode() + b"\r\r\n" for line in lines)
+
+
+def described(application):
+    """{accessible name: description} of every label and text field of the program."""
+    return {node.name: node.description for node in walk(application)
+            if node.getRoleName() in ("label", "text") and node.name}
+
+
+class WeekSheet(unittest.TestCase):
+
+    def setUp(self):
+        self.display = use(self, XDisplay())
+        self.home = use(self, TemporaryHome())
+        self.journal = os.path.join(self.home, "journal", "log.txt")
+        os.makedirs(os.path.dirname(self.journal))
+        open(self.journal, "ab").close()
+        # The journal is on from the start, as a run that ended with it on leaves it.
+        os.makedirs(os.path.join(self.home, ".config"))
+        with open(os.path.join(self.home, ".config", "Vexcalc.conf"), "w") as f:
+            f.write(f"[StartUp]\nLog={self.journal}\n")
+        self.week_file = os.path.join(self.home, ".local", "share", "dezozodevo", "semaines.json")
+        self.runs = []
+
+    def tearDown(self):
+        for run in self.runs:
+            run.kill()
+
+    def start(self, accessible=False, **env):
+        if accessible:
+            env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        run = Calculator(self.display, PROGRAM, self.home, extra_env=env)
+        self.runs.append(run)
+        run.start()
+        if not accessible:
+            return run, None
+        application = wait_until("the program on the accessibility bus", lambda: find_application("dezozodevo"))
+        return run, application
+
+    def copied_row(self, run, name, value):
+        """The last two fields (total and hundredths) of the row named name, as the sheet's "Copier"
+        (Alt+C) puts the sheet on the clipboard, once they are value: the keys typed before are
+        handled by then (or as they are after a wait)."""
+        run.key("alt+c")
+
+        def row():
+            text = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.display.env(),
+                                  capture_output=True, text=True, timeout=15).stdout
+            rows = {line.split("\t")[0]: tuple(line.split("\t")[-2:]) for line in text.splitlines()}
+            return rows.get(name)
+        try:
+            return wait_until(f'"{name}" copied as {value}', lambda: (lambda r: r if r == value else None)(row()),
+                              timeout=10)
+        except AssertionError:
+            return row()
+
+    def open_sheet(self, run):
+        run.focus()
+        run.key("ctrl+e")
+        sheet = run.dialog(SHEET_TITLE)
+        return sheet
+
+    def read_when(self, application, name, value):
+        """The description of the control named name, once it is value (or as it is after a wait)."""
+        try:
+            return wait_until(f'"{name}" to read "{value}"',
+                              lambda: (lambda d: d if d.get(name) == value else None)(described(application)),
+                              timeout=10)[name]
+        except AssertionError:
+            return described(application).get(name)
+
+    def screenshot(self, name):
+        path = os.path.join(self.home, name)
+        self.display.screenshot(path)
+        self.assertGreater(os.path.getsize(path), 0)
+
+    def test_week_typed_read_sent_and_journaled(self):
+        today = datetime.date.today()
+        monday = today - datetime.timedelta(days=today.weekday())
+        sunday = monday + datetime.timedelta(days=6)
+        title = f"Semaine {monday.isocalendar()[1]} du {monday:%d/%m/%Y} au {sunday:%d/%m/%Y}"
+
+        # Run 1: typed with Tab only, read, sent, cleared into the journal.
+        run, application = self.start(accessible=True)
+        sheet = self.open_sheet(run)
+        # The sheet opens beside the calculator, whole on the screen.
+        main_left, main_top, main_width, _ = run.geometry()
+        left, top, width, height = self.display.geometry(sheet)
+        self.assertEqual((left, top), (main_left + main_width, main_top))
+        self.assertLessEqual(left + width, 1280)
+        self.assertLessEqual(top + height, 1024)
+        for day in WEEK:
+            for cell in day:
+                if cell:
+                    run.type(cell)
+                run.key("Tab")
+        expected = {
+            "Lundi, total": "8h00", "Jeudi, total": "7h40", "Jeudi, centièmes": "7,67",
+            "Samedi, matin, début": "Heure illisible", "Total de la semaine": "35h40",
+            "Durée de référence": "35h00", "Heures supplémentaires à 25\u00a0%": "0h40",
+            "Heures supplémentaires à 50\u00a0%": "0h00", "Heures à payer": "35h50",
+            "Heures à payer, centièmes": "35,83",
+        }
+        for name, value in expected.items():
+            self.assertEqual(self.read_when(application, name, value), value, name)
+        self.screenshot("week-sheet.png")
+
+        run.key("alt+e")                   # "Envoyer sur la bande"
+        run.focus()
+        wait_until("the week on the tape",
+                   lambda: any(node.getRoleName() == "table cell" and node.name == "27h40 + 8h00 = 35h40"
+                               for node in walk(application)))
+        self.screenshot("week-sent.png")
+        run.type("c")                      # Clear: the lines go to the journal
+        run.answer(CLEAR_TITLE, "Return")
+        chain = journal_lines(title, "8h00 + 8h00 = 16h00", "16h00 + 4h00 = 20h00", "20h00 + 7h40 = 27h40",
+                              "27h40 + 8h00 = 35h40")
+        wait_until("the journal", lambda: self.journal_bytes() == chain, timeout=10)
+        self.assertEqual(self.journal_bytes(), chain)
+        self.assertEqual(run.close(), 0, run.output())
+
+        # Run 2, twice the size: the week is found again; a full disk keeps what is typed.
+        run, _ = self.start(QT_SCALE_FACTOR="2")
+        sheet = self.open_sheet(run)
+        self.assertEqual(self.copied_row(run, "Total de la semaine", ("35h40", "35,67")), ("35h40", "35,67"))
+        self.assertEqual(self.copied_row(run, "Jeudi", ("7h40", "7,67")), ("7h40", "7,67"))
+        self.screenshot("week-sheet-scale-2.png")
+        with open(self.week_file, "rb") as f:
+            before = f.read()
+        subprocess.run(["prlimit", f"--pid={run.process.pid}", f"--fsize={len(before)}:unlimited"], check=True)
+        self.display.focus(sheet)
+        for _ in range(5 * 6):             # from Lundi, matin, début down to Dimanche, matin, début
+            run.key("Tab")
+        run.type("9")                      # the first key that cannot be kept is told once
+        run.answer(APP_TITLE, "Return")    # "La semaine n'a pas pu être enregistrée ..."
+        self.display.focus(sheet)
+        run.type("h00")
+        run.key("Tab")
+        run.type("17h00")
+        self.assertEqual(self.copied_row(run, "Dimanche", ("8h00", "8,00")), ("8h00", "8,00"))
+        self.assertEqual(self.copied_row(run, "Total de la semaine", ("43h40", "43,67")), ("43h40", "43,67"))
+        self.screenshot("week-sheet-full-disk.png")
+        self.assertEqual(self.week_file_bytes(), before)
+        subprocess.run(["prlimit", f"--pid={run.process.pid}", "--fsize=unlimited:unlimited"], check=True)
+        run.key("Tab", "Tab", "Tab")
+        run.type("0h30")                   # the pause: a write that succeeds takes the whole week
+        wait_until("the week in its file", lambda: b'"17h00"' in self.week_file_bytes())
+        self.assertEqual(self.copied_row(run, "Heures à payer", ("45h15", "45,25")), ("45h15", "45,25"))
+        self.assertEqual(run.close(), 0, run.output())
+
+    def journal_bytes(self):
+        with open(self.journal, "rb") as f:
+            return f.read()
+
+    def week_file_bytes(self):
+        with open(self.week_file, "rb") as f:
+            return f.read()
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,455 @@
+// The week sheet without its window: its weeks and their names, what it shows, the copy and CSV
+// texts, the rules kept in the settings, every change kept in the week file, and the week sent to
+// the calculator's tape.
+#include "calculatorrig.h"
+#include "calculatorweektape.h"
+#include "filesizelimit.h"
+#include "recordingsettingsstore.h"
+#include "weekcalendar.h"
+#include "weeksettings.h"
+#include "weeksheet.h"
+#include "weekstore.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWeekSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void weekNames_data();
+    void weekNames();
+    void cellNames();
+    void summaryLines_data();
+    void summaryLines();
+    void cellsShowWhyAndRounding();
+    void tapeValues_data();
+    void tapeValues();
+    void copyAndCsvTexts();
+    void rulesFromSettings_data();
+    void rulesFromSettings();
+    void everyEditIsKept();
+    void weeksShownApart();
+    void damagedFileOpensEmptyWithMessage();
+    void fullDiskKeepsWeekOnScreen();
+    void rulesChangedAreKept();
+    void sendsWeekToTape();
+    void exportsCsv();
+    void calculatorTapeSwitchesToHours();
+    void calculatorTapeRefusalIsTold();
+};
+
+namespace {
+
+const QDate monday(2026, 12, 14);
+const QString title = QStringLiteral("Semaine 51 du 14/12/2026 au 20/12/2026");
+
+// A week of days worked from 0h00 for these many minutes each.
+WeekTimes weekOf(const QList<int> &minutes)
+{
+    WeekTimes week;
+    for (int d = 0; d < minutes.size(); ++d) {
+        if (minutes[d] > 0)
+            week[d] = DayTimes{QStringLiteral("0h00"), hoursText(minutes[d]), {}, {}, {}};
+    }
+    return week;
+}
+
+struct RecordingWeekView : WeekSheetView
+{
+    int shown = 0;
+    WeekSheetState last;
+    void showWeek(const WeekSheetState &state) override
+    {
+        ++shown;
+        last = state;
+    }
+};
+
+struct RecordingTape : WeekTape
+{
+    QList<QPair<QString, QList<int>>> sent;
+    void addUp(const QString &title, const QList<int> &minutes) override { sent.append({title, minutes}); }
+};
+
+struct SheetRig
+{
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("semaines.json"));
+    WeekStore store{path};
+    RecordingSettingsStore settings;
+    FixedClock clock;
+    ScriptedMessageBoxes boxes;
+    RecordingTape tape;
+    RecordingWeekView view;
+    WeekSheet sheet{store, settings, clock, boxes, tape};
+
+    SheetRig()
+    {
+        clock.value = QDateTime(QDate(2026, 12, 17), QTime(13, 5, 1));
+        sheet.setView(view);
+    }
+    // The week of that Monday as a new run reads it from the file.
+    WeekTimes fileWeek(const QDate &which) const
+    {
+        WeekStore reader(path);
+        reader.open(clock.value);
+        return reader.week(which);
+    }
+    void type(int day, WeekCell cell, const char *text) { sheet.editCell(day, cell, QString::fromUtf8(text)); }
+};
+
+} // namespace
+
+void TestWeekSheet::weekNames_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("tapeTitle");
+    QTest::newRow("a Thursday") << QDate(2026, 12, 17) << "Semaine 51 : du lundi 14/12/2026 au dimanche 20/12/2026"
+                                << title;
+    QTest::newRow("its Monday") << QDate(2026, 12, 14) << "Semaine 51 : du lundi 14/12/2026 au dimanche 20/12/2026"
+                                << title;
+    QTest::newRow("its Sunday") << QDate(2026, 12, 20) << "Semaine 51 : du lundi 14/12/2026 au dimanche 20/12/2026"
+                                << title;
+    QTest::newRow("new year in week 1") << QDate(2026, 1, 1)
+                                        << "Semaine 1 : du lundi 29/12/2025 au dimanche 04/01/2026"
+                                        << "Semaine 1 du 29/12/2025 au 04/01/2026";
+    QTest::newRow("week 53") << QDate(2026, 12, 31) << "Semaine 53 : du lundi 28/12/2026 au dimanche 03/01/2027"
+                             << "Semaine 53 du 28/12/2026 au 03/01/2027";
+}
+
+void TestWeekSheet::weekNames()
+{
+    QFETCH(QDate, date);
+    QTEST(weekHeading(mondayOf(date)), "heading");
+    QTEST(weekTapeTitle(mondayOf(date)), "tapeTitle");
+}
+
+void TestWeekSheet::cellNames()
+{
+    QCOMPARE(cellName(0, WeekCell::MorningStart), QStringLiteral("Lundi, matin, début"));
+    QCOMPARE(cellName(2, WeekCell::AfternoonEnd), QStringLiteral("Mercredi, après-midi, fin"));
+    QCOMPARE(cellName(6, WeekCell::Pause), QStringLiteral("Dimanche, pause"));
+}
+
+void TestWeekSheet::summaryLines_data()
+{
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("under the reference")
+        << QList<int>{420, 420, 420, 420}
+        << QStringList{"Total de la semaine 28h00 28,00", "Durée de référence 35h00 35,00",
+                       "Heures manquantes 7h00 7,00", "Heures à payer 28h00 28,00"};
+    QTest::newRow("at the reference")
+        << QList<int>{420, 420, 420, 420, 420}
+        << QStringList{"Total de la semaine 35h00 35,00", "Durée de référence 35h00 35,00",
+                       "Heures supplémentaires à 25\u00a0% 0h00 0,00", "Heures supplémentaires à 50\u00a0% 0h00 0,00",
+                       "Heures à payer 35h00 35,00"};
+    QTest::newRow("across both tiers")
+        << QList<int>{540, 540, 540, 540, 550}
+        << QStringList{"Total de la semaine 45h10 45,17", "Durée de référence 35h00 35,00",
+                       "Heures supplémentaires à 25\u00a0% 8h00 8,00", "Heures supplémentaires à 50\u00a0% 2h10 2,17",
+                       "Heures à payer 48h15 48,25"};
+}
+
+void TestWeekSheet::summaryLines()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(QStringList, lines);
+    QStringList shown;
+    for (const SummaryLine &line : weekSheetState(monday, weekOf(days), WeekRules()).summary)
+        shown.append(line.label + u' ' + line.hours + u' ' + line.hundredths);
+    QCOMPARE(shown, lines);
+}
+
+void TestWeekSheet::cellsShowWhyAndRounding()
+{
+    WeekTimes week;
+    week[0] = DayTimes{QStringLiteral("8h07"), QStringLiteral("12h08"), QStringLiteral("830"), QStringLiteral("17h00"),
+                       QStringLiteral("5h00")};
+    WeekRules rules;
+    rules.rounding = Rounding{15, RoundingWay::Nearest};
+    const DayView day = weekSheetState(monday, week, rules).days[0];
+    QCOMPARE(day.name, QStringLiteral("Lundi"));
+    QCOMPARE(day.date, QStringLiteral("14/12/2026"));
+    QCOMPARE(day.cells[0].text, QStringLiteral("8h07"));
+    QCOMPARE(day.cells[0].rounded, QStringLiteral("Arrondi : 8h00"));
+    QCOMPARE(day.cells[1].rounded, QStringLiteral("Arrondi : 12h15"));
+    QCOMPARE(day.cells[2].problem, QStringLiteral("Heure illisible"));
+    QCOMPARE(day.cells[2].rounded, QString());
+    QCOMPARE(day.cells[3].problem, QString());
+    QCOMPARE(day.cells[4].problem, QStringLiteral("Pause plus longue que la journée"));
+    QCOMPARE(day.total, QStringLiteral("4h15"));
+    QCOMPARE(day.hundredths, QStringLiteral("4,25"));
+    // A day with nothing typed shows no total; without rounding no cell shows a rounded time.
+    QCOMPARE(weekSheetState(monday, week, rules).days[1].total, QString());
+    QCOMPARE(weekSheetState(monday, week, WeekRules()).days[0].cells[0].rounded, QString());
+}
+
+void TestWeekSheet::tapeValues_data()
+{
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("days with hours, in order") << QList<int>{465, 490, 0, 450} << QList<int>{465, 490, 450};
+    QTest::newRow("a lone day gets 0h00 after it") << QList<int>{0, 0, 465} << QList<int>{465, 0};
+    QTest::newRow("nothing") << QList<int>{} << QList<int>{};
+}
+
+void TestWeekSheet::tapeValues()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(QList<int>, values);
+    QCOMPARE(tapeMinutes(computeWeek(weekOf(days), WeekRules())), values);
+}
+
+void TestWeekSheet::copyAndCsvTexts()
+{
+    WeekTimes week;
+    week[0] = DayTimes{QStringLiteral("8h00"), QStringLiteral("12h00"), QStringLiteral("13:30"),
+                       QStringLiteral("17.45"), QStringLiteral("0h15")};
+    week[1] = DayTimes{QStringLiteral(" 830"), QStringLiteral("a;\"b\"\tc"), {}, {}, {}};
+    const WeekSheetState state = weekSheetState(monday, week, WeekRules());
+    const QString tab = weekTabText(state);
+    const QStringList lines = tab.split(u'\n');
+    QCOMPARE(lines.size(), 1 + 7 + 4 + 1);
+    QCOMPARE(lines[0], QStringLiteral("Jour\tDate\tMatin début\tMatin fin\tAprès-midi début\tAprès-midi fin\tPause\t"
+                                      "Total\tCentièmes"));
+    QCOMPARE(lines[1], QStringLiteral("Lundi\t14/12/2026\t8h00\t12h00\t13:30\t17.45\t0h15\t8h00\t8,00"));
+    QCOMPARE(lines[2], QStringLiteral("Mardi\t15/12/2026\t830\ta;\"b\" c\t\t\t\t0h00\t0,00"));
+    QCOMPARE(lines[3], QStringLiteral("Mercredi\t16/12/2026\t\t\t\t\t\t\t"));
+    QCOMPARE(lines[8], QStringLiteral("Total de la semaine\t\t\t\t\t\t\t8h00\t8,00"));
+    QCOMPARE(lines[10], QStringLiteral("Heures manquantes\t\t\t\t\t\t\t27h00\t27,00"));
+    QCOMPARE(lines[12], QString());
+
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    QVERIFY(writeWeekCsv(state, csv));
+    const QList<QByteArray> rows = csv.data().split('\n');
+    QVERIFY(csv.data().startsWith("\xEF\xBB\xBFJour;Date;Matin début;Matin fin;Après-midi début;"));
+    QCOMPARE(rows[1], QByteArray("Lundi;14/12/2026;8h00;12h00;13:30;17.45;0h15;8h00;8,00\r"));
+    QCOMPARE(rows[2], QByteArray("Mardi;15/12/2026;830;\"a;\"\"b\"\"\tc\";;;;0h00;0,00\r"));
+    QCOMPARE(rows[11], QByteArray("Heures à payer;;;;;;;8h00;8,00\r"));
+    QCOMPARE(rows.size(), 13);
+}
+
+void TestWeekSheet::rulesFromSettings_data()
+{
+    QTest::addColumn<QStringList>("stored"); // key=value
+    QTest::addColumn<QString>("rules");
+    QTest::newRow("nothing stored") << QStringList{} << "2100 480 25 50 0 nearest";
+    QTest::newRow("every rule")
+        << QStringList{"Reference=39h00", "FirstTier=4h00", "FirstTierRate=10", "SecondTierRate=20",
+                       "RoundingStep=15", "RoundingWay=employee"}
+        << "2340 240 10 20 15 employee";
+    QTest::newRow("unreadable values keep the defaults")
+        << QStringList{"Reference=39", "FirstTier=-1h00", "FirstTierRate=301", "SecondTierRate=x",
+                       "RoundingStep=7", "RoundingWay=up"}
+        << "2100 480 25 50 0 nearest";
+}
+
+void TestWeekSheet::rulesFromSettings()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, rules);
+    RecordingSettingsStore settings;
+    for (const QString &pair : stored)
+        settings.values.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    const WeekRules read = readWeekRules(settings);
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                 .arg(read.referenceMinutes)
+                 .arg(read.firstTierMinutes)
+                 .arg(read.firstTierRate)
+                 .arg(read.secondTierRate)
+                 .arg(read.rounding.step)
+                 .arg(read.rounding.way == RoundingWay::EmployeeFavour ? "employee" : "nearest"),
+             rules);
+}
+
+void TestWeekSheet::everyEditIsKept()
+{
+    SheetRig rig;
+    rig.sheet.open();
+    QCOMPARE(rig.view.shown, 1);
+    QCOMPARE(rig.view.last.heading, QStringLiteral("Semaine 51 : du lundi 14/12/2026 au dimanche 20/12/2026"));
+    rig.type(0, WeekCell::MorningStart, "8");
+    rig.type(0, WeekCell::MorningStart, "8h");
+    rig.type(0, WeekCell::MorningEnd, "12h30");
+    QCOMPARE(rig.view.shown, 4);
+    QCOMPARE(rig.view.last.days[0].total, QStringLiteral("4h30"));
+    QCOMPARE(rig.fileWeek(monday)[0][1], QStringLiteral("12h30"));
+    QCOMPARE(rig.fileWeek(monday)[0][0], QStringLiteral("8h"));
+    // The same text again changes nothing.
+    rig.type(0, WeekCell::MorningEnd, "12h30");
+    QCOMPARE(rig.view.shown, 4);
+    QVERIFY(rig.boxes.messages.isEmpty());
+}
+
+void TestWeekSheet::weeksShownApart()
+{
+    SheetRig rig;
+    rig.sheet.open();
+    rig.type(0, WeekCell::MorningStart, "8h00");
+    rig.sheet.nextWeek();
+    QCOMPARE(rig.view.last.monday, QDate(2026, 12, 21));
+    QCOMPARE(rig.view.last.days[0].cells[0].text, QString());
+    rig.type(0, WeekCell::MorningStart, "9h00");
+    rig.sheet.previousWeek();
+    rig.sheet.previousWeek();
+    QCOMPARE(rig.view.last.monday, QDate(2026, 12, 7));
+    QCOMPARE(rig.view.last.days[0].cells[0].text, QString());
+    rig.sheet.thisWeek();
+    QCOMPARE(rig.view.last.days[0].cells[0].text, QStringLiteral("8h00"));
+    QCOMPARE(rig.fileWeek(QDate(2026, 12, 21))[0][0], QStringLiteral("9h00"));
+    QCOMPARE(rig.fileWeek(monday)[0][0], QStringLiteral("8h00"));
+    // Opened again, the sheet stays on the week left on screen.
+    rig.sheet.nextWeek();
+    rig.sheet.open();
+    QCOMPARE(rig.view.last.monday, QDate(2026, 12, 21));
+}
+
+void TestWeekSheet::damagedFileOpensEmptyWithMessage()
+{
+    SheetRig rig;
+    {
+        QFile file(rig.path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"version\": 1, \"weeks\": {\"2026-12-14\": [");
+    }
+    rig.sheet.open();
+    QCOMPARE(rig.boxes.messages.size(), 1);
+    QVERIFY(rig.boxes.messages[0].second.contains(QStringLiteral("semaines.illisible-20261217-130501.json")));
+    QVERIFY(isEmpty(rig.sheet.times()));
+    QCOMPARE(rig.view.last.monday, monday);
+}
+
+void TestWeekSheet::fullDiskKeepsWeekOnScreen()
+{
+    SheetRig rig;
+    rig.sheet.open();
+    rig.type(0, WeekCell::MorningStart, "8h00");
+    const QByteArray before = [&rig] {
+        QFile file(rig.path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    {
+        const FileSizeLimit full(rlim_t(before.size()));
+        rig.type(0, WeekCell::MorningEnd, "12h00");
+        rig.type(1, WeekCell::MorningStart, "8h30");
+        rig.type(1, WeekCell::MorningEnd, "12h00");
+    }
+    // Told once, shown all along, the typing on screen.
+    QCOMPARE(rig.boxes.messages.size(), 1);
+    QVERIFY(rig.boxes.messages[0].second.startsWith(QStringLiteral("La semaine n'a pas pu être enregistrée")));
+    QVERIFY(rig.view.last.saveProblem.startsWith(QStringLiteral("Semaine non enregistrée")));
+    QCOMPARE(rig.view.last.days[1].total, QStringLiteral("3h30"));
+    QCOMPARE(rig.fileWeek(monday)[0][1], QString());
+    // Going to another week and back still shows it.
+    rig.sheet.nextWeek();
+    rig.sheet.previousWeek();
+    QCOMPARE(rig.view.last.days[0].total, QStringLiteral("4h00"));
+
+    rig.type(2, WeekCell::Pause, "0h00");
+    QCOMPARE(rig.view.last.saveProblem, QString());
+    QCOMPARE(rig.fileWeek(monday)[1][1], QStringLiteral("12h00"));
+    QCOMPARE(rig.boxes.messages.size(), 1);
+}
+
+void TestWeekSheet::rulesChangedAreKept()
+{
+    SheetRig rig;
+    rig.settings.values.insert(QStringLiteral("Reference"), QStringLiteral("39h00"));
+    rig.sheet.open();
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("39h00"));
+    rig.sheet.setRounding(Rounding{10, RoundingWay::EmployeeFavour});
+    QCOMPARE(rig.view.last.rules.rounding.step, 10);
+    QCOMPARE(rig.settings.values.value(QStringLiteral("RoundingStep")), QStringLiteral("10"));
+    QCOMPARE(rig.settings.values.value(QStringLiteral("RoundingWay")), QStringLiteral("employee"));
+    QCOMPARE(rig.settings.values.value(QStringLiteral("Reference")), QStringLiteral("39h00"));
+    QCOMPARE(rig.settings.commitsAfterWrites.size(), 1);
+    WeekRules rules = rig.view.last.rules;
+    rules.firstTierRate = 10;
+    rig.sheet.setRules(rules);
+    QCOMPARE(rig.view.last.summary[2].label, QStringLiteral("Heures manquantes"));
+    QCOMPARE(rig.settings.values.value(QStringLiteral("FirstTierRate")), QStringLiteral("10"));
+    QCOMPARE(readWeekRules(rig.settings), rules);
+}
+
+void TestWeekSheet::sendsWeekToTape()
+{
+    SheetRig rig;
+    rig.sheet.open();
+    QVERIFY(!rig.view.last.canSend);
+    rig.sheet.sendToTape();
+    QVERIFY(rig.tape.sent.isEmpty());
+    rig.type(0, WeekCell::MorningStart, "8h00");
+    rig.type(0, WeekCell::MorningEnd, "12h00");
+    rig.type(0, WeekCell::AfternoonStart, "13h00");
+    rig.type(0, WeekCell::AfternoonEnd, "16h45");
+    rig.type(1, WeekCell::MorningStart, "22h00");
+    rig.type(1, WeekCell::MorningEnd, "6h10");
+    rig.type(2, WeekCell::MorningStart, "830"); // counts nothing
+    QVERIFY(rig.view.last.canSend);
+    rig.sheet.sendToTape();
+    QCOMPARE(rig.tape.sent.size(), 1);
+    QCOMPARE(rig.tape.sent[0].first, title);
+    QCOMPARE(rig.tape.sent[0].second, QList<int>({465, 490}));
+}
+
+void TestWeekSheet::exportsCsv()
+{
+    SheetRig rig;
+    rig.sheet.open();
+    rig.type(0, WeekCell::MorningStart, "8h00");
+    const QString path = rig.folder.filePath(QStringLiteral("semaine.csv"));
+    QVERIFY(rig.sheet.exportCsv(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("\xEF\xBB\xBFJour;Date;"));
+    QVERIFY(rig.boxes.messages.isEmpty());
+
+    const QString nowhere = rig.folder.filePath(QStringLiteral("absent/semaine.csv"));
+    QVERIFY(!rig.sheet.exportCsv(nowhere));
+    QCOMPARE(rig.boxes.messages.size(), 1);
+    QCOMPARE(rig.boxes.messages[0].second, QStringLiteral("Le fichier CSV %1 n'a pas pu être écrit.").arg(nowhere));
+}
+
+void TestWeekSheet::calculatorTapeSwitchesToHours()
+{
+    CalculatorRig rig;
+    rig.run("M1+2=3+4=");
+    CalculatorWeekTape tape(rig.calc, rig.boxes);
+    tape.addUp(title, {465, 490, 450});
+    QCOMPARE(rig.boxes.questions.size(), 1);
+    QCOMPARE(rig.boxes.questions[0].second, QStringLiteral("Ok pour RAZ affichage ?"));
+    QVERIFY(rig.o().hoursMode());
+    QCOMPARE(rig.tapeText(), title + QStringLiteral(" | 7h45 + 8h10 = 15h55 | 15h55 + 7h30 = 23h25"));
+
+    // "Non" to the question: the decimal lines stay above the week.
+    CalculatorRig kept;
+    kept.run("M1+2=3+4=");
+    kept.boxes.answers = {false};
+    CalculatorWeekTape keptTape(kept.calc, kept.boxes);
+    keptTape.addUp(title, {465, 0});
+    QCOMPARE(kept.tapeText(), QStringLiteral("1 + 2 = 3 | 3 + 4 = 7 | ") + title + QStringLiteral(" | 7h45 + 0h00 = 7h45"));
+}
+
+void TestWeekSheet::calculatorTapeRefusalIsTold()
+{
+    CalculatorRig rig;
+    rig.run("9999999999h00x99=");
+    QVERIFY(rig.calc.inError());
+    const QString before = rig.tapeText();
+    CalculatorWeekTape tape(rig.calc, rig.boxes);
+    tape.addUp(title, {465, 490});
+    QCOMPARE(rig.tapeText(), before);
+    QCOMPARE(rig.boxes.messages.size(), 1);
+    QVERIFY(rig.boxes.messages[0].second.startsWith(QStringLiteral("La calculette est bloquée")));
+}
+
+QTEST_GUILESS_MAIN(TestWeekSheet)
+#include "tst_weeksheet.moc"

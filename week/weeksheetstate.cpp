@@ -1,0 +1,130 @@
+#include "weeksheetstate.h"
+
+#include "tapecsv.h"
+#include "timetext.h"
+#include "weekcalendar.h"
+
+#include <QIODevice>
+
+namespace {
+
+CellView cellView(const QString &text, const CellResult &result, bool rounding)
+{
+    CellView view{text, problemText(result.problem), {}};
+    if (rounding && result.used)
+        view.rounded = QStringLiteral("Arrondi : ") + clockText(*result.used);
+    return view;
+}
+
+DayView dayView(int day, const QDate &date, const DayTimes &times, const DayResult &result, bool rounding)
+{
+    DayView view;
+    view.name = dayName(day);
+    view.date = dateText(date);
+    for (int c = 0; c < cellsPerDay; ++c)
+        view.cells[c] = cellView(times[c], result.cells[c], rounding);
+    if (result.typed) {
+        view.total = hoursText(result.minutes);
+        view.hundredths = hundredthsText(result.minutes);
+    }
+    return view;
+}
+
+SummaryLine summaryLine(const QString &label, int minutes)
+{
+    return SummaryLine{label, hoursText(minutes), hundredthsText(minutes)};
+}
+
+QString overtimeLabel(int rate)
+{
+    return QStringLiteral("Heures supplémentaires à %1\u00a0%").arg(rate);
+}
+
+QList<SummaryLine> summary(const WeekResult &result, const WeekRules &rules)
+{
+    QList<SummaryLine> lines{summaryLine(QStringLiteral("Total de la semaine"), result.totalMinutes),
+                             summaryLine(QStringLiteral("Durée de référence"), rules.referenceMinutes)};
+    if (result.missingMinutes > 0) {
+        lines.append(summaryLine(QStringLiteral("Heures manquantes"), result.missingMinutes));
+    } else {
+        lines.append(summaryLine(overtimeLabel(rules.firstTierRate), result.firstTierMinutes));
+        lines.append(summaryLine(overtimeLabel(rules.secondTierRate), result.secondTierMinutes));
+    }
+    lines.append(summaryLine(QStringLiteral("Heures à payer"), result.paidMinutes));
+    return lines;
+}
+
+const QStringList tableHeading{QStringLiteral("Jour"),
+                               QStringLiteral("Date"),
+                               QStringLiteral("Matin début"),
+                               QStringLiteral("Matin fin"),
+                               QStringLiteral("Après-midi début"),
+                               QStringLiteral("Après-midi fin"),
+                               QStringLiteral("Pause"),
+                               QStringLiteral("Total"),
+                               QStringLiteral("Centièmes")};
+
+} // namespace
+
+WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const WeekRules &rules)
+{
+    const WeekResult result = computeWeek(times, rules);
+    WeekSheetState state;
+    state.monday = monday;
+    state.heading = weekHeading(monday);
+    for (int d = 0; d < daysPerWeek; ++d)
+        state.days[d] = dayView(d, monday.addDays(d), times[d], result.days[d], rules.rounding.step > 0);
+    state.summary = summary(result, rules);
+    state.rules = rules;
+    state.canSend = result.totalMinutes > 0;
+    return state;
+}
+
+QList<int> tapeMinutes(const WeekResult &result)
+{
+    QList<int> minutes;
+    for (const DayResult &day : result.days) {
+        if (day.minutes > 0)
+            minutes.append(day.minutes);
+    }
+    if (minutes.size() == 1)
+        minutes.append(0);
+    return minutes;
+}
+
+QList<QStringList> weekTable(const WeekSheetState &state)
+{
+    QList<QStringList> rows{tableHeading};
+    for (const DayView &day : state.days) {
+        QStringList row{day.name, day.date};
+        for (const CellView &cell : day.cells)
+            row.append(cell.text.trimmed());
+        row << day.total << day.hundredths;
+        rows.append(row);
+    }
+    for (const SummaryLine &line : state.summary) {
+        QStringList row(tableHeading.size() - 2);
+        row.first() = line.label;
+        row << line.hours << line.hundredths;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString weekTabText(const WeekSheetState &state)
+{
+    QString text;
+    for (QStringList row : weekTable(state)) {
+        // A tab or a line break inside a cell would split it.
+        for (QString &field : row)
+            field.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+        text += row.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+bool writeWeekCsv(const WeekSheetState &state, QIODevice &device)
+{
+    const QList<QStringList> rows = weekTable(state);
+    return writeCsvRows(device, int(rows.size()), [&rows](int i) { return rows[i]; });
+}

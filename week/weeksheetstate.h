@@ -1,0 +1,68 @@
+#pragma once
+
+#include "weekrules.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QIODevice;
+
+// What the week sheet shows of a week, every text ready: the heading, each cell as typed with why
+// it counts nothing or the time it counts after rounding, each day's total, and the lines of the
+// summary. The copy, the CSV file and the tape take their texts from it, so that they hold what
+// the window shows.
+
+struct CellView
+{
+    QString text;    // as typed
+    QString problem; // "Heure illisible", ...; empty when the cell counts
+    QString rounded; // "Arrondi : 8h15" while rounding is on and the cell counts
+};
+
+struct DayView
+{
+    QString name;      // "Lundi"
+    QString date;      // "14/12/2026"
+    std::array<CellView, cellsPerDay> cells;
+    QString total;      // "7h45"; empty on a day with nothing typed
+    QString hundredths; // "7,75"
+};
+
+struct SummaryLine
+{
+    QString label; // "Total de la semaine", "Heures supplémentaires à 25 %", ...
+    QString hours;
+    QString hundredths;
+};
+
+struct WeekSheetState
+{
+    QDate monday;
+    QString heading;
+    std::array<DayView, daysPerWeek> days;
+    // The week's total, the reference, then either the hours missing or the two overtime tiers,
+    // then the hours to pay.
+    QList<SummaryLine> summary;
+    WeekRules rules;
+    bool canSend = false;  // some hours to send to the tape
+    QString saveProblem;   // why the last change could not be kept; empty when it was
+};
+
+WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const WeekRules &rules);
+
+// The day totals that "Envoyer sur la bande" adds up: the days with hours, in order; a lone day is
+// followed by 0h00, so that its line on the tape shows the week's total.
+QList<int> tapeMinutes(const WeekResult &result);
+
+// The week as a table: a heading row ("Jour", "Date", "Matin début", ... "Total", "Centièmes"),
+// a row a day with the cells as typed, then a row per summary line (its label first, its values
+// under "Total" and "Centièmes").
+QList<QStringList> weekTable(const WeekSheetState &state);
+// The table for a spreadsheet through the clipboard: tabs between fields, a line feed after each row.
+QString weekTabText(const WeekSheetState &state);
+// The table as the tape's CSV export writes one; false when the device refused a write.
+bool writeWeekCsv(const WeekSheetState &state, QIODevice &device);
