@@ -13,6 +13,8 @@ private slots:
     void pasteColumnTypesChain_data();
     void pasteColumnTypesChain();
     void refusedPasteChangesNothing();
+    void typingAfterRefusedPaste_data();
+    void typingAfterRefusedPaste();
     void undoRestoresExactly_data();
     void undoRestoresExactly();
     void undoOfClearBringsBackLinesJournaledOnce();
@@ -104,6 +106,30 @@ void TestPasteUndo::refusedPasteChangesNothing()
     QCOMPARE(rig.boxes.messages[0].second,
              QStringLiteral("Le presse-papiers ne contient pas une valeur lisible à la ligne 3 : « Total 3:00 »"));
     QVERIFY(!rig.calc.canUndo());
+}
+
+void TestPasteUndo::typingAfterRefusedPaste_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tape");
+    QTest::newRow("clear, then equals") << "" << "C=1h00+2h00=" << "1h00 + 2h00 = 3h00";
+    QTest::newRow("equals twice") << "" << "==1h00+2h00=" << "1h00 + 2h00 = 3h00";
+    QTest::newRow("after a line") << "1h00+2h00=" << "E=4h00+1h00=" << "1h00 + 2h00 = 3h00 | 4h00 + 1h00 = 5h00";
+    QTest::newRow("decimal") << "M" << "C=1+2=" << "1 + 2 = 3";
+    QTest::newRow("a zero typed first stays") << "" << "0=1h00+2h00=" << "01h00 + 2h00 = 3h00";
+}
+
+void TestPasteUndo::typingAfterRefusedPaste()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, tape);
+    CalculatorRig rig;
+    rig.run(before);
+    QVERIFY(!rig.calc.paste(QStringLiteral("1:00\nabc")));
+    rig.run(keys);
+    QCOMPARE(rig.tapeText(), tape);
 }
 
 void TestPasteUndo::undoRestoresExactly_data()
