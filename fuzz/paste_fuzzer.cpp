@@ -93,7 +93,9 @@ void checkParse(const QString &text, ValueForm firstForm, ValueForm restForm)
     for (QChar c : parse.badText)
         require(c.category() != QChar::Other_Control && !c.isSurrogate(), "the refused line shows no control character");
     if (!parse.ok()) {
-        require(pasteRefusal(parse).contains(QString::number(parse.badLine)), "the refusal names its line");
+        require(parse.refusal == PasteRefusal::TooMany
+                    || pasteRefusal(parse).contains(QString::number(parse.badLine)),
+                "a refusal of an unreadable line names it");
         return;
     }
     for (qsizetype i = 0; i < parse.values.size(); ++i)
@@ -103,7 +105,8 @@ void checkParse(const QString &text, ValueForm firstForm, ValueForm restForm)
     tally().add(2);
 }
 
-// In a calculator: a refused paste changes nothing of the tape nor of the display.
+// In a calculator: a paste is all or nothing. A refused one changes nothing of the tape nor of the
+// display; a column taken is added up whole, so it never ends in the lock of a total too long.
 void checkPasted(const QString &text, bool decimalMode, bool operationWaits)
 {
     HandOver handOver;
@@ -126,6 +129,8 @@ void checkPasted(const QString &text, bool decimalMode, bool operationWaits)
     if (!calc.paste(text)) {
         require(calc.tape().lines() == before && calc.displayValueText() == displayBefore,
                 "a refused paste changes nothing");
+    } else if (calc.tape().lineCount() != before.size()) {
+        require(!calc.inError(), "a column taken fits the display");
     }
     calc.run(Command::Undo);
     require(calc.tape().lines() == before, "the undo of a paste gives the tape back");
