@@ -270,7 +270,7 @@ void MainWindow::addReportActions()
         exportTapeToPdf(this, m_services.printer(), tape, m_services.clock);
     });
     addAction(QStringLiteral("Exporter en CSV…"), {}, [this](const ReportTape &tape) {
-        exportTapeToCsv(this, m_services.printer(), tape);
+        exportTapeToCsv(this, m_services.printer(), tape, m_services.clock);
     });
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
