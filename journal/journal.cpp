@@ -24,17 +24,21 @@ Journal::Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalP
 }
 
 // A stored path whose file has gone leaves the journal off without a word; the close then
-// forgets the path.
+// forgets the path. A file that is there but cannot be written, or a path that cannot be a file's
+// name (a byte of it was not UTF-8 and was read as U+FFFD), is told, and the path is kept for the
+// next run until the user chooses another.
 void Journal::openJournal()
 {
     if (m_handOver.journalPath.isEmpty())
         return;
-    const QFileInfo info(m_handOver.journalPath);
-    if (!info.exists() || info.isDir())
+    const bool readable = !m_handOver.journalPath.contains(QChar::ReplacementCharacter);
+    if (readable && !QFileInfo(m_handOver.journalPath).exists())
         return;
-    if (!openFile()) {
-        m_handOver.journalPath.clear();
+    if (!readable || !openFile()) {
         switchOff();
+        m_keepStoredPath = true;
+        m_boxes.inform(applicationTitle,
+                       QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
         return;
     }
     m_journalOn = true;
@@ -43,6 +47,7 @@ void Journal::openJournal()
 
 void Journal::toggleByUser(bool ticked)
 {
+    m_keepStoredPath = false;
     m_boxTicked = ticked;
     if (!ticked) {
         switchOff();  // the lines still on the tape are not written
@@ -65,6 +70,8 @@ void Journal::toggleByUser(bool ticked)
 QString Journal::unload()
 {
     if (!m_journalOn) {
+        if (m_keepStoredPath)
+            return m_handOver.journalPath;
         m_handOver.journalPath.clear();
         return {};
     }
