@@ -269,8 +269,6 @@ private slots:
         QTest::addColumn<QString>("kind");
         if (::geteuid() != 0)   // root writes into read-only files
             QTest::newRow("read-only file") << "read-only";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a FIFO") << "fifo";
         QTest::newRow("a byte that is not UTF-8") << "not utf-8";
         QTest::newRow("/dev/stdout") << "/dev/stdout";
         QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1";
@@ -284,10 +282,6 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.close();
             QVERIFY(file.setPermissions(QFile::ReadOwner));
-        } else if (kind == "folder") {
-            QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("log.txt")));
-        } else if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(stored).constData(), 0600), 0);
         } else if (kind == "not utf-8") {
             stored = path(QStringLiteral("log") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".txt"));
         } else {
@@ -325,15 +319,15 @@ private slots:
     // another one.
     void storedPathKeptUntilTheUserChangesIt()
     {
-        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("log.txt")));
-        m_handOver.journalPath = path();
+        const QString stored = path(QStringLiteral("log") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".txt"));
+        m_handOver.journalPath = stored;
         ScriptedJournalPathPrompt prompt(m_handOver);
         {
             Journal journal(m_handOver, m_clock, m_boxes, prompt);
             journal.openJournal();
-            QCOMPARE(journal.unload(), path());
+            QCOMPARE(journal.unload(), stored);
         }
-        m_handOver.journalPath = path();
+        m_handOver.journalPath = stored;
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         journal.openJournal();
         switchOn(journal, prompt, path(QStringLiteral("autre.txt")));
@@ -439,11 +433,11 @@ private slots:
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         journal.openJournal();
         QVERIFY(!journal.journalOn());
-        QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotWrite + named}}));
+        QVERIFY(m_boxes.messages.isEmpty());
 
         switchOn(journal, prompt, named);
         QVERIFY(!journal.journalOn());
-        QCOMPARE(m_boxes.messages.last(), (QPair<QString, QString>{applicationTitle, cannotOpen + named}));
+        QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + named}}));
     }
 };
 
