@@ -4,6 +4,7 @@
 #include "timetext.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -94,8 +95,13 @@ bool Journal::appendLines(const QStringList &lines)
         if (m_file.appendWhole(batch))
             return true;
     }
-    m_boxes.inform(applicationTitle,
-                   QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
+    // A request to end that comes while this message is open (its Clear failed) writes again and
+    // fails the same way: the message already open says it.
+    if (!m_telling) {
+        const QScopedValueRollback telling(m_telling, true);
+        m_boxes.inform(applicationTitle,
+                       QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
+    }
     return false;
 }
 

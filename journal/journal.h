@@ -61,4 +61,5 @@ private:
     bool m_journalOn = false;
     bool m_boxTicked = false;
     bool m_keepStoredPath = false;   // the stored file could not be opened at the start
+    bool m_telling = false;          // the message that a batch could not be written is open
 };

@@ -335,6 +335,37 @@ private slots:
         QCOMPARE(journal.unload(), path(QStringLiteral("autre.txt")));
     }
 
+    // The program is asked to end while the message of a failed batch is open: the end's batch
+    // fails too, and the message already open is the only one.
+    void failureWhileItsMessageIsOpenToldOnce()
+    {
+        struct EndWhileOpen : MessageBoxes
+        {
+            Journal *journal = nullptr;
+            QStringList shown;
+            bool endWritten = true;
+            bool askYesNo(const QString &, const QString &) override { return true; }
+            void inform(const QString &, const QString &text) override
+            {
+                shown.append(text);
+                if (shown.size() == 1)
+                    endWritten = journal->appendLines({"2h00 + 2h00 = 4h00"});
+            }
+        } boxes;
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, boxes, prompt);
+        boxes.journal = &journal;
+        switchOn(journal, prompt, path());
+        QVERIFY(QFile::remove(path()));
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("log.txt")));
+
+        QVERIFY(!journal.appendLines({"1h00 + 1h00 = 2h00"}));
+        QVERIFY(!boxes.endWritten);
+        QCOMPARE(boxes.shown, QStringList{cannotWrite + path()});
+        QVERIFY(!journal.appendLines({"3h00 + 3h00 = 6h00"}));
+        QCOMPARE(boxes.shown.size(), 2);   // a later failure is told again
+    }
+
     // A batch that the disk takes only in part leaves nothing of it; the retry, once there is
     // room again, writes it once, whole. The close writes whole lines after it.
     void batchCutShortLeavesNoFragment()
