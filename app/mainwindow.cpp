@@ -128,6 +128,11 @@ void MainWindow::connectControls()
     };
     connect(button(Controls::About), &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(button(Controls::Help), &QPushButton::clicked, this, &MainWindow::showHelp);
+    auto *help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, &MainWindow::showHelp);
+    addAction(help);
     connect(button(Controls::PrintTape), &QPushButton::clicked, this, &MainWindow::printTape);
     connect(m_hoursOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -233,10 +238,12 @@ void MainWindow::showAbout()
 
 void MainWindow::showHelp()
 {
-    const QUrl page = HelpPage::address(m_services.startUp.helpHost(),
-                                       HelpPage::shippedFolders(QCoreApplication::applicationDirPath()));
-    if (page.isValid())
-        m_services.opener.open(page);
+    const QString host = m_services.startUp.helpHost();
+    const QStringList folders = HelpPage::shippedFolders(QCoreApplication::applicationDirPath());
+    const QUrl page = HelpPage::address(host, folders);
+    if (page.isValid() && m_services.opener.open(page))
+        return;
+    m_services.boxes.inform(applicationTitle, HelpPage::failure(host, folders, page));
 }
 
 void MainWindow::printTape()
@@ -270,7 +277,7 @@ void MainWindow::addReportActions()
         exportTapeToPdf(this, m_services.printer(), tape, m_services.clock);
     });
     addAction(QStringLiteral("Exporter en CSV…"), {}, [this](const ReportTape &tape) {
-        exportTapeToCsv(this, m_services.printer(), tape);
+        exportTapeToCsv(this, m_services.printer(), tape, m_services.clock);
     });
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
