@@ -50,6 +50,8 @@ public:
 
     // The value of the parts: 7h35 is 7 and 35 minutes, 12.5 is 12 and 0.5.
     Quantity value() const;
+    // An operand in hours form as whole minutes, a lone minutes digit counting tens: 7h3 is 450.
+    qint64 minutes() const;
     // Both parts read zero: nothing to divide by.
     bool isZero() const;
     // The decimal-hours caption of the parts: 7 h 3 gives "7.50", 1 . 99 gives "2.65".
