@@ -18,11 +18,11 @@ enum class RoundTowards {
 };
 
 // The steps offered, in minutes: 5, 6 and 10 minutes, the quarter hour, the half hour, the hour.
-constexpr std::array<int, 6> roundingSteps{5, 6, 10, 15, 30, 60};
+constexpr std::array<int, 6> operandRoundingSteps{5, 6, 10, 15, 30, 60};
 
 constexpr bool isRoundingStep(int step)
 {
-    for (int offered : roundingSteps) {
+    for (int offered : operandRoundingSteps) {
         if (offered == step)
             return true;
     }
