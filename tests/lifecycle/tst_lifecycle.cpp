@@ -145,6 +145,7 @@ private slots:
     void keptTapeAcrossACleanClose_data();
     void keptTapeAcrossACleanClose();
     void keptTapeAfterACrashIsAskedFor();
+    void keptLinesTheJournalRefusedComeBackForIt();
     void keptTapeGoesToTheFirstCopyToStart();
 };
 
@@ -524,6 +525,31 @@ void TestLifecycle::keptTapeAfterACrashIsAskedFor()
     QCOMPARE(next.boxes.questions.first().second,
              QStringLiteral("La dernière session ne s'est pas terminée normalement. Reprendre sa bande ?"));
     QCOMPARE(next.calc.tapeLineCount(), 0);
+}
+
+// The close tells that the journal could not take the lines; they come back with the tape, and
+// reach the journal once it can take them.
+void TestLifecycle::keptLinesTheJournalRefusedComeBackForIt()
+{
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    {
+        Run closing(folder.path(), store, true);
+        closing.lifecycle.recoverTape();
+        QVERIFY(closing.tapeSettings.setKeepAtClose(true));
+        closing.type("1h00+2h00=");
+        QVERIFY(QFile::remove(closing.journalPath()));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("log.txt")));
+        QVERIFY(closing.lifecycle.close(place));
+        QCOMPARE(closing.boxes.messages.size(), 1);
+    }
+    QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("log.txt")));
+    Run next(folder.path(), store, true);
+    next.lifecycle.recoverTape();
+    QVERIFY(next.boxes.questions.isEmpty());
+    QCOMPARE(next.tapeText(), QStringLiteral("1h00 + 2h00 = 3h00"));
+    QVERIFY(next.lifecycle.close(place));
+    QCOMPARE(next.journalCounts({QStringLiteral("1h00 + 2h00 = 3h00")}), QList<int>{1});
 }
 
 // Two copies running never share the tape: the one that starts first takes the kept tape.
