@@ -17,6 +17,7 @@
 #include "reportexport.h"
 #include "signbox.h"
 #include "tapemodel.h"
+#include "tapeoptionactions.h"
 #include "lifecycle.h"
 #include "tapeview.h"
 #include "twipscale.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     buildControls();
     connectControls();
     addEditActions();
+    addTapeOptions();
     addReportActions();
     m_calculator.setView(*this);
     const TwipScale scale(logicalDpiX());
@@ -322,8 +324,21 @@ void MainWindow::addEditActions()
         newAction(m_tape, QStringLiteral("Copier toute la bande"), {}, Qt::WidgetWithChildrenShortcut,
                   copy([this] { return m_calculator.wholeTapeText(); })),
         separator, undo, redo});
-    m_display->setContextMenuPolicy(Qt::ActionsContextMenu);
+    showActionsMenuWithToolTips(m_display);
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void MainWindow::addTapeOptions()
+{
+    const auto separator = [](QWidget *owner) {
+        auto *action = new QAction(owner);
+        action->setSeparator(true);
+        return action;
+    };
+    m_rounding = newRoundingAction(m_display, m_calculator, m_services.tapeSettings, m_services.boxes,
+                                   [this] { m_display->setFocus(); });
+    m_display->addActions({separator(m_display), m_rounding});
+    m_tape->addActions({separator(m_tape), newKeepTapeAction(m_tape, m_services.tapeSettings, m_services.boxes)});
 }
 
 void MainWindow::addWeekSheetEntries(std::function<void()> open)
@@ -369,6 +384,7 @@ void MainWindow::showState(const ViewState &state)
     m_decimalHours->setVisible(state.decimalLabelVisible);
     m_copyDecimalHours->setEnabled(state.decimalLabelVisible);
     m_duration->setEnabled(state.durationEnabled);
+    showRoundingState(m_rounding, state);
     {
         const QSignalBlocker hours(m_hoursOption);
         const QSignalBlocker decimal(m_decimalOption);

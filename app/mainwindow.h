@@ -22,6 +22,7 @@ class MessageBoxes;
 class PrinterAccess;
 class SignBox;
 class TapeModel;
+class TapeSettings;
 class TapeView;
 class QAction;
 class QCheckBox;
@@ -38,6 +39,7 @@ struct MainWindowServices
     HandOver &handOver;
     MessageBoxes &boxes;
     StartUpSettings &startUp;
+    TapeSettings &tapeSettings;
     Journal &journal;
     DocumentOpener &opener;
     Clock &clock;
@@ -93,6 +95,8 @@ private:
     void addReportActions();
     // Copy, paste, undo and redo on the display and the tape, in their context menus and as keys.
     void addEditActions();
+    // "Arrondir" on the display, "Conserver la bande à la fermeture" on the tape.
+    void addTapeOptions();
     void runFromMenu(Command command);
     void paintText(QWidget *field, TextColour colour) const;
     QList<QRectF> screensInTwips() const;
@@ -115,4 +119,5 @@ private:
     bool m_shown = false;
     QtClipboard m_clipboard;
     QAction *m_copyDecimalHours = nullptr;
+    QAction *m_rounding = nullptr;
 };
