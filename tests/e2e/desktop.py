@@ -244,7 +244,9 @@ class Calculator:
     def config_dir(self):
         return os.path.join(self.home, ".config")
 
-    def start(self):
+    def start(self, acknowledge=None):
+        """Starts the program and waits for its main window; with acknowledge, a key first given to
+        the message the start shows before that window."""
         env = self.display.env()
         env.pop("QT_QPA_PLATFORM", None)  # the tests run offscreen; this program runs on X
         env.update(HOME=self.home, XDG_CONFIG_HOME=self.config_dir,
@@ -254,6 +256,11 @@ class Calculator:
         with open(self._log, "ab") as log:
             self.process = subprocess.Popen([self.program], env=env, cwd=self.home,
                                             stdout=log, stderr=log, preexec_fn=_die_with_parent)
+        if acknowledge:
+            box = wait_until("the message at the start",
+                             lambda: self._check_alive() and (self.display.visible_windows(APP_TITLE) or [None])[0])
+            self.display.focus(box)
+            self.display.key(acknowledge)
         self.window = wait_until(
             "the main window",
             lambda: self._check_alive() and (self.display.visible_windows(MAIN_TITLE) or [None])[0])

@@ -65,6 +65,9 @@ TABLES = {
     ],
 }
 TABLE = None
+# The rows whose start tells the user that the stored journal cannot be written: a folder is no
+# journal.
+TOLD_AT_START = {"journal path is a folder"}
 
 
 class HostileSettings(unittest.TestCase):
@@ -77,9 +80,9 @@ class HostileSettings(unittest.TestCase):
     def test_program_stays_usable(self):
         for name, content in TABLES[TABLE]:
             with self.subTest(name), TemporaryHome() as home:
-                self.run_over(home, content)
+                self.run_over(home, content, told=name in TOLD_AT_START)
 
-    def run_over(self, home, content):
+    def run_over(self, home, content, told=False):
         journal = os.path.join(home, "Dezozodevo-Vexaro", "log.txt")
         os.makedirs(os.path.dirname(journal))
         os.makedirs(os.path.dirname(settings_file(home)))
@@ -93,7 +96,7 @@ class HostileSettings(unittest.TestCase):
 
         run = Calculator(self.display, PROGRAM, home)
         try:
-            run.start()
+            run.start(acknowledge="Return" if told else None)
             left, top, width, height = run.geometry()
             self.assertTrue(0 <= left < SCREEN_WIDTH and 0 <= top < SCREEN_HEIGHT,
                             f"the window starts off the screen at {left},{top}")
