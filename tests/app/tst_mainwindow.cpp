@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QAbstractItemView>
@@ -671,26 +672,37 @@ private slots:
         QCOMPARE(f.window.focusWidget(), f.display());
     }
 
+    void aboutWindowShowsNameVersionAndCloses_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Fermer") << false;
+        QTest::newRow("Escape") << true;
+    }
     void aboutWindowShowsNameVersionAndCloses()
     {
+        QFETCH(bool, byEscape);
         WindowFixture f;
         QStringList texts;
         bool closeBox = true;
-        bool openAfterEscape = false;
+        bool stillOpen = true;
         QTimer::singleShot(0, this, [&] {
             QWidget *about = QApplication::activeModalWidget();
             QVERIFY(about);
             closeBox = about->windowFlags().testFlag(Qt::WindowCloseButtonHint);
             for (const QLabel *label : about->findChildren<QLabel *>())
                 texts.append(label->text());
-            QTest::keyClick(about, Qt::Key_Escape);
-            openAfterEscape = about->isVisible();
-            QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Fermer")), Qt::LeftButton);
+            if (byEscape)
+                QTest::keyClick(about, Qt::Key_Escape);
+            else
+                QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Fermer")), Qt::LeftButton);
+            stillOpen = about->isVisible();
+            if (stillOpen)
+                static_cast<QDialog *>(about)->done(QDialog::Rejected); // lets the test go on
         });
         QTest::mouseClick(f.control(Controls::About), Qt::LeftButton);
         QCOMPARE(texts, (QStringList{"Dezozodevo Vexaro", "Version 4.1"}));
         QVERIFY(!closeBox);
-        QVERIFY(openAfterEscape);
+        QVERIFY(!stillOpen);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
