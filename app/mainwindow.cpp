@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 // The window's outer size counts the client area plus this frame, whatever the real frame is, so
@@ -102,8 +104,12 @@ void MainWindow::buildControls()
 void MainWindow::forwardKeypadKeys()
 {
     auto *forwarder = new KeypadKeyForwarder(*m_display, this);
-    for (QPushButton *button : findChildren<QPushButton *>())
-        forwarder->watch(*button);
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        const bool own = std::ranges::find(Controls::OwnCommands, button->objectName()) != Controls::OwnCommands.end();
+        forwarder->watch(*button, own ? FocusedButton::OwnCommand : FocusedButton::KeypadKey);
+    }
+    for (QRadioButton *mode : {m_hoursOption, m_decimalOption})
+        forwarder->watch(*mode, FocusedButton::OwnCommand);
 }
 
 QWidget *MainWindow::newOwnControl(const ControlLayout &row)

@@ -544,6 +544,61 @@ private slots:
         QCOMPARE(f.display()->text(), QStringLiteral("0"));
     }
 
+    // Enter on a focused button of the window's own presses it; on a key of the keypad it is "=".
+    void enterOnAFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("happened");
+        QTest::newRow("7") << QString(Controls::Digits[7]) << "=";
+        QTest::newRow("Clear") << QString(Controls::Clear) << "=";
+        QTest::newRow("=") << QString(Controls::Equals) << "=";
+        QTest::newRow("insèrer un titre") << QString(Controls::InsertTitle) << "titre";
+        QTest::newRow("Durée") << QString(Controls::Duration) << "durée";
+        QTest::newRow("imprimer la liste") << QString(Controls::PrintTape) << "Mise en forme pour impression";
+        QTest::newRow("à propos") << QString(Controls::About) << "À propos";
+        QTest::newRow("?") << QString(Controls::Help) << "aide";
+        QTest::newRow("Décimal") << QString(Controls::DecimalMode) << "décimal";
+    }
+    void enterOnAFocusedButton()
+    {
+        QFETCH(QString, button);
+        {
+            QSettings stored(settingsFile(*m_config), QSettings::IniFormat);
+            stored.setValue("StartUp/HelpHost", "aide.example.org");
+        }
+        WindowFixture f;
+        type(f.display(), QStringLiteral("7+1"));
+        QWidget *focused = f.window.findChild<QWidget *>(button);
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QString modal;
+        QTimer closer; // goes with the test when no window opened
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, this, [&modal] {
+            if (auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                modal = window->windowTitle();
+                window->done(QDialog::Rejected);
+            }
+        });
+        closer.start(0);
+        QTest::keyClick(focused, Qt::Key_Return);
+
+        QStringList happened;
+        if (tapeRows(f) > 0 && lineOnTape(f, tapeRows(f) - 1).contains(QStringLiteral(" = ")))
+            happened << QStringLiteral("=");
+        if (f.dialogs.titleRuns > 0)
+            happened << QStringLiteral("titre");
+        if (f.dialogs.durationRuns > 0)
+            happened << QStringLiteral("durée");
+        if (!modal.isEmpty())
+            happened << modal;
+        if (!f.opener.opened.isEmpty())
+            happened << QStringLiteral("aide");
+        if (f.control<QRadioButton>(Controls::DecimalMode)->isChecked())
+            happened << QStringLiteral("décimal");
+        QTEST(happened.join(QLatin1Char(',')), "happened");
+    }
+
     void refusedCloseKeepsTheWindowAndItsState()
     {
         WindowFixture f;
