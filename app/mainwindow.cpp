@@ -10,6 +10,7 @@
 #include "formbuilder.h"
 #include "helppage.h"
 #include "journal.h"
+#include "keyboardback.h"
 #include "keypadkeys.h"
 #include "mainwindowlayout.h"
 #include "messageboxes.h"
@@ -235,6 +236,7 @@ void MainWindow::showAbout()
 {
     AboutWindow about(this);
     about.exec();
+    takeKeyboardBack(this);
 }
 
 void MainWindow::showHelp()
@@ -261,6 +263,7 @@ void MainWindow::addReportActions()
         connect(action, &QAction::triggered, this, [this, run] {
             const CalculatorReportTape tape(m_calculator);
             run(tape);
+            takeKeyboardBack(this);
             m_display->setFocus();
         });
         m_tape->addAction(action);

@@ -1,5 +1,6 @@
 #include "designeddialog.h"
 
+#include "keyboardback.h"
 #include "twipscale.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,13 @@ DesignedDialog::DesignedDialog(QWidget *owner, const WindowLayout &window, const
         if (!made && qobject_cast<QLineEdit *>(control))
             control->installEventFilter(this);
     }
+}
+
+int DesignedDialog::exec()
+{
+    const int result = QDialog::exec();
+    takeKeyboardBack(parentWidget());
+    return result;
 }
 
 void DesignedDialog::keyPressEvent(QKeyEvent *event)

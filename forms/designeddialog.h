@@ -31,6 +31,8 @@ public:
                    const ControlMaker &make = {});
 
     void reject() override {}
+    // Runs the window modally, then gives the keyboard back to its owner's window.
+    int exec() override;
 
 protected:
     // The button that Escape presses: the window's "Annuler".
