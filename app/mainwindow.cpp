@@ -353,7 +353,8 @@ void MainWindow::paintText(QWidget *field, TextColour colour) const
 {
     QPalette palette = field->palette();
     const bool positive = colour == TextColour::Positive;
-    palette.setColor(QPalette::Text, positive ? QApplication::palette().color(QPalette::WindowText) : negativeColour);
+    // The window's text colour is the design's, never a theme's light text on the light field.
+    palette.setColor(QPalette::Text, positive ? this->palette().color(QPalette::WindowText) : negativeColour);
     field->setPalette(palette);
 }
 

@@ -1,3 +1,4 @@
+#include "darktheme.h"
 #include "mainwindowlayout.h"
 #include "twipscale.h"
 #include "windowfixture.h"
@@ -509,7 +510,34 @@ private slots:
         QCOMPARE(f.display()->palette().color(QPalette::Text), QColor(128, 0, 0));
         QTest::mouseClick(f.control(Controls::SignToggle), Qt::LeftButton);
         QCOMPARE(f.control<QLineEdit>(Controls::SignField)->text(), QStringLiteral(" +"));
-        QCOMPARE(f.display()->palette().color(QPalette::Text), QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(f.display()->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    // Under a dark theme the window keeps the design's colours: dark text on the light tape and
+    // display, black captions on the grey ground, the design's greens and reds.
+    void aDarkThemeLeavesTheWindowAsDesigned()
+    {
+        const DarkTheme dark;
+        WindowFixture f;
+        type(f.display(), QStringLiteral("7h45+8h10=1h00+2h00="));
+        const QColor black(Qt::black);
+        const QColor field(236, 244, 255);
+        const auto colour = [&f](QLatin1StringView name, QPalette::ColorRole role) {
+            return f.control(name)->palette().color(role);
+        };
+        const QWidget *lines = f.control<QAbstractItemView>(Controls::Tape)->viewport();
+        QCOMPARE(lines->palette().color(QPalette::Text), black);
+        QCOMPARE(lines->palette().color(QPalette::Base), field);
+        QCOMPARE(colour(Controls::Display, QPalette::Text), black);
+        QCOMPARE(colour(Controls::Display, QPalette::Base), field);
+        QCOMPARE(colour(Controls::HoursMode, QPalette::WindowText), black);
+        QCOMPARE(colour(Controls::HoursMode, QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(colour(Controls::Digits[7], QPalette::ButtonText), black);
+        QCOMPARE(colour(Controls::Digits[7], QPalette::Button), QColor(239, 239, 239));
+        QCOMPARE(colour(Controls::DecimalFrame, QPalette::WindowText), QColor(0, 64, 0));
+        QCOMPARE(colour(Controls::DecimalHours, QPalette::Window), QColor(224, 224, 224));
+        type(f.display(), QStringLiteral("-9="));
+        QCOMPARE(colour(Controls::Display, QPalette::Text), QColor(128, 0, 0));
     }
 
     void keypadButtons()
