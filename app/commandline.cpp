@@ -16,7 +16,48 @@ QString helpText()
         "  -h, --help     Affiche cette aide et quitte.\n"
         "  -v, --version  Affiche la version et quitte.\n"
         "\n"
-        "Sans option, la calculette s'ouvre dans une fenêtre.\n");
+        "Sans option, la calculette s'ouvre dans une fenêtre. Les options standard de Qt\n"
+        "(-style, -platform, -display, -reverse...) sont acceptées.\n");
+}
+
+// The options that QGuiApplication and QApplication document, written with one dash or two.
+// The first group takes the next argument as its value; style, stylesheet and qmljsdebugger take
+// it after "=" too.
+const QStringList qtOptionsWithValue{
+    QStringLiteral("platform"),       QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),         QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),   QStringLiteral("session"),            QStringLiteral("style"),
+    QStringLiteral("stylesheet"),     QStringLiteral("display"),            QStringLiteral("geometry"),
+    QStringLiteral("title"),          QStringLiteral("icon"),               QStringLiteral("name"),
+    QStringLiteral("visual"),         QStringLiteral("qmljsdebugger")};
+const QStringList qtFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                          QStringLiteral("dograb"), QStringLiteral("testability")};
+const QStringList qtOptionsWithEquals{QStringLiteral("style"), QStringLiteral("stylesheet"),
+                                      QStringLiteral("qmljsdebugger")};
+
+// The arguments without Qt's standard options and their values. "--" ends the options.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList left = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QStringLiteral("--")) {
+            left += arguments.mid(i);
+            break;
+        }
+        const bool dashed = argument.startsWith(QLatin1Char('-'));
+        const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        if (dashed && qtFlags.contains(name))
+            continue;
+        if (dashed && qtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        if (dashed && qtOptionsWithEquals.contains(name.section(QLatin1Char('='), 0, 0)) && name.contains(QLatin1Char('=')))
+            continue;
+        left.append(argument);
+    }
+    return left;
 }
 
 // The unknown option as the user typed it, dashes included: the parser keeps only its name.
@@ -44,8 +85,9 @@ QString refusal(const QString &what)
 
 } // namespace
 
-CommandLineRequest parseCommandLine(const QStringList &arguments)
+CommandLineRequest parseCommandLine(const QStringList &given)
 {
+    const QStringList arguments = withoutQtOptions(given);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});

@@ -1,23 +1,39 @@
 #include "keypadkeys.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+namespace {
+
+bool isEnter(int key)
 {
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool heldWithCommandModifier(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+} // namespace
+
+bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text, FocusedButton button)
+{
+    if (heldWithCommandModifier(modifiers))
         return false;
     switch (key) {
     case Qt::Key_Space:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return button == FocusedButton::KeypadKey;
     case Qt::Key_Insert:
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Escape:
         return true;
     default:
@@ -25,12 +41,18 @@ bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &t
     }
 }
 
+bool keyPressesButton(int key, Qt::KeyboardModifiers modifiers, FocusedButton button)
+{
+    return button == FocusedButton::OwnCommand && isEnter(key) && !heldWithCommandModifier(modifiers);
+}
+
 KeypadKeyForwarder::KeypadKeyForwarder(QWidget &display, QObject *parent) : QObject(parent), m_display(display)
 {
 }
 
-void KeypadKeyForwarder::watch(QWidget &button)
+void KeypadKeyForwarder::watch(QAbstractButton &button, FocusedButton kind)
 {
+    m_kinds.insert(&button, kind);
     button.installEventFilter(this);
 }
 
@@ -39,7 +61,12 @@ bool KeypadKeyForwarder::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (!keyGoesToDisplay(key->key(), key->modifiers(), key->text()))
+    const FocusedButton kind = m_kinds.value(watched, FocusedButton::KeypadKey);
+    if (keyPressesButton(key->key(), key->modifiers(), kind)) {
+        static_cast<QAbstractButton *>(watched)->click();
+        return true;
+    }
+    if (!keyGoesToDisplay(key->key(), key->modifiers(), key->text(), kind))
         return false;
     m_display.setFocus(Qt::OtherFocusReason);
     QCoreApplication::sendEvent(&m_display, key);

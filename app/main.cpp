@@ -32,15 +32,18 @@
 
 namespace {
 
-// Qt aborts with a long diagnostic when it finds no display; say it in one line instead.
-bool displayAvailable()
+// Qt aborts with a long diagnostic when it finds no display; say it in one line instead. A platform
+// named on the command line is Qt's to judge.
+bool displayAvailable(const QStringList &arguments)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"))
+        || arguments.contains(QStringLiteral("--platform")))
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// --help and --version answer without a display; any other argument is refused.
+// --help and --version answer without a display; an argument that is neither the program's nor
+// Qt's is refused.
 int answerCommandLine(const CommandLineRequest &request)
 {
     const QByteArray text = request.text.toUtf8();
@@ -60,16 +63,24 @@ QStringList arguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const CommandLineRequest request = parseCommandLine(arguments(argc, argv));
-    if (request.action != CommandLineRequest::Action::Run)
+    const QStringList given = arguments(argc, argv);
+    const CommandLineRequest request = parseCommandLine(given);
+    const bool display = displayAvailable(given);
+    // A refusal waits for Qt, which knows its own options best, when there is a display to start it.
+    if (request.action != CommandLineRequest::Action::Run
+        && (request.action != CommandLineRequest::Action::Refuse || !display))
         return answerCommandLine(request);
-    if (!displayAvailable()) {
+    if (!display) {
         std::fputs("dezozodevo : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
         return 1;
     }
     // A file size limit then makes a write fail, which the program reports, instead of killing it.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
+    // Qt has taken its options out of the arguments: what is left must be the program's.
+    const CommandLineRequest left = parseCommandLine(QCoreApplication::arguments());
+    if (left.action != CommandLineRequest::Action::Run)
+        return answerCommandLine(left);
     // Ties the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.vexcalc.dezozodevo"));
     const DesktopLocale locale(application);

@@ -10,6 +10,7 @@
 #include "formbuilder.h"
 #include "helppage.h"
 #include "journal.h"
+#include "keyboardback.h"
 #include "keypadkeys.h"
 #include "mainwindowlayout.h"
 #include "messageboxes.h"
@@ -31,6 +32,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,8 +107,12 @@ void MainWindow::buildControls()
 void MainWindow::forwardKeypadKeys()
 {
     auto *forwarder = new KeypadKeyForwarder(*m_display, this);
-    for (QPushButton *button : findChildren<QPushButton *>())
-        forwarder->watch(*button);
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        const bool own = std::ranges::find(Controls::OwnCommands, button->objectName()) != Controls::OwnCommands.end();
+        forwarder->watch(*button, own ? FocusedButton::OwnCommand : FocusedButton::KeypadKey);
+    }
+    for (QRadioButton *mode : {m_hoursOption, m_decimalOption})
+        forwarder->watch(*mode, FocusedButton::OwnCommand);
 }
 
 QWidget *MainWindow::newOwnControl(const ControlLayout &row)
@@ -236,6 +243,7 @@ void MainWindow::showAbout()
 {
     AboutWindow about(this);
     about.exec();
+    takeKeyboardBack(this);
 }
 
 void MainWindow::showHelp()
@@ -264,6 +272,7 @@ void MainWindow::addReportActions()
         connect(action, &QAction::triggered, this, [this, run] {
             const CalculatorReportTape tape(m_calculator);
             run(tape);
+            takeKeyboardBack(this);
             m_display->setFocus();
         });
         m_tape->addAction(action);
@@ -366,7 +375,8 @@ void MainWindow::paintText(QWidget *field, TextColour colour) const
 {
     QPalette palette = field->palette();
     const bool positive = colour == TextColour::Positive;
-    palette.setColor(QPalette::Text, positive ? QApplication::palette().color(QPalette::WindowText) : negativeColour);
+    // The window's text colour is the design's, never a theme's light text on the light field.
+    palette.setColor(QPalette::Text, positive ? this->palette().color(QPalette::WindowText) : negativeColour);
     field->setPalette(palette);
 }
 

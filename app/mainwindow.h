@@ -83,7 +83,8 @@ private:
     void buildControls();
     // The display, the sign box and the tape are widgets of the window's own classes.
     QWidget *newOwnControl(const ControlLayout &row);
-    // Keys typed on a focused button of the window go to the display.
+    // Keys typed on a focused button of the window go to the display; Enter presses a button that
+    // is not a key of the keypad.
     void forwardKeypadKeys();
     void connectControls();
     void layOut();

@@ -36,6 +36,9 @@ constexpr QLatin1StringView DecimalMode{"Option1_1"};
 constexpr QLatin1StringView JournalBox{"Check1"};
 constexpr QLatin1StringView About{"Command4"};
 constexpr QLatin1StringView Help{"Command8"};
+// The buttons that are not keys of the keypad: Enter on one of them presses it.
+constexpr std::array<QLatin1StringView, 7> OwnCommands{PrintTape, InsertTitle, Duration, HoursMode, DecimalMode,
+                                                       About, Help};
 } // namespace MainWindowControls
 
 // The layout table of the main window: every control with its container, position and size in

@@ -1,6 +1,7 @@
 #include "qtmessageboxes.h"
 
 #include "busycursor.h"
+#include "keyboardback.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@ bool QtMessageBoxes::askYesNo(const QString &title, const QString &text)
     box.setEscapeButton(no);
     const PausedBusyCursor pointer;
     box.exec();
+    takeKeyboardBack(m_parent);
     return box.clickedButton() == yes;
 }
 
@@ -25,4 +27,5 @@ void QtMessageBoxes::inform(const QString &title, const QString &text)
     box.setEscapeButton(ok);
     const PausedBusyCursor pointer;
     box.exec();
+    takeKeyboardBack(m_parent);
 }

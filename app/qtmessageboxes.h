@@ -5,7 +5,8 @@
 class QWidget;
 
 // Modal message boxes on QMessageBox: questions with "Oui" (the default) and "Non", messages with
-// "OK", centred on the parent window once one is given.
+// "OK", centred on the parent window once one is given, which takes the keyboard back when the box
+// closes.
 class QtMessageBoxes : public MessageBoxes
 {
 public:

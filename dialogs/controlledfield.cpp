@@ -67,6 +67,10 @@ int ControlledField::heightTwips() const
 void ControlledField::keyPressEvent(QKeyEvent *event)
 {
     const KeyStroke stroke = translateKey(event->key(), event->modifiers(), event->text());
+    if (stroke.keyPress == CharacterCode::Escape && QLineEdit::text() == m_textAtFocus) {
+        event->ignore();
+        return;
+    }
     const bool hasKeyDown = stroke.keyDown != VirtualKey::None;
     const bool hasKeyPress = stroke.keyPress != CharacterCode::NoCharacter;
     bool ownHandling = hasKeyDown || hasKeyPress;
@@ -94,6 +98,8 @@ void ControlledField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     handle(FieldEvent::GotFocus, 0);
+    // After the handler, which may tidy the text it keeps for Escape.
+    m_textAtFocus = QLineEdit::text();
 }
 
 void ControlledField::mousePressEvent(QMouseEvent *event)

@@ -12,6 +12,8 @@
 // a key run only when the handler returned a non-zero code for every event of that key. Paste by
 // mouse, drag and drop and the context menu are off: every change goes through the handler.
 // The dialogs and the controller write its text with replaceText, which puts the caret at 0.
+// Escape on a text unchanged since the field got the focus has nothing to restore: it goes to the
+// field's window, which may cancel.
 class ControlledField : public QLineEdit, public EditField
 {
     Q_OBJECT
@@ -42,4 +44,5 @@ private:
     int handle(FieldEvent event, int code);
 
     Handler m_handler;
+    QString m_textAtFocus;
 };

@@ -62,6 +62,7 @@ DurationDialog::DurationDialog(HandOver &handOver, FieldInputController &control
         m_rules.accept();
         done(Accepted);
     });
+    setEscapeButton(control<QPushButton>(Controls::Cancel));
     connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
         m_rules.cancel();
         done(Rejected);

@@ -66,6 +66,7 @@ void JournalPathWindow::connectControls()
         if (m_rules.accept())
             done(Accepted);
     });
+    setEscapeButton(control<QPushButton>(Controls::Cancel));
     connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
         m_rules.cancel();
         done(Rejected);

@@ -50,6 +50,7 @@ TitleDialog::TitleDialog(HandOver &handOver, FieldInputController &controller, Q
         m_rules.accept(m_title->text());
         done(Accepted);
     });
+    setEscapeButton(control<QPushButton>(Controls::Cancel));
     connect(control<QPushButton>(Controls::Cancel), &QPushButton::clicked, this, [this] {
         m_rules.cancel();
         done(Rejected);

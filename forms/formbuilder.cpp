@@ -1,5 +1,6 @@
 #include "formbuilder.h"
 
+#include "designpalette.h"
 #include "twipscale.h"
 
 #include <QCheckBox>
@@ -43,12 +44,9 @@ void FormBuilder::dressWindow(const WindowLayout &window)
     m_window->setWindowTitle(window.caption);
     if (!window.font.family.isEmpty())
         m_window->setFont(font(window.font, m_window->font()));
-    if (window.background.isValid()) {
-        QPalette palette = m_window->palette();
-        palette.setColor(QPalette::Window, window.background);
-        m_window->setPalette(palette);
-        m_window->setAutoFillBackground(true);
-    }
+    m_palette = designPalette(window.background);
+    m_window->setPalette(m_palette);
+    m_window->setAutoFillBackground(window.background.isValid());
 }
 
 QWidget *FormBuilder::create(const ControlLayout &row, QWidget *parent) const
@@ -76,23 +74,19 @@ QWidget *FormBuilder::create(const ControlLayout &row, QWidget *parent) const
 
 void FormBuilder::paint(QWidget *widget, const ControlLayout &row) const
 {
-    // A frame's caption colour is for its caption: what the frame holds keeps the window's colours.
-    const bool insideColouredFrame = !row.foreground.isValid() && m_colouredContainers.contains(row.container);
-    if (!row.background.isValid() && !row.foreground.isValid() && !insideColouredFrame)
-        return;
-    QPalette palette = widget->palette();
+    // A palette of its own, not one inherited from its container: a frame's caption colour is for
+    // its caption only, and a theme's palette for the control's class never shows through.
+    QPalette palette = m_palette;
     if (row.background.isValid()) {
-        palette.setColor(QPalette::Base, row.background);
-        palette.setColor(QPalette::Window, row.background);
+        palette.setColor(QPalette::All, QPalette::Base, row.background);
+        palette.setColor(QPalette::All, QPalette::Window, row.background);
         widget->setAutoFillBackground(true);
     }
     if (row.foreground.isValid()) {
-        palette.setColor(QPalette::Text, row.foreground);
-        palette.setColor(QPalette::WindowText, row.foreground);
-    } else if (insideColouredFrame) {
-        const QPalette &window = m_window->palette();
-        palette.setColor(QPalette::Text, window.color(QPalette::Text));
-        palette.setColor(QPalette::WindowText, window.color(QPalette::WindowText));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Text, row.foreground);
+            palette.setColor(group, QPalette::WindowText, row.foreground);
+        }
     }
     widget->setPalette(palette);
 }
@@ -115,8 +109,6 @@ QWidget *FormBuilder::build(const ControlLayout &row, QWidget *made)
     widget->setToolTip(row.toolTip);
     widget->setAccessibleName(row.accessibleName);
     m_controls.insert(row.name, widget);
-    if (row.foreground.isValid())
-        m_colouredContainers.insert(row.name);
     return widget;
 }
 

@@ -3,9 +3,9 @@
 #include "controllayout.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <QFont>
+#include <QPalette>
 #include <QStringList>
 
 class QWidget;
@@ -18,10 +18,11 @@ QString installedFamily(const QString &family, const QStringList &installed, con
 
 // Builds a window's controls from its layout table: one widget per row, parented to its container,
 // with its object name, caption, font, colours, alignment, border, word wrap, tool tip and
-// accessible name. A window may make a control of its own class (a text box that talks to its
-// calculator); the builder dresses it like the others. Placing is separate: a window of fixed size
-// places each control at its design geometry, a resizable one leaves that to its own layout.
-// The builder wires no behaviour.
+// accessible name. The window and each control get the design's colours whole (designPalette, with
+// the row's ground and text colours), so that no desktop theme changes them. A window may make a
+// control of its own class (a text box that talks to its calculator); the builder dresses it like
+// the others. Placing is separate: a window of fixed size places each control at its design
+// geometry, a resizable one leaves that to its own layout. The builder wires no behaviour.
 class FormBuilder
 {
 public:
@@ -46,6 +47,6 @@ private:
 
     QWidget *m_window;
     QHash<QString, QWidget *> m_controls;
-    QSet<QString> m_colouredContainers;
+    QPalette m_palette; // the window's design colours, which every control has whole
     QStringList m_installedFamilies; // read once, at the first font with a family
 };

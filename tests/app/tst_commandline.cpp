@@ -25,7 +25,21 @@ private slots:
         QTest::newRow("single-dash word is one option") << QStringList{"-hv"} << int(Action::Refuse) << "« -hv »";
         QTest::newRow("stray argument") << QStringList{"7h30"} << int(Action::Refuse) << "argument inattendu « 7h30 »";
         QTest::newRow("refusal wins over help") << QStringList{"--help", "x"} << int(Action::Refuse) << "--help";
-        QTest::newRow("toolkit option refused too") << QStringList{"-platform", "xcb"} << int(Action::Refuse) << "« -platform »";
+        QTest::newRow("Qt's -style") << QStringList{"-style", "Fusion"} << int(Action::Run) << "";
+        QTest::newRow("Qt's -style=") << QStringList{"-style=Fusion"} << int(Action::Run) << "";
+        QTest::newRow("Qt's options with two dashes")
+            << QStringList{"--style", "Fusion", "--reverse"} << int(Action::Run) << "";
+        QTest::newRow("Qt's -platform, -display, -reverse")
+            << QStringList{"-platform", "xcb", "-display", ":1", "-reverse"} << int(Action::Run) << "";
+        QTest::newRow("a Qt option's value is not a stray argument")
+            << QStringList{"-qwindowtitle", "7h30"} << int(Action::Run) << "";
+        QTest::newRow("help among Qt's options")
+            << QStringList{"-style", "Fusion", "--help"} << int(Action::ShowHelp) << "Utilisation";
+        QTest::newRow("-platform= is not Qt's") << QStringList{"-platform=xcb"} << int(Action::Refuse) << "« -platform »";
+        QTest::newRow("a Qt option without its value")
+            << QStringList{"-style"} << int(Action::Refuse) << "« -style »";
+        QTest::newRow("after --, a Qt option is an argument")
+            << QStringList{"--", "-reverse"} << int(Action::Refuse) << "argument inattendu « -reverse »";
     }
     void requests()
     {
@@ -44,6 +58,8 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::newRow("version") << QStringList{"--version"} << 0 << "Dezozodevo Vexaro 4.1\n";
         QTest::newRow("refused") << QStringList{"--nope"} << 2 << "dezozodevo : option inconnue « --nope ».";
+        QTest::newRow("version among Qt's options")
+            << QStringList{"-style", "Fusion", "-reverse", "--version"} << 0 << "Dezozodevo Vexaro 4.1\n";
     }
     void programAnswersWithoutADisplay()
     {
@@ -59,6 +75,21 @@ private slots:
         const QString printed = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
         QFETCH(QString, output);
         QVERIFY2(printed.contains(output), qPrintable(printed));
+    }
+
+    // With a display, Qt takes its own options as the application starts; what it leaves is judged
+    // then: an option of neither is still refused, before any window.
+    void programStartedByQtRefusesWhatIsLeft()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(DEZOZODEVO_PROGRAM), {"-style", "Fusion", "--nope"});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        const QString printed = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(printed.contains(QStringLiteral("option inconnue « --nope »")), qPrintable(printed));
     }
 };
 

@@ -20,6 +20,7 @@ private slots:
         QTest::newRow("D") << int(Qt::Key_D) << int(Qt::ShiftModifier) << "D" << true;
         QTest::newRow("c") << int(Qt::Key_C) << 0 << "c" << true;
         QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "\r" << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << true;
         QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << "\x1b" << true;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "\b" << true;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "" << true;
@@ -34,7 +35,32 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
-        QTEST(keyGoesToDisplay(key, Qt::KeyboardModifiers(modifiers), text), "goes");
+        QTEST(keyGoesToDisplay(key, Qt::KeyboardModifiers(modifiers), text, FocusedButton::KeypadKey), "goes");
+        QVERIFY(!keyPressesButton(key, Qt::KeyboardModifiers(modifiers), FocusedButton::KeypadKey));
+    }
+
+    // On a button of the window's own, Enter presses the button; the other keys go as on a key.
+    void keysOnAButtonOfItsOwn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("goes");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "\r" << false << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << false << true;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "\r" << false << false;
+        QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7" << true << false;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << "\x1b" << true << false;
+        QTest::newRow("Space is the button's own") << int(Qt::Key_Space) << 0 << " " << false << false;
+    }
+    void keysOnAButtonOfItsOwn()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QTEST(keyGoesToDisplay(key, Qt::KeyboardModifiers(modifiers), text, FocusedButton::OwnCommand), "goes");
+        QTEST(keyPressesButton(key, Qt::KeyboardModifiers(modifiers), FocusedButton::OwnCommand), "presses");
     }
 };
 

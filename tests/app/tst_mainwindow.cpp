@@ -1,9 +1,11 @@
+#include "darktheme.h"
 #include "mainwindowlayout.h"
 #include "twipscale.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QLabel>
@@ -562,7 +564,34 @@ private slots:
         QCOMPARE(f.display()->palette().color(QPalette::Text), QColor(128, 0, 0));
         QTest::mouseClick(f.control(Controls::SignToggle), Qt::LeftButton);
         QCOMPARE(f.control<QLineEdit>(Controls::SignField)->text(), QStringLiteral(" +"));
-        QCOMPARE(f.display()->palette().color(QPalette::Text), QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(f.display()->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    // Under a dark theme the window keeps the design's colours: dark text on the light tape and
+    // display, black captions on the grey ground, the design's greens and reds.
+    void aDarkThemeLeavesTheWindowAsDesigned()
+    {
+        const DarkTheme dark;
+        WindowFixture f;
+        type(f.display(), QStringLiteral("7h45+8h10=1h00+2h00="));
+        const QColor black(Qt::black);
+        const QColor field(236, 244, 255);
+        const auto colour = [&f](QLatin1StringView name, QPalette::ColorRole role) {
+            return f.control(name)->palette().color(role);
+        };
+        const QWidget *lines = f.control<QAbstractItemView>(Controls::Tape)->viewport();
+        QCOMPARE(lines->palette().color(QPalette::Text), black);
+        QCOMPARE(lines->palette().color(QPalette::Base), field);
+        QCOMPARE(colour(Controls::Display, QPalette::Text), black);
+        QCOMPARE(colour(Controls::Display, QPalette::Base), field);
+        QCOMPARE(colour(Controls::HoursMode, QPalette::WindowText), black);
+        QCOMPARE(colour(Controls::HoursMode, QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(colour(Controls::Digits[7], QPalette::ButtonText), black);
+        QCOMPARE(colour(Controls::Digits[7], QPalette::Button), QColor(239, 239, 239));
+        QCOMPARE(colour(Controls::DecimalFrame, QPalette::WindowText), QColor(0, 64, 0));
+        QCOMPARE(colour(Controls::DecimalHours, QPalette::Window), QColor(224, 224, 224));
+        type(f.display(), QStringLiteral("-9="));
+        QCOMPARE(colour(Controls::Display, QPalette::Text), QColor(128, 0, 0));
     }
 
     void keypadButtons()
@@ -595,6 +624,61 @@ private slots:
         QCOMPARE(f.display()->text(), QStringLiteral("7"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(f.display()->text(), QStringLiteral("0"));
+    }
+
+    // Enter on a focused button of the window's own presses it; on a key of the keypad it is "=".
+    void enterOnAFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("happened");
+        QTest::newRow("7") << QString(Controls::Digits[7]) << "=";
+        QTest::newRow("Clear") << QString(Controls::Clear) << "=";
+        QTest::newRow("=") << QString(Controls::Equals) << "=";
+        QTest::newRow("insèrer un titre") << QString(Controls::InsertTitle) << "titre";
+        QTest::newRow("Durée") << QString(Controls::Duration) << "durée";
+        QTest::newRow("imprimer la liste") << QString(Controls::PrintTape) << "Mise en forme pour impression";
+        QTest::newRow("à propos") << QString(Controls::About) << "À propos";
+        QTest::newRow("?") << QString(Controls::Help) << "aide";
+        QTest::newRow("Décimal") << QString(Controls::DecimalMode) << "décimal";
+    }
+    void enterOnAFocusedButton()
+    {
+        QFETCH(QString, button);
+        {
+            QSettings stored(settingsFile(*m_config), QSettings::IniFormat);
+            stored.setValue("StartUp/HelpHost", "aide.example.org");
+        }
+        WindowFixture f;
+        type(f.display(), QStringLiteral("7+1"));
+        QWidget *focused = f.window.findChild<QWidget *>(button);
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QString modal;
+        QTimer closer; // goes with the test when no window opened
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, this, [&modal] {
+            if (auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                modal = window->windowTitle();
+                window->done(QDialog::Rejected);
+            }
+        });
+        closer.start(0);
+        QTest::keyClick(focused, Qt::Key_Return);
+
+        QStringList happened;
+        if (tapeRows(f) > 0 && lineOnTape(f, tapeRows(f) - 1).contains(QStringLiteral(" = ")))
+            happened << QStringLiteral("=");
+        if (f.dialogs.titleRuns > 0)
+            happened << QStringLiteral("titre");
+        if (f.dialogs.durationRuns > 0)
+            happened << QStringLiteral("durée");
+        if (!modal.isEmpty())
+            happened << modal;
+        if (!f.opener.opened.isEmpty())
+            happened << QStringLiteral("aide");
+        if (f.control<QRadioButton>(Controls::DecimalMode)->isChecked())
+            happened << QStringLiteral("décimal");
+        QTEST(happened.join(QLatin1Char(',')), "happened");
     }
 
     void refusedCloseKeepsTheWindowAndItsState()
@@ -761,26 +845,37 @@ private slots:
         QCOMPARE(f.window.focusWidget(), f.display());
     }
 
+    void aboutWindowShowsNameVersionAndCloses_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Fermer") << false;
+        QTest::newRow("Escape") << true;
+    }
     void aboutWindowShowsNameVersionAndCloses()
     {
+        QFETCH(bool, byEscape);
         WindowFixture f;
         QStringList texts;
         bool closeBox = true;
-        bool openAfterEscape = false;
+        bool stillOpen = true;
         QTimer::singleShot(0, this, [&] {
             QWidget *about = QApplication::activeModalWidget();
             QVERIFY(about);
             closeBox = about->windowFlags().testFlag(Qt::WindowCloseButtonHint);
             for (const QLabel *label : about->findChildren<QLabel *>())
                 texts.append(label->text());
-            QTest::keyClick(about, Qt::Key_Escape);
-            openAfterEscape = about->isVisible();
-            QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Fermer")), Qt::LeftButton);
+            if (byEscape)
+                QTest::keyClick(about, Qt::Key_Escape);
+            else
+                QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Fermer")), Qt::LeftButton);
+            stillOpen = about->isVisible();
+            if (stillOpen)
+                static_cast<QDialog *>(about)->done(QDialog::Rejected); // lets the test go on
         });
         QTest::mouseClick(f.control(Controls::About), Qt::LeftButton);
         QCOMPARE(texts, (QStringList{"Dezozodevo Vexaro", "Version 4.1"}));
         QVERIFY(!closeBox);
-        QVERIFY(openAfterEscape);
+        QVERIFY(!stillOpen);
         QVERIFY(!QApplication::activeModalWidget());
     }
 

@@ -141,17 +141,40 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.cancel());
     }
 
-    void escapeAndCloseDoNotEndIt()
+    // The first Escape restores what the field held when it got the focus; with nothing left to
+    // restore, Escape cancels, from a field or a button alike.
+    void escapeRestoresThenCancels_data()
     {
+        QTest::addColumn<bool>("onButton");
+        QTest::newRow("in the field") << false;
+        QTest::newRow("on Ok") << true;
+    }
+    void escapeRestoresThenCancels()
+    {
+        QFETCH(bool, onButton);
         HandOver handOver;
+        handOver.dialogOk = true;
         OpenDuration window(handOver);
         QVERIFY(window.active());
         OpenDuration::type(QStringLiteral("7"));
         OpenDuration::press(Qt::Key_Escape); // restores the start field, beeps
         QCOMPARE(window.start()->text(), QStringLiteral("0h00"));
         QCOMPARE(window.beeper.beeps, 1);
-        window.ok()->setFocus();
+        QVERIFY(window.dialog.isVisible());
+        if (onButton)
+            window.ok()->setFocus();
         OpenDuration::press(Qt::Key_Escape);
+        QVERIFY(window.dialog.isHidden());
+        QCOMPARE(window.dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!handOver.dialogOk);
+        QCOMPARE(window.beeper.beeps, 1);
+    }
+
+    void closeRequestDoesNotEndIt()
+    {
+        HandOver handOver;
+        OpenDuration window(handOver);
+        QVERIFY(window.active());
         window.dialog.close();
         QVERIFY(window.dialog.isVisible());
     }

@@ -143,15 +143,13 @@ private slots:
         QCOMPARE(m_handOver.journalPath, typed);
     }
 
-    // A refused path, Escape and the close request all leave the window open; only "Annuler"
-    // closes it then.
+    // A refused path and the close request leave the window open; "Annuler" closes it then.
     void refusedPathKeepsTheWindowOpen()
     {
         m_handOver.dialogOk = true;
         whenModal([this](QWidget *window) {
             typePath(window, m_home.filePath(QStringLiteral("log.doc")));
             click(window, Controls::Ok);
-            QTest::keyClick(window, Qt::Key_Escape);
             window->close();
             QVERIFY(window->isVisible());
             click(window, Controls::Cancel);
@@ -159,6 +157,34 @@ private slots:
         JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
         QCOMPARE(m_boxes.messages.size(), 1);
         QCOMPARE(m_boxes.messages.first().second, QStringLiteral("le fichier doit être un .TXT ou .txt !"));
+        QVERIFY(!m_handOver.dialogOk);
+        QCOMPARE(m_handOver.journalPath, defaultPath());
+    }
+
+    // Escape in the path field first gives back the path it held; then it cancels.
+    void escapeRestoresThePathThenCancels()
+    {
+        m_handOver.dialogOk = true;
+        QString restored;
+        bool openAfterRestore = false;
+        bool openAfterCancel = true;
+        whenModal([&](QWidget *window) {
+            auto *field = window->findChild<QLineEdit *>(Controls::PathField);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QCOMPARE(QApplication::focusWidget(), field);
+            typePath(window, m_home.filePath(QStringLiteral("autre.txt")));
+            QTest::keyClick(field, Qt::Key_Escape);
+            restored = field->text();
+            openAfterRestore = window->isVisible();
+            QTest::keyClick(field, Qt::Key_Escape);
+            openAfterCancel = window->isVisible();
+            if (openAfterCancel)
+                click(window, Controls::Cancel); // lets the test go on
+        });
+        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
+        QCOMPARE(restored, defaultPath());
+        QVERIFY(openAfterRestore);
+        QVERIFY(!openAfterCancel);
         QVERIFY(!m_handOver.dialogOk);
         QCOMPARE(m_handOver.journalPath, defaultPath());
     }

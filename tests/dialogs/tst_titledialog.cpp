@@ -144,6 +144,19 @@ private slots:
         QCOMPARE(handOver.titleText, QStringLiteral("Semaine 12"));
     }
 
+    void escapeOnAnUnchangedTitleCancels()
+    {
+        HandOver handOver = editing(QStringLiteral("Semaine 12"));
+        handOver.dialogOk = true;
+        OpenTitle window(handOver);
+        QVERIFY(window.active());
+        QTest::keyClick(window.field(), Qt::Key_Escape);
+        QVERIFY(window.dialog.isHidden());
+        QVERIFY(!handOver.dialogOk);
+        QCOMPARE(handOver.titleText, QStringLiteral("Semaine 12"));
+        QCOMPARE(window.beeper.beeps, 0);
+    }
+
     void runBuildsRunsAndDestroys()
     {
         HandOver handOver = editing({});
