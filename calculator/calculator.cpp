@@ -77,6 +77,12 @@ void Calculator::doubleClickTapeLine(int index)
     deleteLine(index);
 }
 
+void Calculator::deleteTapeLine(int index)
+{
+    const CommandScope command(*this);
+    deleteLine(index, true);
+}
+
 void Calculator::displayKeyPress(int &charCode)
 {
     const std::optional<Command> command = commandOfCharacter(charCode);
@@ -188,6 +194,16 @@ void Calculator::typeValue(const PastedValue &value)
 
 bool Calculator::addUpOnTape(const QList<PastedValue> &values, const QString &title)
 {
+    return addUp(values, title, AddUpEnd::Total);
+}
+
+bool Calculator::averageOnTape(const QList<PastedValue> &values)
+{
+    return addUp(values, {}, AddUpEnd::Average);
+}
+
+bool Calculator::addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end)
+{
     const CommandScope command(*this);
     if (values.isEmpty() || inError())
         return false;
@@ -214,6 +230,11 @@ bool Calculator::addUpOnTape(const QList<PastedValue> &values, const QString &ti
         typeValue(values[i]);
     }
     run(Command::Equals);
+    if (end == AddUpEnd::Average) {
+        run(Command::Divide);
+        typeValue(PastedValue{.whole = QString::number(values.size()), .separator = false, .fraction = {}, .negative = false});
+        run(Command::Equals);
+    }
     m_history.recordPaste(before, captureEntry(), firstAdded, lineAboveBefore, lineAbove(),
                           m_tape.lineCount() - firstAdded);
     return true;

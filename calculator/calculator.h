@@ -62,6 +62,8 @@ public:
     void changeSignBox();
     void clickTapeLine(int index);
     void doubleClickTapeLine(int index);
+    // The Delete key on a line: "supprimer la ligne ?", for a title too.
+    void deleteTapeLine(int index);
     // Pasted text: one value becomes the operand as if typed; several, one a line, are added up
     // on the tape. Anything else changes nothing and a message names the first line that is no
     // value. False when refused (also while the error lock is on).
@@ -76,6 +78,10 @@ public:
     // Example: title "Semaine 51", values 7h45, 8h10, 7h30 give the lines "Semaine 51",
     // "7h45 + 8h10 = 15h55" and "15h55 + 7h30 = 23h25".
     bool addUpOnTape(const QList<PastedValue> &values, const QString &title = {});
+    // The values added up as addUpOnTape does, then their sum divided by their number ("/ 3 ="),
+    // all in one undo step. False, with nothing changed, when there is no value or while the error
+    // lock is on.
+    bool averageOnTape(const QList<PastedValue> &values);
     // Puts back the lines of an earlier run that did not end normally, in the mode they were made
     // in, with the operation that waited for its second operand on the last line; the operand
     // starts at zero, as the second operand when an operation waits.
@@ -169,7 +175,9 @@ private:
     void startTapeLine(const QString &text);
     void appendToOperationLine(const Evaluated &evaluated);
     void recall(int index);
-    void deleteLine(int index);
+    // A title is edited (emptied, it goes) unless askForTitles, when it is asked about as a
+    // calculation line is.
+    void deleteLine(int index, bool askForTitles = false);
     std::optional<QString> editTitle(int index);
     void clear();
     void clearFrom(const EntryState &before);
@@ -185,6 +193,8 @@ private:
 
     // Paste.
     void typeValue(const PastedValue &value);
+    enum class AddUpEnd { Total, Average };
+    bool addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end);
 
     HandOver &m_handOver;
     MessageBoxes &m_boxes;
