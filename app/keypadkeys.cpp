@@ -25,7 +25,21 @@ bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &t
     }
 }
 
-KeypadKeyForwarder::KeypadKeyForwarder(QWidget &display, QObject *parent) : QObject(parent), m_display(display)
+bool tapeKeyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+        return false;
+    default:
+        return keyGoesToDisplay(key, modifiers, text);
+    }
+}
+
+KeypadKeyForwarder::KeypadKeyForwarder(QWidget &display, KeyRule rule, QObject *parent)
+    : QObject(parent), m_display(display), m_rule(rule)
 {
 }
 
@@ -39,7 +53,7 @@ bool KeypadKeyForwarder::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (!keyGoesToDisplay(key->key(), key->modifiers(), key->text()))
+    if (!m_rule(key->key(), key->modifiers(), key->text()))
         return false;
     m_display.setFocus(Qt::OtherFocusReason);
     QCoreApplication::sendEvent(&m_display, key);

@@ -15,6 +15,7 @@
 #include "messageboxes.h"
 #include "printtapelist.h"
 #include "reportexport.h"
+#include "selectiontotals.h"
 #include "signbox.h"
 #include "tapemodel.h"
 #include "lifecycle.h"
@@ -24,8 +25,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -55,6 +59,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     connectControls();
     addEditActions();
     addReportActions();
+    addMenuKey();
     m_calculator.setView(*this);
     const TwipScale scale(logicalDpiX());
     const WindowLayout window = MainWindowLayout::window();
@@ -101,9 +106,11 @@ void MainWindow::buildControls()
 
 void MainWindow::forwardKeypadKeys()
 {
-    auto *forwarder = new KeypadKeyForwarder(*m_display, this);
+    auto *forwarder = new KeypadKeyForwarder(*m_display, keyGoesToDisplay, this);
     for (QPushButton *button : findChildren<QPushButton *>())
         forwarder->watch(*button);
+    auto *tapeForwarder = new KeypadKeyForwarder(*m_display, tapeKeyGoesToDisplay, this);
+    tapeForwarder->watch(*m_tape);
 }
 
 QWidget *MainWindow::newOwnControl(const ControlLayout &row)
@@ -142,6 +149,12 @@ void MainWindow::connectControls()
     connect(m_sign, &SignBox::doubleClicked, this, [this] { m_calculator.run(Command::SignBoxDoubleClick); });
     connect(m_tape, &TapeView::lineClicked, this, [this](int row) { m_calculator.clickTapeLine(row); });
     connect(m_tape, &TapeView::lineDoubleClicked, this, [this](int row) { m_calculator.doubleClickTapeLine(row); });
+    connect(m_tape, &TapeView::deleteRequested, this, [this](int row) { m_calculator.deleteTapeLine(row); });
+    connect(m_tape, &TapeView::titleEditRequested, this, [this](int row) {
+        if (m_calculator.tapeLineIsTitle(row))
+            m_calculator.doubleClickTapeLine(row);
+    });
+    connect(m_tape, &TapeView::selectedLinesChanged, this, &MainWindow::showSelection);
 }
 
 void MainWindow::load()
@@ -288,9 +301,9 @@ void MainWindow::addEditActions()
     const auto copy = [this](auto text) {
         return [this, text] { m_clipboard.setText(text()); };
     };
-    auto *undo = newAction(this, QStringLiteral("Annuler"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                           Qt::WindowShortcut, [this] { runFromMenu(Command::Undo); });
-    auto *redo = newAction(this, QStringLiteral("Rétablir"),
+    auto *undo = m_undo = newAction(this, QStringLiteral("Annuler"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                    Qt::WindowShortcut, [this] { runFromMenu(Command::Undo); });
+    auto *redo = m_redo = newAction(this, QStringLiteral("Rétablir"),
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                            Qt::WindowShortcut, [this] { runFromMenu(Command::Redo); });
     auto *paste = newAction(this, QStringLiteral("Coller"),
@@ -300,6 +313,13 @@ void MainWindow::addEditActions()
                                 m_calculator.paste(m_clipboard.text());
                                 m_display->setFocus();
                             });
+    // Greyed while the clipboard holds no text, which it would paste as nothing.
+    const auto showPasteable = [paste] {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        paste->setEnabled(data && data->hasText() && !data->text().isEmpty());
+    };
+    showPasteable();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste, showPasteable);
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     m_display->addActions({
@@ -309,14 +329,82 @@ void MainWindow::addEditActions()
                                        Qt::WidgetWithChildrenShortcut,
                                        copy([this] { return m_calculator.decimalHoursText(); })),
         paste, separator, undo, redo});
-    m_tape->addActions({
-        newAction(m_tape, QStringLiteral("Copier"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
-                  Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator.selectedTapeLineText(); })),
-        newAction(m_tape, QStringLiteral("Copier toute la bande"), {}, Qt::WidgetWithChildrenShortcut,
-                  copy([this] { return m_calculator.wholeTapeText(); })),
-        separator, undo, redo});
+    // The line clicked or moved to with the keyboard.
+    m_copyLine = newAction(m_tape, QStringLiteral("Copier"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                           Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator.tapeLine(m_tape->currentLine()); }));
+    m_copyTape = newAction(m_tape, QStringLiteral("Copier toute la bande"), {}, Qt::WidgetWithChildrenShortcut,
+                           copy([this] { return m_calculator.wholeTapeText(); }));
+    m_tape->addActions({m_copyLine, m_copyTape});
+    m_tape->addActions(newSelectionActions());
+    m_tape->addActions({separator, undo, redo});
+    m_copyLine->setEnabled(false);
+    m_copyTape->setEnabled(false);
     m_display->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QList<QAction *> MainWindow::newSelectionActions()
+{
+    const auto newAction = [this](const QString &text, auto run) {
+        auto *action = new QAction(text, m_tape);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, run] {
+            const BusyCursor busy;
+            run();
+            m_display->setFocus();
+        });
+        m_selectionActions.append(action);
+        return action;
+    };
+    const auto values = [this] {
+        return selectionValues(m_calculator.tape().lines(), m_tape->selectedLines(), m_hoursMode);
+    };
+    auto *separator = new QAction(m_tape);
+    separator->setSeparator(true);
+    return {newAction(QStringLiteral("Copier la sélection"),
+                      [this] {
+                          QString text;
+                          for (int row : m_tape->selectedLines())
+                              text += m_calculator.tapeLine(row) + u'\n';
+                          m_clipboard.setText(text);
+                      }),
+            separator,
+            newAction(QStringLiteral("Additionner la sélection"), [this, values] { m_calculator.addUpOnTape(values()); }),
+            newAction(QStringLiteral("Moyenne de la sélection"), [this, values] { m_calculator.averageOnTape(values()); })};
+}
+
+void MainWindow::showSelection()
+{
+    // Greyed while there is no line to copy.
+    m_copyLine->setEnabled(m_tape->currentLine() >= 0);
+    m_copyTape->setEnabled(m_tapeModel->rowCount() > 0);
+
+    const SelectionTotals totals = selectionTotals(m_calculator.tape().lines(), m_tape->selectedLines(), m_hoursMode);
+    m_tape->setSelectionSummary(selectionSummary(totals, m_hoursMode));
+    for (QAction *action : std::as_const(m_selectionActions))
+        action->setVisible(totals.lines >= 2);
+}
+
+void MainWindow::addMenuKey()
+{
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QWidget *owner = focusWidget();
+        QPoint at;
+        if (owner == m_display) {
+            at = m_display->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        } else if (owner == m_tape) {
+            const QRect line = m_tape->visualRect(m_tape->currentIndex());
+            at = m_tape->viewport()->mapTo(m_tape, line.isValid() ? line.center() : m_tape->viewport()->rect().center());
+        } else {
+            return;
+        }
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, owner->mapToGlobal(at));
+        QCoreApplication::sendEvent(owner, &menu);
+    });
+    addAction(menuKey);
 }
 
 void MainWindow::addWeekSheetEntries(std::function<void()> open)
@@ -361,6 +449,9 @@ void MainWindow::showState(const ViewState &state)
     m_decimalFrame->setVisible(state.decimalLabelVisible);
     m_decimalHours->setVisible(state.decimalLabelVisible);
     m_copyDecimalHours->setEnabled(state.decimalLabelVisible);
+    m_undo->setEnabled(state.canUndo);
+    m_redo->setEnabled(state.canRedo);
+    m_hoursMode = state.hoursMode;
     m_duration->setEnabled(state.durationEnabled);
     {
         const QSignalBlocker hours(m_hoursOption);
