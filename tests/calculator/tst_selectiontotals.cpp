@@ -1,9 +1,12 @@
 // The picked lines of the tape added up and averaged: what the tape's tooltip says of them, and the
 // values typed when they are added up on the tape.
+#include "calculatorrig.h"
 #include "numbertext.h"
 #include "selectiontotals.h"
 
 #include <QTest>
+
+#include <numeric>
 
 namespace {
 
@@ -122,6 +125,46 @@ private slots:
         QFETCH(QString, value);
         const QList<TapeLine> lines(10000, line(value));
         QTEST(selectionSummary(selectionTotals(lines, everyRow(lines), hours), hours), "summary");
+    }
+
+    // Lines made by the calculator, every one picked: the tooltip's total and average are the
+    // results the calculator gives when the lines are added up and averaged on the tape.
+    void agreesWithTheChainOnTheTape_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("hours") << "7h45+8h10=1h00-2h35=0h59x3=T23h59+23h59=";
+        QTest::newRow("decimals, exact") << "M1.5+1.25=0-7.125=1/8=";
+        QTest::newRow("thirds, rounded to the display") << "M1/3=2/3=1/7=2/7=";
+        QTest::newRow("sums longer than the display") << "M99999999999.5+0=0.25+0=12345678901.2+0=0.001+0=";
+        QTest::newRow("a total too long") << "M999999999999+0=999999999999+0=";
+        QTest::newRow("hours, a total too long") << "9999999999h00+0=9999999999h00+0=";
+    }
+    void agreesWithTheChainOnTheTape()
+    {
+        QFETCH(QString, script);
+        CalculatorRig rig;
+        rig.run(script);
+        const bool hours = rig.calc.operand().hoursMode();
+        const QList<TapeLine> lines = rig.tape().lines();
+        QList<int> rows(lines.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        const SelectionTotals totals = selectionTotals(lines, rows, hours);
+        QVERIFY(totals.lines >= 2);
+        const QList<PastedValue> values = selectionValues(lines, rows, hours);
+        QCOMPARE(values.size(), totals.lines);
+
+        QVERIFY(rig.calc.addUpOnTape(values));
+        QCOMPARE(rig.calc.inError(), totals.total.fit != Fit::Fits);
+        if (rig.calc.inError())
+            return;
+        const auto signedText = [](const Outcome &outcome) {
+            return (outcome.written.positive ? QString() : QStringLiteral("-")) + outcome.written.text();
+        };
+        QCOMPARE(rig.calc.displayValueText(), signedText(totals.total));
+        rig.run("C");
+        rig.calc.restoreTape(lines, hours);
+        QVERIFY(rig.calc.averageOnTape(values));
+        QCOMPARE(rig.calc.displayValueText(), signedText(totals.average));
     }
 
     void valuesAsTyped_data()
