@@ -204,11 +204,12 @@ bool TapeView::event(QEvent *event)
     return handled;
 }
 
-// Drawn over the list's own frame, which never scrolls, rather than in the lines.
+// Drawn over the list's own frame, which never scrolls, rather than in the lines; in the colour of
+// the text, so that it is never taken for a selected line.
 void TapeView::drawFocusFrame()
 {
     QPainter painter(this);
-    QPen pen(palette().color(QPalette::Active, QPalette::Highlight), 2);
+    QPen pen(palette().color(QPalette::Active, QPalette::Text), 2);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

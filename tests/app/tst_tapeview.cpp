@@ -271,13 +271,13 @@ private slots:
         QVERIFY(!menu.contains(notEntry));
     }
 
-    // The list's edges take the selection colour while it has the keyboard focus.
+    // The list's edges take the colour of its text while it has the keyboard focus.
     void aFrameShowsTheKeyboardFocus()
     {
         WindowFixture f;
         type(f.display(), QStringLiteral("1h00+2h00="));
         TapeView *tape = tapeView(f);
-        const QColor mark = tape->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor mark = tape->palette().color(QPalette::Active, QPalette::Text);
         const auto edgesMarked = [tape, mark] {
             const QImage shown = tape->grab().toImage();
             const int w = shown.width();
