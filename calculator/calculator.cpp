@@ -362,12 +362,6 @@ QString Calculator::decimalHoursText() const
     return (m_operand.positive() ? QString() : QStringLiteral("-")) + m_operand.decimalHours();
 }
 
-QString Calculator::selectedTapeLineText() const
-{
-    const int selected = m_tape.selected();
-    return selected >= 0 && selected < tapeLineCount() ? tapeLine(selected) : QString();
-}
-
 QString Calculator::wholeTapeText() const
 {
     QString text;

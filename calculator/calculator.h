@@ -103,10 +103,9 @@ public:
     void moveDisplaySelection(int selStart, int selLength);
 
     // What the copy commands put on the clipboard: the value on display with its sign ("-3h00"),
-    // the decimal-hours label with the sign ("-3.00"), the selected line, and every line.
+    // the decimal-hours label with the sign ("-3.00"), and every line (a line alone is its text).
     QString displayValueText() const;
     QString decimalHoursText() const;
-    QString selectedTapeLineText() const;
     QString wholeTapeText() const;
 
     // The state, for the window's list and report, the tests and the fuzzers.
