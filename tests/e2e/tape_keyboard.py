@@ -6,7 +6,8 @@ Keys typed after the tape's context menu was closed reach the display, never the
 Lines picked with Ctrl+click are read through AT-SPI as the tape's description (its total and
 average), added up with "Additionner la sélection" from the menu that the Menu key opens (the
 AT-SPI bus does not list a menu's entries in time: they are reached with the arrows), and the
-chain reaches the journal byte for byte. On the tape, Home then Delete asks to delete the first line.
+chain reaches the journal byte for byte. On the tape, Home moves to the first line, which AT-SPI
+then reads as focused and selected, and Delete asks to delete it.
 The journal is on from the start; the lines are read in it after "c".
 """
 
@@ -128,7 +129,13 @@ class TapeKeyboard(unittest.TestCase):
                 break
             run.key("Tab")
         self.assertTrue(tape.getState().contains(pyatspi.STATE_FOCUSED), "Tab never reached the tape")
-        run.key("Home", "Delete")
+        run.key("Home")
+        # A screen reader follows the line the keyboard moved to.
+        first = self.node(application, "table cell", "1h00 + 1h00 = 2h00")
+        wait_until("the first line focused and selected",
+                   lambda: all(first.getState().contains(state)
+                               for state in (pyatspi.STATE_FOCUSED, pyatspi.STATE_SELECTED)))
+        run.key("Delete")
         run.answer(APP_TITLE, "Return")      # "supprimer la ligne ?" "Oui"
         wait_until("the first line to go",
                    lambda: not any(n.name == "1h00 + 1h00 = 2h00" for n in walk(tape)))
