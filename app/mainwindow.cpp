@@ -313,10 +313,11 @@ void MainWindow::addEditActions()
                                 m_calculator.paste(m_clipboard.text());
                                 m_display->setFocus();
                             });
-    // Greyed while the clipboard holds no text, which it would paste as nothing.
+    // Greyed while the clipboard holds no text, which it would paste as nothing. Only the formats
+    // are asked for: another program's copy of a large text is not fetched until it is pasted.
     const auto showPasteable = [paste] {
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-        paste->setEnabled(data && data->hasText() && !data->text().isEmpty());
+        paste->setEnabled(data && data->hasText());
     };
     showPasteable();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste, showPasteable);
