@@ -338,8 +338,13 @@ void MainWindow::addEditActions()
     m_tape->addActions({m_copyLine, m_copyTape});
     m_tape->addActions(newSelectionActions());
     m_tape->addActions({separator, undo, redo});
+    // Greyed while there is no line to copy.
     m_copyLine->setEnabled(false);
     m_copyTape->setEnabled(false);
+    const auto showTapeCopyable = [this] { m_copyTape->setEnabled(m_tapeModel->rowCount() > 0); };
+    connect(m_tapeModel, &QAbstractItemModel::rowsInserted, this, showTapeCopyable);
+    connect(m_tapeModel, &QAbstractItemModel::rowsRemoved, this, showTapeCopyable);
+    connect(m_tapeModel, &QAbstractItemModel::modelReset, this, showTapeCopyable);
     m_display->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -376,10 +381,7 @@ QList<QAction *> MainWindow::newSelectionActions()
 
 void MainWindow::showSelection()
 {
-    // Greyed while there is no line to copy.
     m_copyLine->setEnabled(m_tape->currentLine() >= 0);
-    m_copyTape->setEnabled(m_tapeModel->rowCount() > 0);
-
     const SelectionTotals totals = selectionTotals(m_calculator.tape().lines(), m_tape->selectedLines(), m_hoursMode);
     m_tape->setSelectionSummary(selectionSummary(totals, m_hoursMode));
     for (QAction *action : std::as_const(m_selectionActions))

@@ -54,10 +54,6 @@ QList<int> sortedRows(QList<int> rows)
     return rows;
 }
 
-} // namespace
-
-namespace {
-
 // Whole hours below this, with their minutes, always fit an operand.
 constexpr double smallHours = 1e10;
 
