@@ -16,6 +16,10 @@ public:
     // of shippedFolders that holds the page. An empty address when there is none.
     static QUrl address(const QString &host, const QStringList &shippedFolders);
 
+    // What the user is told when the page could not be opened: `page` as address() gave it, valid
+    // when the desktop found nothing to open it with.
+    static QString failure(const QString &host, const QStringList &shippedFolders, const QUrl &page);
+
     // The folders where the program's own page may be: beside the program (the build tree) and the
     // installed data folder.
     static QStringList shippedFolders(const QString &programFolder);

@@ -119,6 +119,8 @@ int main(int argc, char *argv[])
         }
         weekSheet->open();
     });
+    if (!settings.refusal().isEmpty())
+        boxes.inform(applicationTitle, settings.refusal());
     lifecycle.start();
     window.load();
     lifecycle.recoverTape();

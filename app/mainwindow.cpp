@@ -135,6 +135,11 @@ void MainWindow::connectControls()
     };
     connect(button(Controls::About), &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(button(Controls::Help), &QPushButton::clicked, this, &MainWindow::showHelp);
+    auto *help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, &MainWindow::showHelp);
+    addAction(help);
     connect(button(Controls::PrintTape), &QPushButton::clicked, this, &MainWindow::printTape);
     connect(m_hoursOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -246,10 +251,12 @@ void MainWindow::showAbout()
 
 void MainWindow::showHelp()
 {
-    const QUrl page = HelpPage::address(m_services.startUp.helpHost(),
-                                       HelpPage::shippedFolders(QCoreApplication::applicationDirPath()));
-    if (page.isValid())
-        m_services.opener.open(page);
+    const QString host = m_services.startUp.helpHost();
+    const QStringList folders = HelpPage::shippedFolders(QCoreApplication::applicationDirPath());
+    const QUrl page = HelpPage::address(host, folders);
+    if (page.isValid() && m_services.opener.open(page))
+        return;
+    m_services.boxes.inform(applicationTitle, HelpPage::failure(host, folders, page));
 }
 
 void MainWindow::printTape()
@@ -283,7 +290,7 @@ void MainWindow::addReportActions()
         exportTapeToPdf(this, m_services.printer(), tape, m_services.clock);
     });
     addAction(QStringLiteral("Exporter en CSV…"), {}, [this](const ReportTape &tape) {
-        exportTapeToCsv(this, m_services.printer(), tape);
+        exportTapeToCsv(this, m_services.printer(), tape, m_services.clock);
     });
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -365,18 +372,18 @@ QList<QAction *> MainWindow::newSelectionActions()
     const auto values = [this] {
         return selectionValues(m_calculator.tape().lines(), m_tape->selectedLines(), m_hoursMode);
     };
+    auto *copySelection = newAction(QStringLiteral("Copier la sélection"), [this] {
+        QString text;
+        for (int row : m_tape->selectedLines())
+            text += m_calculator.tapeLine(row) + u'\n';
+        m_clipboard.setText(text);
+    });
     auto *separator = new QAction(m_tape);
     separator->setSeparator(true);
-    return {newAction(QStringLiteral("Copier la sélection"),
-                      [this] {
-                          QString text;
-                          for (int row : m_tape->selectedLines())
-                              text += m_calculator.tapeLine(row) + u'\n';
-                          m_clipboard.setText(text);
-                      }),
-            separator,
-            newAction(QStringLiteral("Additionner la sélection"), [this, values] { m_calculator.addUpOnTape(values()); }),
-            newAction(QStringLiteral("Moyenne de la sélection"), [this, values] { m_calculator.averageOnTape(values()); })};
+    m_selectionSums = {
+        newAction(QStringLiteral("Additionner la sélection"), [this, values] { m_calculator.addUpOnTape(values()); }),
+        newAction(QStringLiteral("Moyenne de la sélection"), [this, values] { m_calculator.averageOnTape(values()); })};
+    return {copySelection, separator, m_selectionSums[0], m_selectionSums[1]};
 }
 
 void MainWindow::showSelection()
@@ -386,6 +393,9 @@ void MainWindow::showSelection()
     m_tape->setSelectionSummary(selectionSummary(totals, m_hoursMode));
     for (QAction *action : std::as_const(m_selectionActions))
         action->setVisible(totals.lines >= 2);
+    // A total too long for the display would be refused: the tooltip says so.
+    for (QAction *action : std::as_const(m_selectionSums))
+        action->setEnabled(totals.total.fit == Fit::Fits);
 }
 
 void MainWindow::addMenuKey()

@@ -126,5 +126,6 @@ private:
     QAction *m_copyLine = nullptr;
     QAction *m_copyTape = nullptr;
     QList<QAction *> m_selectionActions;
+    QList<QAction *> m_selectionSums; // adding up and averaging, among them
     bool m_hoursMode = true;
 };

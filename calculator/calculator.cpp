@@ -177,7 +177,12 @@ bool Calculator::paste(const QString &text)
         typeValue(parse.values.first());
         return true;
     }
-    return addUpOnTape(parse.values);
+    const AddUpOutcome added = addUpOnTape(parse.values);
+    if (added.tooLongAt) {
+        showBeforeAsking();
+        m_boxes.inform(applicationTitle, pasteRefusal(totalTooLong(text, parse.lines[*added.tooLongAt])));
+    }
+    return added.done;
 }
 
 void Calculator::typeValue(const PastedValue &value)
@@ -192,21 +197,78 @@ void Calculator::typeValue(const PastedValue &value)
         run(Command::SignToggle);
 }
 
-bool Calculator::addUpOnTape(const QList<PastedValue> &values, const QString &title)
+namespace {
+
+// The keys of a value typed into an operand, as the commands type them.
+void typeInto(Operand &operand, const PastedValue &value)
+{
+    const auto refreshIf = [&operand](bool changed) {
+        if (changed)
+            operand.refreshDisplay();
+    };
+    for (QChar digit : value.whole)
+        refreshIf(operand.enterDigit(digit.unicode() - u'0'));
+    if (value.separator)
+        refreshIf(operand.startFraction());
+    for (QChar digit : value.fraction)
+        refreshIf(operand.enterDigit(digit.unicode() - u'0'));
+    if (value.negative) {
+        operand.toggleSign();
+        operand.refreshDisplay();
+    }
+}
+
+} // namespace
+
+// The column rehearsed on copies of the operand and the operation, "+" as pressOperator runs it:
+// the results on the way are the ones the tape would get.
+std::optional<qsizetype> Calculator::totalStopsFitting(const QList<PastedValue> &values, bool completesFirst) const
+{
+    Operand operand = m_operand;
+    Evaluation evaluation = m_evaluation;
+    const auto fails = [&] {
+        return evaluation.evaluate(operand, std::nullopt).end == Evaluated::End::Failed;
+    };
+    if (completesFirst && evaluation.opPending() && fails())
+        return -1;
+    operand.zero();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            if (!evaluation.opPending())
+                evaluation.takeFirstOperand(operand);
+            else if (fails())
+                return i - 1;
+            // A division by zero still waiting starts no new operation.
+            if (!evaluation.opPending()) {
+                evaluation.begin(Operator::Plus, operand);
+                operand.expectModeForm();
+                operand.zero();
+            }
+        }
+        typeInto(operand, values[i]);
+    }
+    if (evaluation.opPending() && fails())
+        return values.size() - 1;
+    return std::nullopt;
+}
+
+AddUpOutcome Calculator::addUpOnTape(const QList<PastedValue> &values, const QString &title)
 {
     return addUp(values, title, AddUpEnd::Total);
 }
 
-bool Calculator::averageOnTape(const QList<PastedValue> &values)
+AddUpOutcome Calculator::averageOnTape(const QList<PastedValue> &values)
 {
     return addUp(values, {}, AddUpEnd::Average);
 }
 
-bool Calculator::addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end)
+AddUpOutcome Calculator::addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end)
 {
     const CommandScope command(*this);
     if (values.isEmpty() || inError())
-        return false;
+        return {};
+    if (const std::optional<qsizetype> stop = totalStopsFitting(values, !title.isEmpty()))
+        return {.tooLongAt = stop};
     const EntryState before = captureEntry();
     const int firstAdded = m_tape.lineCount();
     const auto lineAbove = [this, firstAdded]() -> std::optional<TapeLine> {
@@ -219,7 +281,7 @@ bool Calculator::addUp(const QList<PastedValue> &values, const QString &title, A
         if (opPending())
             pressEquals();
         if (opPending() || inError())
-            return false;
+            return {};
         m_tape.appendLine(TapeLine{.text = title, .kind = -1});
     }
     m_stepRecorded = true;
@@ -237,7 +299,7 @@ bool Calculator::addUp(const QList<PastedValue> &values, const QString &title, A
     }
     m_history.recordPaste(before, captureEntry(), firstAdded, lineAboveBefore, lineAbove(),
                           m_tape.lineCount() - firstAdded);
-    return true;
+    return {.done = true, .tooLongAt = std::nullopt};
 }
 
 void Calculator::undo()
@@ -359,7 +421,8 @@ QString Calculator::displayValueText() const
 
 QString Calculator::decimalHoursText() const
 {
-    return (m_operand.positive() ? QString() : QStringLiteral("-")) + m_operand.decimalHours();
+    // The decimal comma, as a French spreadsheet and the paste read decimal hours.
+    return (m_operand.positive() ? QString() : QStringLiteral("-")) + m_operand.decimalHours().replace(u'.', u',');
 }
 
 QString Calculator::wholeTapeText() const

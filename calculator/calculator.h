@@ -11,12 +11,25 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class Beeper;
 class CalculatorDialogs;
 class JournalSink;
 class MessageBoxes;
 class TapeListener;
 struct HandOver;
+
+// How Calculator::addUpOnTape ended.
+struct AddUpOutcome
+{
+    bool done = false;
+    // Refused because a running total would not fit on the display: the value after which it stops
+    // fitting (from 0), or -1 for the operation completed before the title.
+    std::optional<qsizetype> tooLongAt;
+
+    explicit operator bool() const { return done; }
+};
 
 // The main window's calculator without the window: the operand and its display, the commands,
 // the display's keys and clicks, the evaluation, the tape, titles and durations, undo, paste and
@@ -66,22 +79,23 @@ public:
     void deleteTapeLine(int index);
     // Pasted text: one value becomes the operand as if typed; several, one a line, are added up
     // on the tape. Anything else changes nothing and a message names the first line that is no
-    // value. False when refused (also while the error lock is on).
+    // value, or the line from which the column's running total would not fit on the display. False
+    // when refused (also while the error lock is on).
     bool paste(const QString &text);
     // Values added up on the tape as a pasted column is: the first one typed, then "+" and the
     // next, and so on, then "=", as one undo step. A title, when given, first goes after the last
     // line as its own line; an operation still pending is then completed with "=" before it, so
     // that the values start a sum of their own. False, with nothing changed, when there is no
-    // value, while the error lock is on, or when a title is given and "=" leaves an operation
-    // waiting (a division by zero).
+    // value, while the error lock is on, when a title is given and "=" leaves an operation
+    // waiting (a division by zero), or when a result on the way would not fit on the display
+    // (told in tooLongAt): the whole column is tried first, so that nothing is left half added.
     //
     // Example: title "Semaine 51", values 7h45, 8h10, 7h30 give the lines "Semaine 51",
     // "7h45 + 8h10 = 15h55" and "15h55 + 7h30 = 23h25".
-    bool addUpOnTape(const QList<PastedValue> &values, const QString &title = {});
+    AddUpOutcome addUpOnTape(const QList<PastedValue> &values, const QString &title = {});
     // The values added up as addUpOnTape does, then their sum divided by their number ("/ 3 ="),
-    // all in one undo step. False, with nothing changed, when there is no value or while the error
-    // lock is on.
-    bool averageOnTape(const QList<PastedValue> &values);
+    // all in one undo step; refused as addUpOnTape refuses.
+    AddUpOutcome averageOnTape(const QList<PastedValue> &values);
     // Puts back the lines of an earlier run that did not end normally, in the mode they were made
     // in, with the operation that waited for its second operand on the last line; the operand
     // starts at zero, as the second operand when an operation waits.
@@ -103,7 +117,8 @@ public:
     void moveDisplaySelection(int selStart, int selLength);
 
     // What the copy commands put on the clipboard: the value on display with its sign ("-3h00"),
-    // the decimal-hours label with the sign ("-3.00"), and every line (a line alone is its text).
+    // the decimal-hours label with the sign and a decimal comma ("-3,00"), and every line (a line
+    // alone is its text).
     QString displayValueText() const;
     QString decimalHoursText() const;
     QString wholeTapeText() const;
@@ -192,8 +207,9 @@ private:
 
     // Paste.
     void typeValue(const PastedValue &value);
+    std::optional<qsizetype> totalStopsFitting(const QList<PastedValue> &values, bool completesFirst) const;
     enum class AddUpEnd { Total, Average };
-    bool addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end);
+    AddUpOutcome addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end);
 
     HandOver &m_handOver;
     MessageBoxes &m_boxes;

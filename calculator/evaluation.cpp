@@ -21,7 +21,10 @@ Evaluated Evaluation::evaluate(Operand &operand, const std::optional<QString> &d
 {
     if (operand.inError())
         return {};
-    operand.caretToEndOnRefresh();
+    // "=" alone on the zero of a reset leaves its 0 selected: the first digit typed replaces it
+    // instead of following it ("01h00").
+    if (m_op.opPending || !operand.awaitsFirstDigit())
+        operand.caretToEndOnRefresh();
     // The operator stays after its result: a zero typed after a division's result is refused too.
     if (m_op.op == Operator::Divide && operand.isZero())
         return {};

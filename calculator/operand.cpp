@@ -38,6 +38,12 @@ bool Operand::isZero() const
     return leadingValue(m_wholePart.text()) + leadingValue(m_fraction.text()) == 0;
 }
 
+bool Operand::awaitsFirstDigit() const
+{
+    return m_freshEntry && !m_inFraction && m_wholePart.text() == u"0" && m_wholePart.selStart() == 0
+        && m_wholePart.selLength() == 1;
+}
+
 QString Operand::decimalHours() const
 {
     double whole = leadingValue(m_wholePart.text());

@@ -52,6 +52,9 @@ public:
     Quantity value() const;
     // Both parts read zero: nothing to divide by.
     bool isZero() const;
+    // The zero of a reset, nothing typed into it yet: its whole part's 0 is selected for the first
+    // digit to replace.
+    bool awaitsFirstDigit() const;
     // The decimal-hours caption of the parts: 7 h 3 gives "7.50", 1 . 99 gives "2.65".
     QString decimalHours() const;
 

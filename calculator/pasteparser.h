@@ -5,12 +5,17 @@
 #include <QStringView>
 
 // Reading pasted text as values to type: one value a line, as the display's keys would type it.
-// A value is blanks, an optional "-", hours or whole digits, a separator (h H . , : ;) and minutes
-// or decimals; in hours, H:MM:SS has its seconds rounded half up to the minute. Only values that
-// typing would take exactly as written are values: in hours at most 10 hour digits and minutes
-// 00 to 59 on one or two digits; in decimals at most 12 digits. Blank lines are skipped.
+// A value is blanks, an optional "-", hours or whole digits, a separator and minutes or decimals.
+// In hours, "h", "H", ":", ";" and "." put minutes after the hours, on exactly two digits from 00
+// to 59 (none at all is 0), and H:MM:SS has its seconds rounded half up to the minute; "," marks
+// decimal hours, rounded to the minute as a result is (halves up: 8,5 is 8h30, 7,58 is 7h35). In
+// decimals every separator is the decimal point. Only values that typing would take exactly are
+// values: in hours at most 10 hour digits, in decimals at most 12 digits. A value of zero has no
+// sign. Blank lines are skipped; a first line without a digit is a column's heading and is skipped
+// too, and under the heading "Minutes" whole numbers are minutes (the tape's CSV export writes
+// that column). A duration label copied from the tape ("[22h00=>6h00=8h00]") is its duration.
 //
-// Example, in hours: " 7:30 \n\n-1h15\n2:59:30" gives 7h30, -1h15 and 3h00.
+// Example, in hours: "Résultat\n 7:30 \n\n-1h15\n2:59:30\n8,25" gives 7h30, -1h15, 3h00 and 8h15.
 
 enum class ValueForm { Hours, Decimal };
 
@@ -25,10 +30,20 @@ struct PastedValue
     bool operator==(const PastedValue &) const = default;
 };
 
+// Why a paste is refused.
+enum class PasteRefusal {
+    None,
+    Unreadable,   // badLine is no value
+    TooMany,      // more values than a paste takes; badLine is the first one too many
+    TotalTooLong, // the running total of a column no longer fits on the display from badLine on
+};
+
 struct PasteParse
 {
     QList<PastedValue> values;
-    int badLine = 0;   // the first line that is no value, from 1; 0 when every line is one
+    QList<int> lines;  // the line each value was read from, from 1
+    PasteRefusal refusal = PasteRefusal::None;
+    int badLine = 0;   // the line the refusal names, from 1; 0 when every line is a value
     QString badText;   // that line, shortened and with control characters made visible
 
     bool ok() const { return badLine == 0; }
@@ -41,5 +56,9 @@ constexpr int maxPastedValues = 10000;
 // form of the mode (restForm), since each comes after "+".
 PasteParse parsePaste(QStringView text, ValueForm firstForm, ValueForm restForm);
 
+// The refusal of a column whose running total stops fitting at `line` (from 1) of `text`.
+PasteParse totalTooLong(QStringView text, int line);
+
+// Why the paste was refused, in French, naming the line but for too many values:
 // "Le presse-papiers ne contient pas une valeur lisible à la ligne N : « … »".
 QString pasteRefusal(const PasteParse &parse);

@@ -4,6 +4,7 @@
 #include "timetext.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -23,18 +24,22 @@ Journal::Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalP
 {
 }
 
-// A stored path whose file has gone leaves the journal off without a word; the close then
-// forgets the path.
+// A stored path whose file has gone, or that names no regular file (a folder, a FIFO, a device),
+// leaves the journal off without a word; the close then forgets the path. A regular file that
+// cannot be written, or a path that cannot be a file's name (a byte of it was not UTF-8 and was
+// read as U+FFFD), is told, and the path is kept for the next run until the user chooses another.
 void Journal::openJournal()
 {
     if (m_handOver.journalPath.isEmpty())
         return;
-    const QFileInfo info(m_handOver.journalPath);
-    if (!info.exists() || info.isDir())
+    const bool readable = !m_handOver.journalPath.contains(QChar::ReplacementCharacter);
+    if (readable && !QFileInfo(m_handOver.journalPath).isFile())
         return;
-    if (!openFile()) {
-        m_handOver.journalPath.clear();
+    if (!readable || !openFile()) {
         switchOff();
+        m_keepStoredPath = true;
+        m_boxes.inform(applicationTitle,
+                       QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
         return;
     }
     m_journalOn = true;
@@ -43,6 +48,7 @@ void Journal::openJournal()
 
 void Journal::toggleByUser(bool ticked)
 {
+    m_keepStoredPath = false;
     m_boxTicked = ticked;
     if (!ticked) {
         switchOff();  // the lines still on the tape are not written
@@ -65,6 +71,8 @@ void Journal::toggleByUser(bool ticked)
 QString Journal::unload()
 {
     if (!m_journalOn) {
+        if (m_keepStoredPath)
+            return m_handOver.journalPath;
         m_handOver.journalPath.clear();
         return {};
     }
@@ -87,8 +95,13 @@ bool Journal::appendLines(const QStringList &lines)
         if (m_file.appendWhole(batch))
             return true;
     }
-    m_boxes.inform(applicationTitle,
-                   QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
+    // A request to end that comes while this message is open (its Clear failed) writes again and
+    // fails the same way: the message already open says it.
+    if (!m_telling) {
+        const QScopedValueRollback telling(m_telling, true);
+        m_boxes.inform(applicationTitle,
+                       QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
+    }
     return false;
 }
 

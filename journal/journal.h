@@ -26,13 +26,15 @@ public:
     Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalPathPrompt &prompt);
 
     // At start-up, with journalPath read from the settings: reopens that file without a header.
+    // A file there that cannot be opened is told; its path is then kept until the user acts on
+    // the box.
     void openJournal();
     // A click of the user on the box, with the box's new state. Changes made by the program
     // (boxTicked() shown by the window) must not come back here.
     void toggleByUser(bool ticked);
     // At the close, once the tape's lines were appended: closes the file while the journal is on,
     // else forgets the path. Returns the path to remember for the next run, empty when the
-    // journal was off.
+    // journal was off (but the stored path that could not be opened at the start).
     QString unload();
 
     // The watcher hears of each batch before it is written (none: nobody).
@@ -58,4 +60,6 @@ private:
     JournalWatcher *m_watcher = nullptr;
     bool m_journalOn = false;
     bool m_boxTicked = false;
+    bool m_keepStoredPath = false;   // the stored file could not be opened at the start
+    bool m_telling = false;          // the message that a batch could not be written is open
 };

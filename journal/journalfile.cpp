@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -14,6 +16,21 @@ namespace {
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// /dev/stdout and /proc/self/fd/N lead, through links of the system's own, to whatever a process
+// holds open (a terminal, a pipe, or a regular file when the output is redirected): never a
+// journal. Kernels without openat2 follow them as open() does.
+int openNotThroughProc(const QByteArray &name, int flags)
+{
+    open_how how {};
+    how.flags = quint64(flags);
+    how.mode = 0666;
+    how.resolve = RESOLVE_NO_MAGICLINKS;
+    const long handle = ::syscall(SYS_openat2, AT_FDCWD, name.constData(), &how, sizeof how);
+    if (handle < 0 && errno == ENOSYS)
+        return ::open(name.constData(), flags, 0666);
+    return int(handle);
 }
 
 } // namespace
@@ -28,7 +45,7 @@ bool JournalFile::open(const QString &path)
     close();
     const QByteArray name = QFile::encodeName(path);
     // Non-blocking, so that opening a FIFO without a reader fails at once instead of waiting.
-    const int handle = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int handle = openNotThroughProc(name, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return false;
     struct stat status {};

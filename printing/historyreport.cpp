@@ -223,3 +223,8 @@ void HistoryReport::drawTitleRule()
     tabl(m_printer, m_row, frameLeftColumn, m_row, frameRightColumn, true, true, true, true,
          0, 0, 0, 0, 0, 0, 0, 0);
 }
+
+QString reportFileName(const QDate &date, const QString &suffix)
+{
+    return QStringLiteral("Historique calcul du %1.%2").arg(dateText(date).replace(u'/', u'-'), suffix);
+}

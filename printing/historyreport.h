@@ -6,6 +6,7 @@
 #include "reporttape.h"
 #include "tapecells.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -62,3 +63,8 @@ private:
 
 // The number of pages the whole report of the tape takes; 0 for an empty tape.
 int reportPageCount(const ReportTape &tape);
+
+// The name proposed for a file of the report or of the tape, from the report's title with the
+// date written with dashes: a "/" would make a folder of the date. "Historique calcul du
+// 17-12-2026.pdf" for the suffix "pdf".
+QString reportFileName(const QDate &date, const QString &suffix);

@@ -1,5 +1,6 @@
 #include "reportexport.h"
 
+#include "clock.h"
 #include "handover.h"
 #include "historyreport.h"
 #include "paintersurface.h"
@@ -11,8 +12,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 
@@ -31,15 +34,48 @@ bool printReportOn(QPrinter &device, const QString &fontName, const ReportTape &
     return HistoryReport(surface, tape, progress, clock).printReport(pageSelectionOf(device));
 }
 
+bool confirmReplacing(QWidget *owner, const QString &caption, const QString &path)
+{
+    QMessageBox box(QMessageBox::Question, caption,
+                    QStringLiteral("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(path),
+                    QMessageBox::NoButton, owner);
+    QPushButton *yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+// The suffix added to a name typed without one, as the dialog adds its default suffix.
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (QFileInfo(path).fileName().contains(u'.'))
+        return path;
+    return path + u'.' + suffix;
+}
+
 } // namespace
 
 QString askSavePath(QWidget *owner, const QString &caption, const QString &fileName, const QString &filter,
                     const QString &suffix)
 {
-    QString path = QFileDialog::getSaveFileName(owner, caption, QDir::home().filePath(fileName), filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += u'.' + suffix;
-    return path;
+    QFileInfo proposed(QDir::home(), fileName);
+    for (;;) {
+        QFileDialog dialog(owner, caption, proposed.absolutePath(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        // A desktop's own dialog may ask about the name as typed and add no suffix: the program
+        // asks itself, about the file that will really be written.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.selectFile(proposed.fileName());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString path = withSuffix(dialog.selectedFiles().constFirst(), suffix);
+        if (!QFileInfo::exists(path) || confirmReplacing(owner, caption, path))
+            return path;
+        proposed.setFile(path);
+    }
 }
 
 std::unique_ptr<QPrintPreviewDialog> newReportPreview(QWidget *owner, QPrinter &device, const QString &fontName,
@@ -58,6 +94,10 @@ void previewTapeReport(QWidget *owner, PrinterAccess &printer, const ReportTape 
     if (tape.lineCount() == 0)
         return;
     QPrinter device(QPrinter::HighResolution);
+    // Without a file name, the print dialog would propose one made of the report's title, whose
+    // date holds slashes: a path into folders that do not exist.
+    if (printer.printsToPdf())
+        device.setOutputFileName(printer.pdfPath());
     const auto preview = newReportPreview(owner, device, printer.surface().fontName(), tape, clock);
     // The preview's print button closes it accepted once the pages have gone to the printer.
     if (preview->exec() == QDialog::Accepted)
@@ -76,7 +116,7 @@ void exportTapeToPdf(QWidget *owner, PrinterAccess &printer, const ReportTape &t
 {
     if (tape.lineCount() == 0)
         return;
-    const QString path = askSavePath(owner, QStringLiteral("Exporter en PDF"), QStringLiteral("historique-calcul.pdf"),
+    const QString path = askSavePath(owner, QStringLiteral("Exporter en PDF"), reportFileName(clock.now().date(), QStringLiteral("pdf")),
                                      QStringLiteral("Fichiers PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
@@ -87,11 +127,11 @@ void exportTapeToPdf(QWidget *owner, PrinterAccess &printer, const ReportTape &t
         printer.showFailure(QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit.").arg(path));
 }
 
-void exportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &tape)
+void exportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock)
 {
     if (tape.lineCount() == 0)
         return;
-    const QString path = askSavePath(owner, QStringLiteral("Exporter en CSV"), QStringLiteral("historique-calcul.csv"),
+    const QString path = askSavePath(owner, QStringLiteral("Exporter en CSV"), reportFileName(clock.now().date(), QStringLiteral("csv")),
                                      QStringLiteral("Fichiers CSV (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;

@@ -29,8 +29,9 @@ void exportTapeToPdf(QWidget *owner, PrinterAccess &printer, const ReportTape &t
 // Writes the report to a PDF file; false when it could not be completed.
 bool writeReportPdf(const QString &path, const QString &fontName, const ReportTape &tape, const Clock &clock);
 // "Exporter en CSV…".
-void exportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &tape);
-// Asks where to save, starting in the home folder with fileName, with the suffix added when the
-// user typed none; empty when cancelled.
+void exportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock);
+// Asks where to save, starting in the home folder with fileName (or at that path when it is
+// absolute), with the suffix added when the user typed none; a file of that final name already
+// there is replaced only once the user said so. Empty when cancelled.
 QString askSavePath(QWidget *owner, const QString &caption, const QString &fileName, const QString &filter,
                     const QString &suffix);

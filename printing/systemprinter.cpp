@@ -1,11 +1,11 @@
 #include "systemprinter.h"
 
+#include "historyreport.h"
 #include "messageboxes.h"
+#include "reportexport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -19,7 +19,7 @@ namespace {
 
 QString defaultPdfPath()
 {
-    return QDir::home().filePath(QStringLiteral("historique-calcul.pdf"));
+    return QDir::home().filePath(reportFileName(QDate::currentDate(), QStringLiteral("pdf")));
 }
 
 } // namespace
@@ -114,12 +114,8 @@ QString SystemPrinter::askPdfPath(const QString &proposed)
 {
     if (!m_fixedPdfPath.isEmpty())
         return m_fixedPdfPath;
-    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                QStringLiteral("Imprimer dans un fichier PDF"), proposed,
-                                                QStringLiteral("Fichiers PDF (*.pdf)"));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    return path;
+    return askSavePath(QApplication::activeWindow(), QStringLiteral("Imprimer dans un fichier PDF"), proposed,
+                       QStringLiteral("Fichiers PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 
 void SystemPrinter::showFailure(const QString &text)

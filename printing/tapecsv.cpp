@@ -63,6 +63,13 @@ QStringList tapeCsvRow(const ReportTape &tape, int index)
     const QString number = QString::number(index + 1);
     if (tape.isTitle(index))
         return {number, line, {}, {}, {}, {}, {}, {}};
+    // The line of a duration, "[8h15=>17h30=9h15]": from the start to the end, and the duration.
+    static const QRegularExpression duration(QStringLiteral(R"(^\[([^=\]]*)=>([^=\]]*)=([^=\]]*)\]$)"));
+    if (const QRegularExpressionMatch m = duration.match(line); m.hasMatch()) {
+        const TimeValue result = valueOfTime(m.captured(3));
+        return {number, line, m.captured(1), QStringLiteral("=>"), m.captured(2), m.captured(3),
+                result.decimalHours, result.minutes};
+    }
     const TapeCells cells = splitTapeLine(line);
     const TimeValue result = valueOfTime(cells.cell5);
     return {number,

@@ -12,8 +12,10 @@ class QIODevice;
 // The tape as a spreadsheet reads it in France: one row a tape line under the heading "Ligne;Texte;
 // Opérande 1;Opération;Opérande 2;Résultat;Heures décimales;Minutes", ";" between fields, decimal
 // commas, UTF-8 with a byte-order mark, CRLF at the end of each row, fields quoted as RFC 4180 says.
-// A title fills only "Ligne" and "Texte". Times stay as the tape writes them ("13h45"); the last
-// two columns give a time result in decimal hours (two decimals) and in minutes.
+// A title fills only "Ligne" and "Texte"; a duration's line ("[8h15=>17h30=9h15]") has its start,
+// "=>", its end and the duration as operands, operation and result. Times stay as the tape writes
+// them ("13h45"); the last two columns give a time result in decimal hours (two decimals) and in
+// minutes.
 
 // One field, quoted when it holds ";", a quote, CR or LF (a quote inside is doubled).
 QString csvField(const QString &text);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets for as long as asked.
 #
-#   scripts/fuzz.sh TARGET SECONDS [JOBS]     TARGET: calculator, fieldinput, texts, replay or all
+#   scripts/fuzz.sh TARGET SECONDS [JOBS]     TARGET: calculator, fieldinput, texts, replay, paste or all
 #   scripts/fuzz.sh --scratch TARGET SECONDS  the bounded run of ./test.sh
 #
 # Each target runs SECONDS (each one, with all) in JOBS processes at once (1 or 2; default 1). Its
@@ -14,10 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-TARGETS=(calculator fieldinput texts replay)
+TARGETS=(calculator fieldinput texts replay paste)
 
 usage() {
-  echo "usage: $0 [--scratch] calculator|fieldinput|texts|replay|all SECONDS [JOBS]" >&2
+  echo "usage: $0 [--scratch] calculator|fieldinput|texts|replay|paste|all SECONDS [JOBS]" >&2
   exit 2
 }
 

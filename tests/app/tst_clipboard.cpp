@@ -90,8 +90,8 @@ private slots:
         QTest::addColumn<QString>("copied");
         QTest::newRow("display") << "7h30+1h45=" << CopyFrom::Display << "9h15";
         QTest::newRow("display, negative") << "1h00-4h15=" << CopyFrom::Display << "-3h15";
-        QTest::newRow("decimal hours") << "7h30+1h45=" << CopyFrom::DisplayInDecimalHours << "9.25";
-        QTest::newRow("decimal hours, negative") << "1h00-4h15=" << CopyFrom::DisplayInDecimalHours << "-3.25";
+        QTest::newRow("decimal hours") << "7h30+1h45=" << CopyFrom::DisplayInDecimalHours << "9,25";
+        QTest::newRow("decimal hours, negative") << "1h00-4h15=" << CopyFrom::DisplayInDecimalHours << "-3,25";
         QTest::newRow("selected tape line") << "7h30+1h45=2+3=" << CopyFrom::FirstTapeLine
                                             << "7h30 + 1h45 = 9h15";
     }

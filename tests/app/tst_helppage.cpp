@@ -35,6 +35,36 @@ private slots:
         QVERIFY(HelpPage::address(QString(), {program.path()}).isEmpty());
     }
 
+    // Each failure names the page, the address or the file that was looked for.
+    void failureNamesThePage_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QUrl>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("shipped page, nothing to open it")
+            << "" << QUrl::fromLocalFile("/usr/share/dezozodevo/viderov-arezev-udirazu/redadozuz.htm")
+            << "La page d'aide /usr/share/dezozodevo/viderov-arezev-udirazu/redadozuz.htm n'a pas pu être ouverte : "
+               "aucun navigateur ni aucun programme pour l'afficher n'a répondu.";
+        QTest::newRow("web page, no browser")
+            << "aide.example.org" << QUrl("https://aide.example.org/viderov-arezev-udirazu/redadozuz.htm")
+            << "La page d'aide https://aide.example.org/viderov-arezev-udirazu/redadozuz.htm n'a pas pu être "
+               "ouverte : aucun navigateur ni aucun programme pour l'afficher n'a répondu.";
+        QTest::newRow("host that makes no address")
+            << "two words" << QUrl()
+            << "La page d'aide n'a pas pu être ouverte : l'adresse https://two words/viderov-arezev-udirazu/"
+               "redadozuz.htm n'est pas valide.";
+        QTest::newRow("page not installed")
+            << "" << QUrl()
+            << "La page d'aide n'a pas pu être ouverte : le fichier /opt/dz/bin/viderov-arezev-udirazu/"
+               "redadozuz.htm est introuvable.";
+    }
+    void failureNamesThePage()
+    {
+        QFETCH(QString, host);
+        QFETCH(QUrl, page);
+        QTEST(HelpPage::failure(host, HelpPage::shippedFolders(QStringLiteral("/opt/dz/bin")), page), "text");
+    }
+
     void theInstalledFolderIsBesideTheProgramsFolder()
     {
         const QStringList folders = HelpPage::shippedFolders(QStringLiteral("/usr/bin"));

@@ -646,6 +646,42 @@ private slots:
                  QList<QUrl>{QUrl(QStringLiteral("https://aide.example.org/viderov-arezev-udirazu/redadozuz.htm"))});
     }
 
+    // F1 opens the help as "?" does; when the desktop cannot open it the user is told, in
+    // French, which page could not be opened.
+    void helpByKeyOrButton_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("F1") << true << true;
+        QTest::newRow("?") << false << true;
+        QTest::newRow("F1, nothing to open it") << true << false;
+        QTest::newRow("?, nothing to open it") << false << false;
+    }
+    void helpByKeyOrButton()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(bool, opens);
+        {
+            QSettings stored(settingsFile(*m_config), QSettings::IniFormat);
+            stored.setValue("StartUp/HelpHost", "aide.example.org");
+        }
+        WindowFixture f;
+        f.opener.opens = opens;
+        if (byKey)
+            QTest::keyClick(f.display(), Qt::Key_F1);
+        else
+            QTest::mouseClick(f.control(Controls::Help), Qt::LeftButton);
+        const QUrl page(QStringLiteral("https://aide.example.org/viderov-arezev-udirazu/redadozuz.htm"));
+        QCOMPARE(f.opener.opened, QList<QUrl>{page});
+        if (opens) {
+            QVERIFY(f.boxes.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(f.boxes.messages.size(), 1);
+        QCOMPARE(f.boxes.messages.first().first, applicationTitle);
+        QVERIFY2(f.boxes.messages.first().second.contains(page.toString()), qPrintable(f.boxes.messages.first().second));
+    }
+
     void printingTheListCountsItsLinesAsPrinted_data()
     {
         QTest::addColumn<QString>("button");

@@ -408,6 +408,21 @@ private slots:
                  QStringLiteral("2 lignes sélectionnées : total 0.25, moyenne 0.125"));
     }
 
+    void aTotalTooLongIsToldAndNotAddedUp()
+    {
+        WindowFixture f;
+        QTest::mouseClick(f.control(Controls::DecimalMode), Qt::LeftButton);
+        type(f.display(), QStringLiteral("999999999999+0=999999999999+0="));
+        clickLine(f, 0);
+        clickLine(f, 1, Qt::ControlModifier);
+        QCOMPARE(tapeView(f)->accessibleDescription(), QStringLiteral("2 lignes sélectionnées : total trop long"));
+        QAction *addUp = tapeAction(f, QStringLiteral("Additionner la sélection"));
+        QVERIFY(addUp->isVisible());
+        QVERIFY(!addUp->isEnabled());
+        QVERIFY(!tapeAction(f, QStringLiteral("Moyenne de la sélection"))->isEnabled());
+        QVERIFY(tapeAction(f, QStringLiteral("Copier la sélection"))->isEnabled());
+    }
+
     // The picked lines 0, 2 and 3 of the three days, through the tape's menu.
     void theSelectionAddedUpAveragedOrCopied_data()
     {

@@ -50,10 +50,11 @@ struct CancelledDialogs : CalculatorDialogs, JournalPathPrompt
 struct RecordingOpener : DocumentOpener
 {
     QList<QUrl> opened;
+    bool opens = true;   // false: the desktop has nothing to open it with
     bool open(const QUrl &address) override
     {
         opened.append(address);
-        return true;
+        return opens;
     }
 };
 

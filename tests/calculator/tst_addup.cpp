@@ -150,6 +150,7 @@ void TestAddUp::refusedChangesNothing_data()
     QTest::newRow("no value") << "1h00+2h00=" << "";
     QTest::newRow("error lock") << "9999999999h00x99=" << "7h45 8h10";
     QTest::newRow("a division by zero waits") << "5h00/0" << "7h45 8h10";
+    QTest::newRow("the operation in progress would not fit") << "9999999999h00x99" << "7h45 8h10";
 }
 
 void TestAddUp::refusedChangesNothing()

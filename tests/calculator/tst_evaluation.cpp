@@ -79,8 +79,11 @@ void TestEvaluation::evaluation_data()
                                                   << "1000000000h00 x 1000000" << true << true;
     QTest::newRow("decimal result of 10^15") << "M1000000000x1000000=" << "1E+15" << " +"
                                              << "1000000000 x 1000000" << true << true;
-    // "=" with nothing pending leaves digits appended, as on a fresh operand.
-    QTest::newRow("equals alone, then a digit") << "E=5" << "05h00" << " +" << "" << false << false;
+    // "=" with nothing pending leaves digits appended to what was typed; the zero of a reset keeps
+    // its 0 selected, so that the digit replaces it.
+    QTest::newRow("equals alone, then a digit") << "E=5" << "5h00" << " +" << "" << false << false;
+    QTest::newRow("equals after a typed 0, then a digit") << "E0=5" << "05h00" << " +" << "" << false << false;
+    QTest::newRow("equals after hours typed, then a digit") << "E7=5" << "75h00" << " +" << "" << false << false;
     QTest::newRow("equals twice") << "1+2==" << "3h00" << " +" << "1h00 + 2h00 = 3h00" << false << false;
 }
 

@@ -12,7 +12,10 @@ private slots:
     void pasteOneValue();
     void pasteColumnTypesChain_data();
     void pasteColumnTypesChain();
+    void refusedPasteChangesNothing_data();
     void refusedPasteChangesNothing();
+    void typingAfterRefusedPaste_data();
+    void typingAfterRefusedPaste();
     void undoRestoresExactly_data();
     void undoRestoresExactly();
     void undoOfClearBringsBackLinesJournaledOnce();
@@ -43,7 +46,9 @@ void TestPasteUndo::pasteOneValue_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("sign");
     QTest::newRow("hours") << "" << "7:30" << "7h3[0]" << " +";
-    QTest::newRow("lone minutes digit") << "" << " 7:3 " << "7h3|" << " +";
+    QTest::newRow("decimal hours") << "" << " 8,5 " << "8h3[0]" << " +";
+    QTest::newRow("zero has no sign") << "" << "-0:00" << "0h0[0]" << " +";
+    QTest::newRow("zero has no sign in decimals") << "M" << "-0,0" << "0.0|" << " +";
     QTest::newRow("replaces what was typed") << "12" << "9h15" << "9h1[5]" << " +";
     QTest::newRow("negative") << "" << "-3:00" << "3h0[0]" << " -";
     QTest::newRow("after a negative result") << "1h00-2h00=" << "4" << "4|h00" << " +";
@@ -93,17 +98,69 @@ void TestPasteUndo::pasteColumnTypesChain()
     QVERIFY(pasted.calc.canUndo());
 }
 
+void TestPasteUndo::refusedPasteChangesNothing_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString unreadable = QStringLiteral("Le presse-papiers ne contient pas une valeur lisible à la ligne %1 : « %2 »");
+    const QString tooLong = QStringLiteral("Le total de la colonne ne tient plus dans l'affichage à la ligne %1 : « %2 »");
+    QTest::newRow("unreadable line") << "1h00+2h00=5" << "1:00\n2:00\nTotal 3:00" << unreadable.arg(3).arg("Total 3:00");
+    QTest::newRow("total outgrows the display")
+        << "1h00+2h00=5" << "9999999999:00\n0:59\n1:00\n5:00" << tooLong.arg(3).arg("1:00");
+    QTest::newRow("counted with blank lines and a heading")
+        << "" << "Durée\n\n9999999999:00\r\n\r\n 1:00 \n" << tooLong.arg(5).arg("1:00");
+    QTest::newRow("a hundred of the largest value")
+        << "" << QStringLiteral("9999999999:59\n").repeated(100) << tooLong.arg(2).arg("9999999999:59");
+    QTest::newRow("the pending operation with the first value")
+        << "9999999999h00+" << "0:59\n0:01\n1:00" << tooLong.arg(2).arg("0:01");
+    QTest::newRow("a pending factor") << "9999999999h00x" << "2\n1:00" << tooLong.arg(1).arg("2");
+    QTest::newRow("decimal total") << "M" << "999999999999\n0,4\n1" << tooLong.arg(3).arg("1");
+    QTest::newRow("too many values")
+        << "1h00+" << QStringLiteral("1:00\n").repeated(maxPastedValues + 1)
+        << "Le presse-papiers contient plus de 10 000 valeurs : une copie en prend au plus 10 000.";
+}
+
 void TestPasteUndo::refusedPasteChangesNothing()
 {
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
     CalculatorRig rig;
-    rig.run("1h00+2h00=5");
-    const QString before = state(rig);
-    QVERIFY(!rig.calc.paste(QStringLiteral("1:00\n2:00\nTotal 3:00")));
-    QCOMPARE(state(rig), before);
+    rig.run(before);
+    const QString stateBefore = state(rig);
+    rig.view.calls.clear();
+    QVERIFY(!rig.calc.paste(text));
+    QCOMPARE(state(rig), stateBefore);
+    QVERIFY(!rig.calc.inError());
+    QCOMPARE(rig.view.tapeCalls(), QStringList());
     QCOMPARE(rig.boxes.messages.size(), 1);
-    QCOMPARE(rig.boxes.messages[0].second,
-             QStringLiteral("Le presse-papiers ne contient pas une valeur lisible à la ligne 3 : « Total 3:00 »"));
+    QCOMPARE(rig.boxes.messages[0].second, message);
     QVERIFY(!rig.calc.canUndo());
+}
+
+void TestPasteUndo::typingAfterRefusedPaste_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tape");
+    QTest::newRow("clear, then equals") << "" << "C=1h00+2h00=" << "1h00 + 2h00 = 3h00";
+    QTest::newRow("equals twice") << "" << "==1h00+2h00=" << "1h00 + 2h00 = 3h00";
+    QTest::newRow("after a line") << "1h00+2h00=" << "E=4h00+1h00=" << "1h00 + 2h00 = 3h00 | 4h00 + 1h00 = 5h00";
+    QTest::newRow("decimal") << "M" << "C=1+2=" << "1 + 2 = 3";
+    QTest::newRow("a zero typed first stays") << "" << "0=1h00+2h00=" << "01h00 + 2h00 = 3h00";
+}
+
+void TestPasteUndo::typingAfterRefusedPaste()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, tape);
+    CalculatorRig rig;
+    rig.run(before);
+    QVERIFY(!rig.calc.paste(QStringLiteral("1:00\nabc")));
+    rig.run(keys);
+    QCOMPARE(rig.tapeText(), tape);
 }
 
 void TestPasteUndo::undoRestoresExactly_data()
@@ -232,7 +289,7 @@ void TestPasteUndo::copyTexts()
     CalculatorRig rig;
     rig.run("1h00-4h15=");
     QCOMPARE(rig.calc.displayValueText(), QStringLiteral("-3h15"));
-    QCOMPARE(rig.calc.decimalHoursText(), QStringLiteral("-3.25"));
+    QCOMPARE(rig.calc.decimalHoursText(), QStringLiteral("-3,25"));
     rig.run("+2h00=");
     QCOMPARE(rig.calc.wholeTapeText(), QStringLiteral("1h00 - 4h15 = -3h15\n-3h15 + 2h00 = -1h15\n"));
 }

@@ -153,9 +153,10 @@ private slots:
         const QList<PastedValue> values = selectionValues(lines, rows, hours);
         QCOMPARE(values.size(), totals.lines);
 
-        QVERIFY(rig.calc.addUpOnTape(values));
-        QCOMPARE(rig.calc.inError(), totals.total.fit != Fit::Fits);
-        if (rig.calc.inError())
+        // A total too long for the display is refused whole, as the tooltip tells.
+        const AddUpOutcome added = rig.calc.addUpOnTape(values);
+        QCOMPARE(bool(added), totals.total.fit == Fit::Fits);
+        if (!added)
             return;
         const auto signedText = [](const Outcome &outcome) {
             return (outcome.written.positive ? QString() : QStringLiteral("-")) + outcome.written.text();

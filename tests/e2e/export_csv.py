@@ -43,7 +43,7 @@ class ExportCsv(unittest.TestCase):
         y = round((top + height / 2) * ky / TWIPS_PER_PIXEL)
         self.display.xdotool("mousemove", "--window", run.window, x, y, "click", 3)
 
-    def export(self, run, path):
+    def open_export(self, run):
         before = self.visible_windows()
         self.open_tape_menu(run)
         # The menu is a window of its own that xdotool's name search does not match: it is the
@@ -52,11 +52,16 @@ class ExportCsv(unittest.TestCase):
         # "Exporter en CSV…", above the last entry "Feuille de la semaine…" and its separator.
         self.display.key("Up", "Up", "Return")
         self.display.wait_gone(menu)
-        dialog = run.dialog(EXPORT_TITLE)
+        return run.dialog(EXPORT_TITLE)
+
+    def type_name(self, dialog, path):
         self.display.key("ctrl+a")
         self.display.type(path)
         self.display.key("Return")
         self.display.wait_gone(dialog)
+
+    def export(self, run, path):
+        self.type_name(self.open_export(run), path)
         run.focus()
 
     def test_tape_exported_through_the_context_menu(self):
@@ -87,6 +92,38 @@ class ExportCsv(unittest.TestCase):
         # The title's ";" and quotes are quoted as RFC 4180 says, not split into fields.
         self.assertIn(b'2;"Semaine 12; ""gare""";;;;;;\r\n', raw)
         self.assertEqual([name for name in os.listdir(self.home) if "bande" in name], ["bande.csv"])
+
+    def test_name_without_its_extension_asks_before_replacing(self):
+        """"mine" typed with mine.csv there: the question comes first; "Non" (the default) brings
+        the file dialog back and leaves the user's file as it was, "Oui" replaces it."""
+        mine = os.path.join(self.home, "mine.csv")
+        own = b"the user's own 25 bytes.."
+        with open(mine, "wb") as f:
+            f.write(own)
+        run = self.run_.start()
+        run.type("1h00+1h00=")
+        typed = os.path.join(self.home, "mine")
+
+        self.type_name(self.open_export(run), typed)
+        question = run.dialog(EXPORT_TITLE)
+        self.display.key("Return")
+        self.display.wait_gone(question)
+        again = run.dialog(EXPORT_TITLE)
+        self.display.key("Escape")
+        self.display.wait_gone(again)
+        run.focus()
+        with open(mine, "rb") as f:
+            self.assertEqual(f.read(), own)
+
+        self.type_name(self.open_export(run), typed)
+        question = run.dialog(EXPORT_TITLE)
+        self.display.key("Left", "Return")
+        self.display.wait_gone(question)
+        run.focus()
+        self.assertEqual(run.close(), 0, run.output())
+        with open(mine, "rb") as f:
+            self.assertTrue(f.read().startswith(b"\xef\xbb\xbfLigne;"))
+        self.assertFalse(os.path.exists(typed))
 
 
 if __name__ == "__main__":

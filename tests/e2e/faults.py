@@ -5,13 +5,15 @@ Usage: faults.py PROGRAM journal|signals
 
 journal: a batch cut short by a file size limit (prlimit on the running program, as a nearly
 full disk does), the journal deleted, renamed or replaced by a folder while the program runs, and
-a stored journal path that is a FIFO. signals: SIGTERM, SIGHUP while the Clear question is open,
+a stored journal path that is a FIFO or standard output, a FIFO as the settings file. signals:
+SIGTERM, SIGTERM while the journal's failure is shown, SIGHUP while the Clear question is open,
 SIGKILL then a restart answered "Oui" and "Non". Each case compares the journal's bytes exactly.
 """
 
 import glob
 import os
 import signal
+import stat
 import subprocess
 import sys
 import unittest
@@ -170,6 +172,26 @@ class JournalFaults(FaultCase):
         self.assertEqual(run.close(), 0, run.output())
         self.assertEqual(read_settings(self.home).get("Log"), "")
 
+    def test_standard_output_is_never_a_journal(self):
+        """Standard output is a regular file here (the program's output file): "Log=/dev/stdout"
+        is told at the start, nothing goes there, and the close keeps the path the user stored."""
+        self.store_journal_path("/dev/stdout", create=False)
+        run = self.start(recovery_answer="Return")
+        run.type("1h00+1h00=")
+        self.assertEqual(run.close(), 0, run.output())
+        self.assertNotIn("1h00 + 1h00", run.output())
+        self.assertEqual(read_settings(self.home).get("Log"), "/dev/stdout")
+
+    def test_fifo_as_settings_file_does_not_hang_the_start(self):
+        """The defaults and one message; the FIFO stays as it was."""
+        settings = os.path.join(self.home, ".config", "Vexcalc.conf")
+        os.makedirs(os.path.dirname(settings))
+        os.mkfifo(settings)
+        run = self.start(recovery_answer="Return")
+        run.type("1h00+1h00=")
+        self.assertEqual(run.close(), 0, run.output())
+        self.assertTrue(stat.S_ISFIFO(os.lstat(settings).st_mode))
+
 
 class SignalFaults(FaultCase):
 
@@ -182,6 +204,21 @@ class SignalFaults(FaultCase):
         self.assertEqual(self.end_status(run), 0, run.output())
         self.assertEqual(self.journal_bytes(), tape("7h30 + 1h45 = 9h15"))
         self.assertEqual(read_settings(self.home).get("Log"), self.journal)
+
+    def test_sigterm_while_the_journal_failure_is_shown(self):
+        """A Clear that could not write its lines shows the journal's message; SIGTERM then adds
+        no second one and ends the program, the lines kept in its session file."""
+        self.store_journal_path(self.journal)
+        run = self.start()
+        run.type("7h30+1h45=")
+        self.wait_recorded("7h30 + 1h45 = 9h15")
+        os.remove(self.journal)
+        os.mkdir(self.journal)
+        run.type("c")
+        self.display.wait_window(APP_TITLE)
+        run.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.end_status(run), 0, run.output())
+        self.wait_recorded("7h30 + 1h45 = 9h15")
 
     def test_sighup_while_the_clear_question_is_open(self):
         self.store_journal_path(self.journal)

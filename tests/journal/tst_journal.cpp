@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -256,6 +258,112 @@ private slots:
         next.openJournal();
         QVERIFY(!next.journalOn());
         QCOMPARE(prompt.runs, 0);
+    }
+
+    // The stored journal is there but cannot be written, or its path cannot name a file: the user
+    // is told at the start, the journal is off, nothing is written anywhere, and the path stays
+    // for the next run. Ticking the box with that path is refused too. Standard output is a regular
+    // file here, as when the program's output is redirected.
+    void storedFileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        if (::geteuid() != 0)   // root writes into read-only files
+            QTest::newRow("read-only file") << "read-only";
+        QTest::newRow("a byte that is not UTF-8") << "not utf-8";
+        QTest::newRow("/dev/stdout") << "/dev/stdout";
+        QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1";
+    }
+    void storedFileThatCannotBeOpened()
+    {
+        QFETCH(QString, kind);
+        QString stored = path();
+        if (kind == "read-only") {
+            QFile file(stored);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner));
+        } else if (kind == "not utf-8") {
+            stored = path(QStringLiteral("log") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".txt"));
+        } else {
+            stored = kind;
+        }
+        const QString output = path(QStringLiteral("output.txt"));
+        const int savedOutput = ::dup(STDOUT_FILENO);
+        const int redirected = ::open(QFile::encodeName(output).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(savedOutput >= 0 && redirected >= 0);
+        ::dup2(redirected, STDOUT_FILENO);
+        ::close(redirected);
+
+        m_handOver.journalPath = stored;
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        journal.openJournal();
+        const bool onAtStart = journal.journalOn();
+        const bool tickedAtStart = journal.boxTicked();
+        const QList<QPair<QString, QString>> atStart = m_boxes.messages;
+        if (kind != "not utf-8")
+            switchOn(journal, prompt, stored);
+        const bool onAfterTicking = journal.journalOn();
+
+        ::dup2(savedOutput, STDOUT_FILENO);
+        ::close(savedOutput);
+        QVERIFY(!onAtStart);
+        QVERIFY(!tickedAtStart);
+        QCOMPARE(atStart, (QList<QPair<QString, QString>>{{applicationTitle, cannotWrite + stored}}));
+        QVERIFY(!onAfterTicking);
+        QCOMPARE(fileBytes(output), QByteArray());
+        QVERIFY(!QFile::exists(path(QStringLiteral("log") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".txt"))));
+    }
+
+    // The path that could not be opened at the start is kept by the close until the user chooses
+    // another one.
+    void storedPathKeptUntilTheUserChangesIt()
+    {
+        const QString stored = path(QStringLiteral("log") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".txt"));
+        m_handOver.journalPath = stored;
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        {
+            Journal journal(m_handOver, m_clock, m_boxes, prompt);
+            journal.openJournal();
+            QCOMPARE(journal.unload(), stored);
+        }
+        m_handOver.journalPath = stored;
+        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        journal.openJournal();
+        switchOn(journal, prompt, path(QStringLiteral("autre.txt")));
+        QVERIFY(journal.journalOn());
+        QCOMPARE(journal.unload(), path(QStringLiteral("autre.txt")));
+    }
+
+    // The program is asked to end while the message of a failed batch is open: the end's batch
+    // fails too, and the message already open is the only one.
+    void failureWhileItsMessageIsOpenToldOnce()
+    {
+        struct EndWhileOpen : MessageBoxes
+        {
+            Journal *journal = nullptr;
+            QStringList shown;
+            bool endWritten = true;
+            bool askYesNo(const QString &, const QString &) override { return true; }
+            void inform(const QString &, const QString &text) override
+            {
+                shown.append(text);
+                if (shown.size() == 1)
+                    endWritten = journal->appendLines({"2h00 + 2h00 = 4h00"});
+            }
+        } boxes;
+        ScriptedJournalPathPrompt prompt(m_handOver);
+        Journal journal(m_handOver, m_clock, boxes, prompt);
+        boxes.journal = &journal;
+        switchOn(journal, prompt, path());
+        QVERIFY(QFile::remove(path()));
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("log.txt")));
+
+        QVERIFY(!journal.appendLines({"1h00 + 1h00 = 2h00"}));
+        QVERIFY(!boxes.endWritten);
+        QCOMPARE(boxes.shown, QStringList{cannotWrite + path()});
+        QVERIFY(!journal.appendLines({"3h00 + 3h00 = 6h00"}));
+        QCOMPARE(boxes.shown.size(), 2);   // a later failure is told again
     }
 
     // A batch that the disk takes only in part leaves nothing of it; the retry, once there is

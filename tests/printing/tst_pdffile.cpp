@@ -4,9 +4,11 @@
 #include "printingfakes.h"
 #include "reportexport.h"
 #include "systemprinter.h"
+#include "tapecsv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -18,6 +20,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 // The report written to real PDF files through the QPainter surface, read back with poppler's tools.
@@ -230,6 +233,68 @@ private slots:
         // The first line of page 2 is the tape's 31st.
         const int second = int(numbers.indexOf(2));
         QVERIFY(pages.at(second).contains(QRegularExpression("30h00\\s+\\+\\s+1h00\\s+=\\s+31h00")));
+    }
+
+    // A name that is a link to a file of the user's: both exports write the file the link leads
+    // to, and the link stays.
+    void exportThroughALink_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PDF") << "pdf" << QByteArray("%PDF-");
+        QTest::newRow("CSV") << "csv" << QByteArray("\xEF\xBB\xBFLigne;");
+    }
+    void exportThroughALink()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("rapports"));
+        const QString real = dir.filePath("rapports/vrai." + suffix);
+        const QString link = dir.filePath("lien." + suffix);
+        QFile file(real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+        file.close();
+        QVERIFY(QFile::link(real, link));
+
+        const ListTape tape({"1h00 + 1h00 = 2h00"});
+        FixedClock clock;
+        QVERIFY(suffix == "pdf" ? writeReportPdf(link, "Arial", tape, clock) : exportTapeCsv(tape, link));
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().startsWith(start), qPrintable(real));
+        QCOMPARE(QDir(dir.filePath("rapports")).entryList(QDir::Files | QDir::Hidden), QStringList{"vrai." + suffix});
+    }
+
+    // A temporary file left by an export that was killed goes at the next export into its folder;
+    // one that an export still writes, a link, and files of other names stay.
+    void killedExportLeavesNothingForLong()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const auto make = [&folder](const QString &name) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4 cut short") > 0;
+        };
+        QVERIFY(make(".tuee.pdf.dezozodevo-Ab12Cd"));
+        QVERIFY(make(".en-cours.pdf.dezozodevo-Zz99Zz"));
+        QVERIFY(make(".notes.pdf.abc123"));
+        QVERIFY(make("a-moi.dezozodevo-Qq11Qq"));
+        QVERIFY(QFile::link(folder.filePath("a-moi.dezozodevo-Qq11Qq"), folder.filePath(".lien.pdf.dezozodevo-Lk22Lk")));
+        QFile running(folder.filePath(".en-cours.pdf.dezozodevo-Zz99Zz"));
+        QVERIFY(running.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(running.handle(), LOCK_EX | LOCK_NB), 0);
+
+        FixedClock clock;
+        QVERIFY(writeReportPdf(folder.filePath("rapport.pdf"), "Arial", ListTape({"1h00 + 1h00 = 2h00"}), clock));
+
+        QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.sort();
+        QCOMPARE(left, (QStringList{".en-cours.pdf.dezozodevo-Zz99Zz", ".lien.pdf.dezozodevo-Lk22Lk",
+                                    ".notes.pdf.abc123", "a-moi.dezozodevo-Qq11Qq", "rapport.pdf"}));
     }
 
     // The preview shows the pages that the exported PDF holds.

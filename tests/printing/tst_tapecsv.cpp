@@ -34,6 +34,11 @@ private slots:
         QTest::newRow("duration label") << "1h00 + [22h00=>6h00=8h00] = 9h00"
                                         << QStringList{"1", "1h00 + [22h00=>6h00=8h00] = 9h00", "1h00", "+",
                                                        "[22h00=>6h00=8h00]", "9h00", "9,00", "540"};
+        QTest::newRow("line of a duration")
+            << "[8h15=>17h30=9h15]"
+            << QStringList{"1", "[8h15=>17h30=9h15]", "8h15", "=>", "17h30", "9h15", "9,25", "555"};
+        QTest::newRow("line of a duration across midnight")
+            << "[22h00=>6h00=8h00]" << QStringList{"1", "[22h00=>6h00=8h00]", "22h00", "=>", "6h00", "8h00", "8,00", "480"};
         QTest::newRow("pending") << "2h30 x " << QStringList{"1", "2h30 x ", "2h30", "x", "", "", "", ""};
         QTest::newRow("title") << "#Semaine 12 ; \"chantier\"" << QStringList{"1", "Semaine 12 ; \"chantier\"", "", "", "", "", "", ""};
     }

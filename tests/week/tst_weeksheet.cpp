@@ -39,6 +39,7 @@ private slots:
     void sendsWeekToTape();
     void exportsCsv();
     void calculatorTapeSwitchesToHours();
+    void calculatorTapeRefusalIsTold_data();
     void calculatorTapeRefusalIsTold();
 };
 
@@ -438,17 +439,29 @@ void TestWeekSheet::calculatorTapeSwitchesToHours()
     QCOMPARE(kept.tapeText(), QStringLiteral("1 + 2 = 3 | 3 + 4 = 7 | ") + title + QStringLiteral(" | 7h45 + 0h00 = 7h45"));
 }
 
+void TestWeekSheet::calculatorTapeRefusalIsTold_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("error lock") << "9999999999h00x99=" << "La calculette est bloquée";
+    QTest::newRow("a division waits") << "5h00/0" << "Une division attend";
+    QTest::newRow("the operation in progress would not fit") << "9999999999h00x99" << "Le calcul en cours ne tient pas";
+}
+
 void TestWeekSheet::calculatorTapeRefusalIsTold()
 {
+    QFETCH(QString, before);
+    QFETCH(QString, message);
     CalculatorRig rig;
-    rig.run("9999999999h00x99=");
-    QVERIFY(rig.calc.inError());
-    const QString before = rig.tapeText();
+    rig.run(before);
+    const QString tapeBefore = rig.tapeText();
+    const bool locked = rig.calc.inError();
     CalculatorWeekTape tape(rig.calc, rig.boxes);
     tape.addUp(title, {465, 490});
-    QCOMPARE(rig.tapeText(), before);
+    QCOMPARE(rig.tapeText(), tapeBefore);
+    QCOMPARE(rig.calc.inError(), locked);
     QCOMPARE(rig.boxes.messages.size(), 1);
-    QVERIFY(rig.boxes.messages[0].second.startsWith(QStringLiteral("La calculette est bloquée")));
+    QVERIFY2(rig.boxes.messages[0].second.startsWith(message), qPrintable(rig.boxes.messages[0].second));
 }
 
 QTEST_GUILESS_MAIN(TestWeekSheet)
