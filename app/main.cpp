@@ -18,6 +18,7 @@
 #include "systemprinter.h"
 #include "systemclock.h"
 #include "tapesession.h"
+#include "tapesettings.h"
 #include "weeksheetwindow.h"
 
 #include <QApplication>
@@ -94,12 +95,14 @@ int main(int argc, char *argv[])
     Calculator calculator(handOver, boxes, journal, dialogs, beeper);
     StartUpSettings startUp(settings);
     TapeSession tapeSession(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    Lifecycle lifecycle(calculator, journal, tapeSession, startUp, boxes, handOver);
+    QtSettingsStore tapeStore(QStringLiteral("Tape"));
+    TapeSettings tapeSettings(tapeStore);
+    Lifecycle lifecycle(calculator, journal, tapeSession, startUp, tapeSettings, boxes, handOver);
     // The week sheet is made on its first opening and belongs to the main window from then on.
     QtMessageBoxes weekBoxes;
     QtSettingsStore weekSettings(QStringLiteral("WeekSheet"));
-    MainWindow window(MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, journal, opener, clock,
-                                         systemPrinter});
+    MainWindow window(MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, tapeSettings, journal, opener,
+                                         clock, systemPrinter});
     boxes.setParent(&window);
     dialogs.setParent(&window);
     journalPathPrompt.setParent(&window);

@@ -18,6 +18,7 @@
 #include "selectiontotals.h"
 #include "signbox.h"
 #include "tapemodel.h"
+#include "tapeoptionactions.h"
 #include "lifecycle.h"
 #include "tapeview.h"
 #include "twipscale.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     buildControls();
     connectControls();
     addEditActions();
+    addTapeOptions();
     addReportActions();
     addMenuKey();
     m_calculator.setView(*this);
@@ -352,7 +354,7 @@ void MainWindow::addEditActions()
     connect(m_tapeModel, &QAbstractItemModel::rowsInserted, this, showTapeCopyable);
     connect(m_tapeModel, &QAbstractItemModel::rowsRemoved, this, showTapeCopyable);
     connect(m_tapeModel, &QAbstractItemModel::modelReset, this, showTapeCopyable);
-    m_display->setContextMenuPolicy(Qt::ActionsContextMenu);
+    showActionsMenuWithToolTips(m_display);
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -420,6 +422,19 @@ void MainWindow::addMenuKey()
     addAction(menuKey);
 }
 
+void MainWindow::addTapeOptions()
+{
+    const auto separator = [](QWidget *owner) {
+        auto *action = new QAction(owner);
+        action->setSeparator(true);
+        return action;
+    };
+    m_rounding = newRoundingAction(m_display, m_calculator, m_services.tapeSettings, m_services.boxes,
+                                   [this] { m_display->setFocus(); });
+    m_display->addActions({separator(m_display), m_rounding});
+    m_tape->addActions({separator(m_tape), newKeepTapeAction(m_tape, m_services.tapeSettings, m_services.boxes)});
+}
+
 void MainWindow::addWeekSheetEntries(std::function<void()> open)
 {
     auto *action = new QAction(QStringLiteral("Feuille de la semaine…"), this);
@@ -466,6 +481,7 @@ void MainWindow::showState(const ViewState &state)
     m_redo->setEnabled(state.canRedo);
     m_hoursMode = state.hoursMode;
     m_duration->setEnabled(state.durationEnabled);
+    showRoundingState(m_rounding, state);
     {
         const QSignalBlocker hours(m_hoursOption);
         const QSignalBlocker decimal(m_decimalOption);

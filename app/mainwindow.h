@@ -22,6 +22,7 @@ class MessageBoxes;
 class PrinterAccess;
 class SignBox;
 class TapeModel;
+class TapeSettings;
 class TapeView;
 class QAction;
 class QCheckBox;
@@ -38,6 +39,7 @@ struct MainWindowServices
     HandOver &handOver;
     MessageBoxes &boxes;
     StartUpSettings &startUp;
+    TapeSettings &tapeSettings;
     Journal &journal;
     DocumentOpener &opener;
     Clock &clock;
@@ -99,6 +101,8 @@ private:
     // Shift+F10: the context menu of the display or the tape, whichever has the keyboard, as the
     // Menu key opens it.
     void addMenuKey();
+    // "Arrondir" on the display, "Conserver la bande à la fermeture" on the tape.
+    void addTapeOptions();
     void runFromMenu(Command command);
     void paintText(QWidget *field, TextColour colour) const;
     QList<QRectF> screensInTwips() const;
@@ -128,4 +132,5 @@ private:
     QList<QAction *> m_selectionActions;
     QList<QAction *> m_selectionSums; // adding up and averaging, among them
     bool m_hoursMode = true;
+    QAction *m_rounding = nullptr;
 };

@@ -185,6 +185,28 @@ bool Calculator::paste(const QString &text)
     return added.done;
 }
 
+bool Calculator::roundOperand(int step, RoundTowards towards)
+{
+    const CommandScope command(*this);
+    if (!isRoundingStep(step) || inError() || !m_operand.operandHours())
+        return false;
+    const qint64 minutes = m_operand.minutes();
+    const qint64 rounded = roundToStep(m_operand.positive() ? minutes : -minutes, step, towards);
+    const qint64 magnitude = rounded < 0 ? -rounded : rounded;
+    const QString hours = QString::number(magnitude / 60);
+    // The two minutes digits count among the display's digits.
+    if (hours.size() > maxDigits - 2) {
+        m_beeper.beep();
+        return false;
+    }
+    restartSecondOperand();
+    typeValue(PastedValue{.whole = hours,
+                          .separator = true,
+                          .fraction = QStringLiteral("%1").arg(magnitude % 60, 2, 10, QLatin1Char('0')),
+                          .negative = rounded < 0});
+    return true;
+}
+
 void Calculator::typeValue(const PastedValue &value)
 {
     for (QChar digit : value.whole)
@@ -407,6 +429,7 @@ ViewState Calculator::viewState() const
         .decimalLabelVisible = m_operand.hoursMode(),
         .durationEnabled = m_operand.acceptsDuration(),
         .hoursMode = m_operand.hoursMode(),
+        .roundable = m_operand.operandHours(),
         .displayHint = inError() ? QStringLiteral("Résultat trop long : Échap pour reprendre") : QString(),
         .canUndo = canUndo(),
         .canRedo = canRedo(),

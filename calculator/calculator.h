@@ -5,6 +5,7 @@
 #include "evaluation.h"
 #include "operand.h"
 #include "pasteparser.h"
+#include "rounding.h"
 #include "tape.h"
 #include "undohistory.h"
 
@@ -96,6 +97,16 @@ public:
     // The values added up as addUpOnTape does, then their sum divided by their number ("/ 3 ="),
     // all in one undo step; refused as addUpOnTape refuses.
     AddUpOutcome averageOnTape(const QList<PastedValue> &values);
+    // "Arrondir": the hours and minutes on display rounded to a step of minutes and typed in their
+    // place as the keys would type them, so that an operation waiting still waits and an operator
+    // may follow; a duration just entered becomes a typed value. False, with nothing changed, for
+    // a step not offered, an operand that is no duration (decimal mode, the factor of "x" or "/"),
+    // while the error lock is on, and, with a beep, when the rounded hours take more digits than
+    // the display holds.
+    //
+    // Example: 7h38 to 15 minutes gives 7h45 to the nearest, 7h30 down; -0h05 to 10 minutes down
+    // gives 0h00.
+    bool roundOperand(int step, RoundTowards towards);
     // Puts back the lines of an earlier run that did not end normally, in the mode they were made
     // in, with the operation that waited for its second operand on the last line; the operand
     // starts at zero, as the second operand when an operation waits.

@@ -18,6 +18,7 @@ struct ViewState
     bool decimalLabelVisible = true;           // the label and its frame: hours mode only
     bool durationEnabled = true;               // the "Durée" button
     bool hoursMode = true;                     // "Heures, Minutes" (true) or "Décimal"
+    bool roundable = true;                     // "Arrondir": the operand is hours and minutes
     QString displayHint;                       // why the display refuses digits; empty: nothing to say
     bool canUndo = false;
     bool canRedo = false;

@@ -33,6 +33,12 @@ Quantity Operand::value() const
     return value;
 }
 
+qint64 Operand::minutes() const
+{
+    const QString fraction = m_fraction.length() == 1 ? m_fraction.text() + u'0' : m_fraction.text();
+    return qint64(leadingValue(m_wholePart.text())) * 60 + qint64(leadingValue(fraction));
+}
+
 bool Operand::isZero() const
 {
     return leadingValue(m_wholePart.text()) + leadingValue(m_fraction.text()) == 0;

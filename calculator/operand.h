@@ -50,6 +50,8 @@ public:
 
     // The value of the parts: 7h35 is 7 and 35 minutes, 12.5 is 12 and 0.5.
     Quantity value() const;
+    // An operand in hours form as whole minutes, a lone minutes digit counting tens: 7h3 is 450.
+    qint64 minutes() const;
     // Both parts read zero: nothing to divide by.
     bool isZero() const;
     // The zero of a reset, nothing typed into it yet: its whole part's 0 is selected for the first

@@ -24,16 +24,17 @@ Journal::Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalP
 {
 }
 
-// A stored path whose file has gone, or that names no regular file (a folder, a FIFO, a device),
-// leaves the journal off without a word; the close then forgets the path. A regular file that
-// cannot be written, or a path that cannot be a file's name (a byte of it was not UTF-8 and was
-// read as U+FFFD), is told, and the path is kept for the next run until the user chooses another.
+// A stored path whose file has gone leaves the journal off without a word; the close then forgets
+// the path. Anything else that cannot be the journal (a regular file that cannot be written, a
+// folder, a FIFO, a device, a path that cannot be a file's name because a byte of it was not UTF-8
+// and was read as U+FFFD) is told, and the path is kept for the next run until the user chooses
+// another.
 void Journal::openJournal()
 {
     if (m_handOver.journalPath.isEmpty())
         return;
     const bool readable = !m_handOver.journalPath.contains(QChar::ReplacementCharacter);
-    if (readable && !QFileInfo(m_handOver.journalPath).isFile())
+    if (readable && !QFileInfo::exists(m_handOver.journalPath))
         return;
     if (!readable || !openFile()) {
         switchOff();

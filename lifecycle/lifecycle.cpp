@@ -5,6 +5,7 @@
 #include "journal.h"
 #include "messageboxes.h"
 #include "tapesession.h"
+#include "tapesettings.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ RecoveredTape joinRecoveredTapes(const QList<RecoveredTape> &tapes)
 }
 
 Lifecycle::Lifecycle(Calculator &calculator, Journal &journal, TapeSession &session, StartUpSettings &settings,
-                     MessageBoxes &boxes, HandOver &handOver)
-    : m_calculator(calculator), m_journal(journal), m_session(session), m_settings(settings), m_boxes(boxes),
-      m_handOver(handOver)
+                     TapeSettings &tapeSettings, MessageBoxes &boxes, HandOver &handOver)
+    : m_calculator(calculator), m_journal(journal), m_session(session), m_settings(settings),
+      m_tapeSettings(tapeSettings), m_boxes(boxes), m_handOver(handOver)
 {
     QObject::connect(&m_session, &TapeSession::failed, &m_session, [this](const QString &message) { tell(message); });
 }
@@ -109,6 +110,8 @@ std::optional<RecoveredTape> Lifecycle::offer(LeftSession &left)
         left.drop();
         return std::nullopt;
     }
+    if (left.kept())
+        return left.tape();
     const bool resume = m_boxes.askYesNo(
         applicationTitle, QStringLiteral("La dernière session ne s'est pas terminée normalement. Reprendre sa bande ?"));
     if (m_ended)
@@ -148,6 +151,13 @@ void Lifecycle::end(const WindowFrame &frame)
     if (m_ended)
         return;
     m_ended = true;
+    if (m_tapeSettings.keepAtClose()) {
+        // The kept lines the journal takes now are marked so, and do not reach it again.
+        m_calculator.journalTape();
+        m_settings.save(frame, m_journal.unload());
+        m_session.keep();
+        return;
+    }
     // Lines brought back by an undo after a Clear are in the journal already.
     const bool written = m_calculator.journalLines(m_calculator.tape().lines());
     m_settings.save(frame, m_journal.unload());

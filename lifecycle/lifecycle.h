@@ -10,6 +10,7 @@ class Journal;
 class LeftSession;
 class MessageBoxes;
 class TapeSession;
+class TapeSettings;
 struct HandOver;
 
 // The program's start and end, apart from any window. At the start it puts the calculator in its
@@ -19,17 +20,20 @@ struct HandOver;
 // question, or a request from outside: a signal, a logout) it writes the tape's lines to the
 // journal, keeps the window's place and the journal path in the settings, and removes the session
 // file once the journal holds what it should. It also keeps the journal box and path in the
-// settings as soon as the user changes them. The window asks it and shows what it decides; it
-// draws nothing.
+// settings as soon as the user changes them. When the user keeps the tape at the close, the session
+// file stays, marked as kept, and the next start takes it back without a question; its lines the
+// journal took are marked so, and do not reach it twice. The window asks it and shows what it
+// decides; it draws nothing.
 class Lifecycle
 {
 public:
     Lifecycle(Calculator &calculator, Journal &journal, TapeSession &session, StartUpSettings &settings,
-              MessageBoxes &boxes, HandOver &handOver);
+              TapeSettings &tapeSettings, MessageBoxes &boxes, HandOver &handOver);
 
     // Before the window is first shown.
     void start();
-    // After start(), before the window is shown. "Oui" brings a tape back (several are put one
+    // After start(), before the window is shown. A tape kept at a clean close comes back without a
+    // question; for the others, "Oui" brings a tape back (several are put one
     // after the other); "Non" keeps its lines in the journal when it is on, or on the tape when
     // the journal cannot take them. A file goes only once its lines are kept elsewhere. Asked to
     // end meanwhile, it stops: every file not yet answered stays for the next start.
@@ -53,6 +57,7 @@ private:
     Journal &m_journal;
     TapeSession &m_session;
     StartUpSettings &m_settings;
+    TapeSettings &m_tapeSettings;
     MessageBoxes &m_boxes;
     HandOver &m_handOver;
     bool m_ended = false;

@@ -22,6 +22,8 @@ public:
     const QString &path() const { return m_path; }
     const RecoveredTape &tape() const { return m_replayed.tape; }
     bool damaged() const { return m_replayed.damaged; }
+    // Its run closed cleanly and kept the tape for the next start.
+    bool kept() const { return m_replayed.kept; }
     // The name of the file of the same run that this one was written to replace.
     const QString &replaces() const { return m_replayed.replaces; }
     bool dropped() const { return m_handle < 0; }

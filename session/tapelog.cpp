@@ -13,7 +13,7 @@ namespace {
 // Records of version 4.1 (1 to 5, one per line change) and of this version (10 and on).
 enum class RecordType : quint8 {
     Inserted = 1, Removed, TextChanged, ValuesChanged, ModeChanged,
-    Snapshot = 10, Batch, JournalAppending,
+    Snapshot = 10, Batch, JournalAppending, Kept,
 };
 
 constexpr char firstFormatMagic[] = "VEXARO-TAPE 1\n";
@@ -194,13 +194,21 @@ bool apply(RecordType type, QDataStream &in, Replayed &replayed, bool &started,
         if (!started)
             return false;
         break;
+    case RecordType::Kept:
+        if (!started)
+            return false;
+        break;
     default:
         return false;
     }
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return false;
 
+    // Kept only when nothing followed: a record after it means the run went on.
+    replayed.kept = type == RecordType::Kept;
     switch (type) {
+    case RecordType::Kept:
+        return true;
     case RecordType::Snapshot:
         tape.lines = std::move(lines);
         if (!started)
@@ -255,6 +263,11 @@ QByteArray journalAppending(const JournalAppend &append)
     return record(RecordType::JournalAppending, [&](QDataStream &out) {
         out << append.path << append.device << append.inode << append.offset << append.length << append.crc;
     });
+}
+
+QByteArray kept()
+{
+    return record(RecordType::Kept, [](QDataStream &) {});
 }
 
 Replayed replay(const QByteArray &bytes, const std::function<bool(const JournalAppend &)> &journalHolds)

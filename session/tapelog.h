@@ -21,7 +21,9 @@
 // - a batch: one command's splice of the tape (the lines from `first`, `removed` of them going,
 //   the lines that took their place), then the mode and the waiting operation after it;
 // - a journal batch about to be written (JournalAppend): when the journal holds it, every line
-//   not marked journaled at that point is in the journal.
+//   not marked journaled at that point is in the journal;
+// - the tape kept: the run closed cleanly and left its tape for the next start, which takes it
+//   back without asking; it is the file's last record.
 // The files of version 4.1 ("VEXARO-TAPE 1", one record per line change) are still read.
 //
 // Example: "7h30+" then "1h45=" on an empty tape give a snapshot of no line, a batch {0, -0,
@@ -45,6 +47,7 @@ struct Replayed
     RecoveredTape tape;
     bool damaged = false;
     QString replaces; // the file of the same run that this one was written to replace
+    bool kept = false; // the run closed cleanly and kept its tape for the next start
 };
 
 namespace TapeLog {
@@ -55,6 +58,7 @@ QByteArray snapshot(bool hoursMode, const QList<TapeLine> &lines, const PendingO
 // The splice of `change` with its inserted lines read from `tape`.
 QByteArray batch(const TapeChange &change, const Tape &tape);
 QByteArray journalAppending(const JournalAppend &append);
+QByteArray kept();
 
 // Replays a session file's bytes up to the first record that is cut short, damaged or does not
 // fit the tape built so far. `journalHolds` tells whether the journal holds a batch it was about

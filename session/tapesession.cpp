@@ -79,6 +79,25 @@ void TapeSession::close()
     m_tape = nullptr;
 }
 
+bool TapeSession::keep()
+{
+    if (!recording())
+        return false;
+    if (m_tape->lineCount() == 0) {
+        finish();
+        return true;
+    }
+    // A write that fails tells the user itself.
+    bool kept = ((m_trusted && fileStillThere()) || writeWholeFile()) && append(TapeLog::kept());
+    if (kept && !makeDurable()) {
+        fail(EIO);
+        kept = false;
+    }
+    stopWriting();
+    m_tape = nullptr;
+    return kept;
+}
+
 void TapeSession::stopWriting()
 {
     m_writer.reset();

@@ -20,7 +20,8 @@ class Tape;
 // at once (a killed program loses nothing: the system holds it) and made durable off the window's
 // thread; a command is recovered whole or not at all. Before the journal takes a batch of lines,
 // the batch is written here and made durable, so that no line reaches the journal twice whatever
-// the moment of a crash. A clean close removes the file.
+// the moment of a crash. A clean close removes the file, or, when the user keeps the tape, leaves
+// it marked as kept for the next start.
 //
 // A file is trusted only while every record reached it: after a failed write or sync (disk full,
 // an I/O error) or when the file was removed or replaced, nothing more goes into it, and the next
@@ -47,6 +48,10 @@ public:
     void finish();
     // The run ends with lines the journal could not take: the file stays, durable, for the next start.
     void close();
+    // The run ends cleanly and keeps its tape for the next start: the file stays, durable, marked
+    // as kept (written whole first when it was not to be trusted); an empty tape leaves no file.
+    // False, the user told through failed(), when the mark could not be made durable.
+    bool keep();
 
     bool recording() const { return m_tape != nullptr; }
     // This run's file; empty until the first change of a line makes it.

@@ -14,6 +14,7 @@
 #include "startupsettings.h"
 #include "systemprinter.h"
 #include "tapesession.h"
+#include "tapesettings.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -46,8 +47,10 @@ struct Rig
     CountingBeeper beeper;
     Calculator calculator{handOver, boxes, journal, desktop, beeper};
     TapeSession session{QString()}; // never claimed: nothing is recorded
-    Lifecycle lifecycle{calculator, journal, session, startUp, boxes, handOver};
-    MainWindow window{MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, journal, desktop, clock,
+    TapeSettings tapeSettings{desktop};
+    Lifecycle lifecycle{calculator, journal, session, startUp, tapeSettings, boxes, handOver};
+    MainWindow window{MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, tapeSettings, journal, desktop,
+                                         clock,
                                          [this]() -> PrinterAccess & {
                                              if (!printer)
                                                  printer = std::make_unique<SystemPrinter>();

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QAbstractItemView>
 #include <QPushButton>
@@ -117,6 +118,16 @@ void doubleClick(QWidget *widget, const QPoint &at)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
+
+QAction *actionNamed(const QList<QAction *> &actions, const QString &text)
+{
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no entry %1").arg(text)), __FILE__, __LINE__);
+    return nullptr;
+}
 
 QString settingsFile(const QTemporaryDir &folder)
 {
@@ -343,6 +354,49 @@ private slots:
         QCOMPARE(f.display()->accessibleDescription(), QString());
         type(f.display(), QStringLiteral("4+1="));
         QCOMPARE(f.display()->text(), QStringLiteral("5"));
+    }
+
+    // "Arrondir" in the display's menu rounds the way ticked; the way and "Conserver la bande à la
+    // fermeture" are kept in the settings for the next run.
+    void roundingAndKeepingTheTapeFromTheMenus()
+    {
+        {
+            WindowFixture f;
+            QAction *rounding = actionNamed(f.display()->actions(), QStringLiteral("Arrondir"));
+            QVERIFY(rounding->menu());
+            const QList<QAction *> entries = rounding->menu()->actions();
+            QVERIFY(actionNamed(entries, QStringLiteral("au plus proche"))->isChecked());
+            type(f.display(), QStringLiteral("7h38"));
+            actionNamed(entries, QStringLiteral("au quart d'heure"))->trigger();
+            QCOMPARE(f.display()->text(), QStringLiteral("7h45"));
+            actionNamed(entries, QStringLiteral("par défaut"))->trigger();
+            actionNamed(entries, QStringLiteral("au quart d'heure"))->trigger();
+            QCOMPARE(f.display()->text(), QStringLiteral("7h45"));
+            type(f.display(), QStringLiteral("+0h14"));
+            actionNamed(entries, QStringLiteral("à la demi-heure"))->trigger();
+            type(f.display(), QStringLiteral("="));
+            QCOMPARE(lineOnTape(f, 0), QStringLiteral("7h45 + 0h00 = 7h45"));
+            QCOMPARE(f.window.focusWidget(), f.display());
+            QVERIFY(rounding->isEnabled());
+
+            switchToDecimal(f);
+            QVERIFY(!rounding->isEnabled());
+            QCOMPARE(rounding->toolTip(), QStringLiteral("En mode « Décimal », il n'y a pas de minutes à arrondir."));
+            QAction *keep = actionNamed(f.control(Controls::Tape)->actions(),
+                                        QStringLiteral("Conserver la bande à la fermeture"));
+            QVERIFY(keep->isCheckable());
+            QVERIFY(!keep->isChecked());
+            keep->trigger();
+        }
+        QSettings stored(settingsFile(*m_config), QSettings::NativeFormat);
+        QCOMPARE(stored.value(QStringLiteral("Tape/KeepAtClose")).toString(), QStringLiteral("true"));
+        QCOMPARE(stored.value(QStringLiteral("Tape/RoundTowards")).toString(), QStringLiteral("down"));
+        WindowFixture next;
+        QVERIFY(actionNamed(next.control(Controls::Tape)->actions(), QStringLiteral("Conserver la bande à la fermeture"))
+                    ->isChecked());
+        QVERIFY(actionNamed(actionNamed(next.display()->actions(), QStringLiteral("Arrondir"))->menu()->actions(),
+                            QStringLiteral("par défaut"))
+                    ->isChecked());
     }
 
     void modeSwitch()

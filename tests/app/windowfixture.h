@@ -16,6 +16,7 @@
 #include "qtsettingsstore.h"
 #include "startupsettings.h"
 #include "tapesession.h"
+#include "tapesettings.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -81,8 +82,10 @@ struct WindowFixture
     Calculator calculator;
     QTemporaryDir sessionFolder;
     TapeSession session{sessionFolder.path()};
-    Lifecycle lifecycle{calculator, journal, session, startUp, boxes, handOver};
-    MainWindow window{MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, journal, opener, clock,
+    QtSettingsStore tapeStore{QStringLiteral("Tape")};
+    TapeSettings tapeSettings{tapeStore};
+    Lifecycle lifecycle{calculator, journal, session, startUp, tapeSettings, boxes, handOver};
+    MainWindow window{MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, tapeSettings, journal, opener, clock,
                                          [this]() -> PrinterAccess & { return printer; }}};
 
     explicit WindowFixture(Dialogs which = Dialogs::Cancelled)

@@ -164,13 +164,14 @@ class JournalFaults(FaultCase):
         self.assertEqual(self.journal_bytes(), tape("5h00 + 5h00 = 10h00", "6h00 + 6h00 = 12h00"))
 
     def test_fifo_path_does_not_hang_the_start(self):
+        """A FIFO is no journal: told at the start, the path the user stored kept."""
         fifo = os.path.join(self.home, "journal", "fifo")
         os.mkfifo(fifo)
         self.store_journal_path(fifo, create=False)
-        run = self.start()
+        run = self.start(recovery_answer="Return")
         run.type("1h00+1h00=")
         self.assertEqual(run.close(), 0, run.output())
-        self.assertEqual(read_settings(self.home).get("Log"), "")
+        self.assertEqual(read_settings(self.home).get("Log"), fifo)
 
     def test_standard_output_is_never_a_journal(self):
         """Standard output is a regular file here (the program's output file): "Log=/dev/stdout"

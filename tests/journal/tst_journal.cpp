@@ -443,13 +443,14 @@ private slots:
             QCOMPARE(fileBytes(path(QStringLiteral("sub/kept.txt"))), QByteArray("14/12/2025  9h5\r\n"));
     }
 
-    // Only a regular file is a journal: a stored path naming a FIFO must not hang the start, and
-    // a device or a FIFO chosen in the window is refused at once.
+    // Only a regular file is a journal: a stored path naming a FIFO or a device must not hang the
+    // start and is told, its path kept; chosen in the window, it is refused at once.
     void pathThatIsNotARegularFile_data()
     {
         QTest::addColumn<QString>("target");
         QTest::newRow("FIFO") << "fifo";
         QTest::newRow("device") << "/dev/null";
+        QTest::newRow("folder") << "folder";
     }
     void pathThatIsNotARegularFile()
     {
@@ -458,14 +459,19 @@ private slots:
         if (target == "fifo") {
             named = path(QStringLiteral("fifo"));
             QCOMPARE(::mkfifo(QFile::encodeName(named).constData(), 0600), 0);
+        } else if (target == "folder") {
+            named = path(QStringLiteral("folder"));
+            QVERIFY(QDir().mkdir(named));
         }
         m_handOver.journalPath = named;
         ScriptedJournalPathPrompt prompt(m_handOver);
         Journal journal(m_handOver, m_clock, m_boxes, prompt);
         journal.openJournal();
         QVERIFY(!journal.journalOn());
-        QVERIFY(m_boxes.messages.isEmpty());
+        QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotWrite + named}}));
+        QCOMPARE(journal.unload(), named);
 
+        m_boxes.messages.clear();
         switchOn(journal, prompt, named);
         QVERIFY(!journal.journalOn());
         QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + named}}));

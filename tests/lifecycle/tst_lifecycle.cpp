@@ -8,6 +8,7 @@
 #include "recordingsettingsstore.h"
 #include "sessionfolder.h"
 #include "tapesession.h"
+#include "tapesettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,9 @@ struct Run
     RecordingSettingsStore &store;
     StartUpSettings settings{store};
     TapeSession session;
-    Lifecycle lifecycle{calc, journal, session, settings, boxes, handOver};
+    RecordingSettingsStore tapeStore;
+    TapeSettings tapeSettings{tapeStore};
+    Lifecycle lifecycle{calc, journal, session, settings, tapeSettings, boxes, handOver};
 
     Run(const QString &folder, RecordingSettingsStore &store, bool journalOn = false)
         : folder(folder), store(store), session(QDir(folder).filePath(QStringLiteral("data")))
@@ -139,6 +142,11 @@ private slots:
     void whatStandsAtASessionFilesName();
     void endRequestDuringTheQuestionKeepsTheFile();
     void joinedTapes();
+    void keptTapeAcrossACleanClose_data();
+    void keptTapeAcrossACleanClose();
+    void keptTapeAfterACrashIsAskedFor();
+    void keptLinesTheJournalRefusedComeBackForIt();
+    void keptTapeGoesToTheFirstCopyToStart();
 };
 
 void TestLifecycle::closeAsksFirst_data()
@@ -442,6 +450,128 @@ void TestLifecycle::joinedTapes()
     QVERIFY(!joined.pending.opPending);
     QCOMPARE(joinRecoveredTapes({second, first}).lines, (QList<TapeLine>{done, done, open}));
     QVERIFY(joinRecoveredTapes({second, first}).pending.opPending);
+}
+
+
+// With "Conserver la bande à la fermeture" ticked, a clean close keeps the tape: the next start
+// shows it without a question, with the operation that waited, and a Clear there does not write
+// again what the close wrote; its own close, unticked, keeps nothing.
+void TestLifecycle::keptTapeAcrossACleanClose_data()
+{
+    QTest::addColumn<bool>("journalAtClose");
+    QTest::addColumn<bool>("journalNext");
+    QTest::addColumn<QList<int>>("journaled"); // the kept lines in the journal after the next Clear
+    QTest::newRow("journal on") << true << true << QList<int>({1, 1, 1});
+    QTest::newRow("journal off") << false << false << QList<int>({0, 0, 0});
+    QTest::newRow("journal switched on in between") << false << true << QList<int>({1, 1, 1});
+}
+
+void TestLifecycle::keptTapeAcrossACleanClose()
+{
+    QFETCH(bool, journalAtClose);
+    QFETCH(bool, journalNext);
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    const QStringList lines{QStringLiteral("1h00 + 2h00 = 3h00"), QStringLiteral("Lundi"),
+                            QStringLiteral("3h00 + ")};
+    {
+        Run closing(folder.path(), store, journalAtClose);
+        closing.lifecycle.recoverTape();
+        QVERIFY(closing.tapeSettings.setKeepAtClose(true));
+        closing.dialogs.confirmTitle(QStringLiteral("Lundi"));
+        closing.type("1h00+2h00=T3h00+");
+        QVERIFY(closing.lifecycle.close(place));
+        QCOMPARE(closing.boxes.questions.size(), 1); // "Fermer la calculette ?" only
+        QCOMPARE(closing.journalCounts(lines), QList<int>(3, journalAtClose ? 1 : 0));
+        QCOMPARE(closing.dataFiles().size(), 1);
+    }
+    if (journalNext && !journalAtClose)
+        QFile(QDir(folder.path()).filePath(QStringLiteral("log.txt"))).open(QIODevice::Append);
+    {
+        Run next(folder.path(), store, journalNext);
+        next.lifecycle.recoverTape();
+        QVERIFY(next.boxes.questions.isEmpty());
+        QCOMPARE(next.tapeText(), lines.join(QStringLiteral(" | ")));
+        QVERIFY(next.calc.opPending());
+        // This run's own file holds the tape now; the kept one is gone.
+        QCOMPARE(next.dataFiles(), QStringList{QFileInfo(next.session.filePath()).fileName()});
+        next.type("C");
+        QVERIFY(next.calc.tape().lines().isEmpty());
+        QTEST(next.journalCounts(lines), "journaled");
+        next.type("5+5=");
+        QVERIFY(next.lifecycle.close(place));
+        QVERIFY(next.dataFiles().isEmpty());
+    }
+    Run after(folder.path(), store);
+    after.lifecycle.recoverTape();
+    QVERIFY(after.boxes.questions.isEmpty());
+    QCOMPARE(after.calc.tapeLineCount(), 0);
+}
+
+void TestLifecycle::keptTapeAfterACrashIsAskedFor()
+{
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    {
+        Run killed(folder.path(), store);
+        killed.lifecycle.recoverTape();
+        QVERIFY(killed.tapeSettings.setKeepAtClose(true));
+        killed.type("1h00+2h00=");
+    }
+    Run next(folder.path(), store);
+    next.boxes.answers = {false};
+    next.lifecycle.recoverTape();
+    QCOMPARE(next.boxes.questions.size(), 1);
+    QCOMPARE(next.boxes.questions.first().second,
+             QStringLiteral("La dernière session ne s'est pas terminée normalement. Reprendre sa bande ?"));
+    QCOMPARE(next.calc.tapeLineCount(), 0);
+}
+
+// The close tells that the journal could not take the lines; they come back with the tape, and
+// reach the journal once it can take them.
+void TestLifecycle::keptLinesTheJournalRefusedComeBackForIt()
+{
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    {
+        Run closing(folder.path(), store, true);
+        closing.lifecycle.recoverTape();
+        QVERIFY(closing.tapeSettings.setKeepAtClose(true));
+        closing.type("1h00+2h00=");
+        QVERIFY(QFile::remove(closing.journalPath()));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("log.txt")));
+        QVERIFY(closing.lifecycle.close(place));
+        QCOMPARE(closing.boxes.messages.size(), 1);
+    }
+    QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("log.txt")));
+    Run next(folder.path(), store, true);
+    next.lifecycle.recoverTape();
+    QVERIFY(next.boxes.questions.isEmpty());
+    QCOMPARE(next.tapeText(), QStringLiteral("1h00 + 2h00 = 3h00"));
+    QVERIFY(next.lifecycle.close(place));
+    QCOMPARE(next.journalCounts({QStringLiteral("1h00 + 2h00 = 3h00")}), QList<int>{1});
+}
+
+// Two copies running never share the tape: the one that starts first takes the kept tape.
+void TestLifecycle::keptTapeGoesToTheFirstCopyToStart()
+{
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    {
+        Run closing(folder.path(), store);
+        closing.lifecycle.recoverTape();
+        QVERIFY(closing.tapeSettings.setKeepAtClose(true));
+        closing.type("1h00+2h00=");
+        QVERIFY(closing.lifecycle.close(place));
+    }
+    Run first(folder.path(), store);
+    first.lifecycle.recoverTape();
+    Run second(folder.path(), store);
+    second.lifecycle.recoverTape();
+    QCOMPARE(first.tapeText(), QStringLiteral("1h00 + 2h00 = 3h00"));
+    QCOMPARE(second.calc.tapeLineCount(), 0);
+    QVERIFY(first.boxes.questions.isEmpty());
+    QVERIFY(second.boxes.questions.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLifecycle)

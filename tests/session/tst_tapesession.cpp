@@ -118,6 +118,7 @@ private slots:
     void killedRunComesBack_data();
     void killedRunComesBack();
     void cleanCloseLeavesNothing();
+    void keptTapeStaysMarkedKept();
     void fileWaitsForTheFirstLine();
     void everyCopyKeepsItsOwnFile();
     void aCommandComesBackWholeOrNotAtAll_data();
@@ -196,6 +197,37 @@ void TestTapeSession::cleanCloseLeavesNothing()
     run.session.finish();
     QVERIFY(!QFile::exists(path));
     run.rig.run("1h+1h="); // after the close nothing is recorded any more
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A close that keeps the tape leaves the file, durable and marked kept as its last record; a file
+// written on after such a mark, or an empty tape, is no kept tape.
+void TestTapeSession::keptTapeStaysMarkedKept()
+{
+    QTemporaryDir folder;
+    {
+        RecordedRun run(folder.path());
+        run.rig.run("2h30+1h45=");
+        QVERIFY(run.session.keep());
+        QVERIFY(!run.session.recording());
+        run.rig.run("1h+1h="); // after the close nothing is recorded any more
+    }
+    {
+        const std::vector<std::unique_ptr<LeftSession>> left = leftIn(folder.path());
+        QCOMPARE(left.size(), std::size_t(1));
+        QVERIFY(left[0]->kept());
+        QCOMPARE(left[0]->tape().lines.size(), 1);
+        QFile file(left[0]->path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(TapeLog::replay(bytes, {}).kept);
+        const TapeChange change;
+        QVERIFY(!TapeLog::replay(bytes + TapeLog::batch(change, Tape()), {}).kept);
+        left[0]->drop();
+    }
+    RecordedRun empty(folder.path());
+    empty.rig.run("1+2=C");
+    QVERIFY(empty.session.keep());
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 

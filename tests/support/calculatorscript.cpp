@@ -53,6 +53,14 @@ bool CalculatorScript::play(std::uint8_t letter, ByteReader &in)
         m_calculator.clickDisplay(start, in.number());
         return true;
     }
+    case 'R': {
+        const int step = in.number();
+        const std::uint8_t way = in.next();
+        m_calculator.roundOperand(step, way == 'd' ? RoundTowards::Down
+                                        : way == 'u' ? RoundTowards::Up
+                                                     : RoundTowards::Nearest);
+        return true;
+    }
     default:
         return false;
     }

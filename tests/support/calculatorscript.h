@@ -15,7 +15,8 @@ class Calculator;
 //   Z undo (Ctrl+Z); Y redo (Ctrl+Y);
 //   < > I X K the display's Left, Right, Insert, Delete and Backspace key-downs;
 //   rN click on tape line N; kN double click on tape line N; @S,L click on the display leaving
-//   selection S, L (numbers may be negative).
+//   selection S, L (numbers may be negative); RNw "Arrondir" to N minutes, w being n (to the
+//   nearest), d (down) or u (up): R15n.
 // It knows no letter of its users' own (blanks, dialogs, message boxes) and checks nothing.
 class CalculatorScript
 {
