@@ -19,7 +19,7 @@ bool heldWithCommandModifier(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text, FocusedButton button)
+bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &text, FocusedControl control)
 {
     if (heldWithCommandModifier(modifiers))
         return false;
@@ -30,9 +30,10 @@ bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &t
         return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return button == FocusedButton::KeypadKey;
+        return control == FocusedControl::KeypadKey;
     case Qt::Key_Insert:
     case Qt::Key_Delete:
+        return control != FocusedControl::Tape;
     case Qt::Key_Backspace:
     case Qt::Key_Escape:
         return true;
@@ -41,19 +42,19 @@ bool keyGoesToDisplay(int key, Qt::KeyboardModifiers modifiers, const QString &t
     }
 }
 
-bool keyPressesButton(int key, Qt::KeyboardModifiers modifiers, FocusedButton button)
+bool keyPressesButton(int key, Qt::KeyboardModifiers modifiers, FocusedControl control)
 {
-    return button == FocusedButton::OwnCommand && isEnter(key) && !heldWithCommandModifier(modifiers);
+    return control == FocusedControl::OwnCommand && isEnter(key) && !heldWithCommandModifier(modifiers);
 }
 
 KeypadKeyForwarder::KeypadKeyForwarder(QWidget &display, QObject *parent) : QObject(parent), m_display(display)
 {
 }
 
-void KeypadKeyForwarder::watch(QAbstractButton &button, FocusedButton kind)
+void KeypadKeyForwarder::watch(QWidget &control, FocusedControl kind)
 {
-    m_kinds.insert(&button, kind);
-    button.installEventFilter(this);
+    m_kinds.insert(&control, kind);
+    control.installEventFilter(this);
 }
 
 bool KeypadKeyForwarder::eventFilter(QObject *watched, QEvent *event)
@@ -61,9 +62,10 @@ bool KeypadKeyForwarder::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    const FocusedButton kind = m_kinds.value(watched, FocusedButton::KeypadKey);
-    if (keyPressesButton(key->key(), key->modifiers(), kind)) {
-        static_cast<QAbstractButton *>(watched)->click();
+    const FocusedControl kind = m_kinds.value(watched, FocusedControl::KeypadKey);
+    if (auto *button = qobject_cast<QAbstractButton *>(watched);
+        button && keyPressesButton(key->key(), key->modifiers(), kind)) {
+        button->click();
         return true;
     }
     if (!keyGoesToDisplay(key->key(), key->modifiers(), key->text(), kind))

@@ -16,6 +16,7 @@
 #include "messageboxes.h"
 #include "printtapelist.h"
 #include "reportexport.h"
+#include "selectiontotals.h"
 #include "signbox.h"
 #include "tapemodel.h"
 #include "tapeoptionactions.h"
@@ -26,8 +27,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -60,6 +64,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     addEditActions();
     addTapeOptions();
     addReportActions();
+    addMenuKey();
     m_calculator.setView(*this);
     const TwipScale scale(logicalDpiX());
     const WindowLayout window = MainWindowLayout::window();
@@ -109,10 +114,11 @@ void MainWindow::forwardKeypadKeys()
     auto *forwarder = new KeypadKeyForwarder(*m_display, this);
     for (QPushButton *button : findChildren<QPushButton *>()) {
         const bool own = std::ranges::find(Controls::OwnCommands, button->objectName()) != Controls::OwnCommands.end();
-        forwarder->watch(*button, own ? FocusedButton::OwnCommand : FocusedButton::KeypadKey);
+        forwarder->watch(*button, own ? FocusedControl::OwnCommand : FocusedControl::KeypadKey);
     }
     for (QRadioButton *mode : {m_hoursOption, m_decimalOption})
-        forwarder->watch(*mode, FocusedButton::OwnCommand);
+        forwarder->watch(*mode, FocusedControl::OwnCommand);
+    forwarder->watch(*m_tape, FocusedControl::Tape);
 }
 
 QWidget *MainWindow::newOwnControl(const ControlLayout &row)
@@ -156,6 +162,12 @@ void MainWindow::connectControls()
     connect(m_sign, &SignBox::doubleClicked, this, [this] { m_calculator.run(Command::SignBoxDoubleClick); });
     connect(m_tape, &TapeView::lineClicked, this, [this](int row) { m_calculator.clickTapeLine(row); });
     connect(m_tape, &TapeView::lineDoubleClicked, this, [this](int row) { m_calculator.doubleClickTapeLine(row); });
+    connect(m_tape, &TapeView::deleteRequested, this, [this](int row) { m_calculator.deleteTapeLine(row); });
+    connect(m_tape, &TapeView::titleEditRequested, this, [this](int row) {
+        if (m_calculator.tapeLineIsTitle(row))
+            m_calculator.doubleClickTapeLine(row);
+    });
+    connect(m_tape, &TapeView::selectedLinesChanged, this, &MainWindow::showSelection);
 }
 
 void MainWindow::load()
@@ -306,9 +318,9 @@ void MainWindow::addEditActions()
     const auto copy = [this](auto text) {
         return [this, text] { m_clipboard.setText(text()); };
     };
-    auto *undo = newAction(this, QStringLiteral("Annuler"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                           Qt::WindowShortcut, [this] { runFromMenu(Command::Undo); });
-    auto *redo = newAction(this, QStringLiteral("Rétablir"),
+    auto *undo = m_undo = newAction(this, QStringLiteral("Annuler"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                    Qt::WindowShortcut, [this] { runFromMenu(Command::Undo); });
+    auto *redo = m_redo = newAction(this, QStringLiteral("Rétablir"),
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                            Qt::WindowShortcut, [this] { runFromMenu(Command::Redo); });
     auto *paste = newAction(this, QStringLiteral("Coller"),
@@ -318,6 +330,14 @@ void MainWindow::addEditActions()
                                 m_calculator.paste(m_clipboard.text());
                                 m_display->setFocus();
                             });
+    // Greyed while the clipboard holds no text, which it would paste as nothing. Only the formats
+    // are asked for: another program's copy of a large text is not fetched until it is pasted.
+    const auto showPasteable = [paste] {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        paste->setEnabled(data && data->hasText());
+    };
+    showPasteable();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste, showPasteable);
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     m_display->addActions({
@@ -327,14 +347,87 @@ void MainWindow::addEditActions()
                                        Qt::WidgetWithChildrenShortcut,
                                        copy([this] { return m_calculator.decimalHoursText(); })),
         paste, separator, undo, redo});
-    m_tape->addActions({
-        newAction(m_tape, QStringLiteral("Copier"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
-                  Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator.selectedTapeLineText(); })),
-        newAction(m_tape, QStringLiteral("Copier toute la bande"), {}, Qt::WidgetWithChildrenShortcut,
-                  copy([this] { return m_calculator.wholeTapeText(); })),
-        separator, undo, redo});
+    // The line clicked or moved to with the keyboard.
+    m_copyLine = newAction(m_tape, QStringLiteral("Copier"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                           Qt::WidgetWithChildrenShortcut, copy([this] { return m_calculator.tapeLine(m_tape->currentLine()); }));
+    m_copyTape = newAction(m_tape, QStringLiteral("Copier toute la bande"), {}, Qt::WidgetWithChildrenShortcut,
+                           copy([this] { return m_calculator.wholeTapeText(); }));
+    m_tape->addActions({m_copyLine, m_copyTape});
+    m_tape->addActions(newSelectionActions());
+    m_tape->addActions({separator, undo, redo});
+    // Greyed while there is no line to copy.
+    m_copyLine->setEnabled(false);
+    m_copyTape->setEnabled(false);
+    const auto showTapeCopyable = [this] { m_copyTape->setEnabled(m_tapeModel->rowCount() > 0); };
+    connect(m_tapeModel, &QAbstractItemModel::rowsInserted, this, showTapeCopyable);
+    connect(m_tapeModel, &QAbstractItemModel::rowsRemoved, this, showTapeCopyable);
+    connect(m_tapeModel, &QAbstractItemModel::modelReset, this, showTapeCopyable);
     showActionsMenuWithToolTips(m_display);
     m_tape->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QList<QAction *> MainWindow::newSelectionActions()
+{
+    const auto newAction = [this](const QString &text, auto run) {
+        auto *action = new QAction(text, m_tape);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, run] {
+            const BusyCursor busy;
+            run();
+            m_display->setFocus();
+        });
+        m_selectionActions.append(action);
+        return action;
+    };
+    const auto values = [this] {
+        return selectionValues(m_calculator.tape().lines(), m_tape->selectedLines(), m_hoursMode);
+    };
+    auto *copySelection = newAction(QStringLiteral("Copier la sélection"), [this] {
+        QString text;
+        for (int row : m_tape->selectedLines())
+            text += m_calculator.tapeLine(row) + u'\n';
+        m_clipboard.setText(text);
+    });
+    auto *separator = new QAction(m_tape);
+    separator->setSeparator(true);
+    m_selectionSums = {
+        newAction(QStringLiteral("Additionner la sélection"), [this, values] { m_calculator.addUpOnTape(values()); }),
+        newAction(QStringLiteral("Moyenne de la sélection"), [this, values] { m_calculator.averageOnTape(values()); })};
+    return {copySelection, separator, m_selectionSums[0], m_selectionSums[1]};
+}
+
+void MainWindow::showSelection()
+{
+    m_copyLine->setEnabled(m_tape->currentLine() >= 0);
+    const SelectionTotals totals = selectionTotals(m_calculator.tape().lines(), m_tape->selectedLines(), m_hoursMode);
+    m_tape->setSelectionSummary(selectionSummary(totals, m_hoursMode));
+    for (QAction *action : std::as_const(m_selectionActions))
+        action->setVisible(totals.lines >= 2);
+    // A total too long for the display would be refused: the tooltip says so.
+    for (QAction *action : std::as_const(m_selectionSums))
+        action->setEnabled(totals.total.fit == Fit::Fits);
+}
+
+void MainWindow::addMenuKey()
+{
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QWidget *owner = focusWidget();
+        QPoint at;
+        if (owner == m_display) {
+            at = m_display->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        } else if (owner == m_tape) {
+            const QRect line = m_tape->visualRect(m_tape->currentIndex());
+            at = m_tape->viewport()->mapTo(m_tape, line.isValid() ? line.center() : m_tape->viewport()->rect().center());
+        } else {
+            return;
+        }
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, owner->mapToGlobal(at));
+        QCoreApplication::sendEvent(owner, &menu);
+    });
+    addAction(menuKey);
 }
 
 void MainWindow::addTapeOptions()
@@ -393,6 +486,9 @@ void MainWindow::showState(const ViewState &state)
     m_decimalFrame->setVisible(state.decimalLabelVisible);
     m_decimalHours->setVisible(state.decimalLabelVisible);
     m_copyDecimalHours->setEnabled(state.decimalLabelVisible);
+    m_undo->setEnabled(state.canUndo);
+    m_redo->setEnabled(state.canRedo);
+    m_hoursMode = state.hoursMode;
     m_duration->setEnabled(state.durationEnabled);
     showRoundingState(m_rounding, state);
     {

@@ -96,6 +96,12 @@ private:
     void addReportActions();
     // Copy, paste, undo and redo on the display and the tape, in their context menus and as keys.
     void addEditActions();
+    // The picked lines of the tape added up, averaged or copied, offered while two lines count.
+    QList<QAction *> newSelectionActions();
+    void showSelection();
+    // Shift+F10: the context menu of the display or the tape, whichever has the keyboard, as the
+    // Menu key opens it.
+    void addMenuKey();
     // "Arrondir" on the display, "Conserver la bande à la fermeture" on the tape.
     void addTapeOptions();
     void runFromMenu(Command command);
@@ -120,5 +126,12 @@ private:
     bool m_shown = false;
     QtClipboard m_clipboard;
     QAction *m_copyDecimalHours = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QAction *m_copyLine = nullptr;
+    QAction *m_copyTape = nullptr;
+    QList<QAction *> m_selectionActions;
+    QList<QAction *> m_selectionSums; // adding up and averaging, among them
+    bool m_hoursMode = true;
     QAction *m_rounding = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "calculator.h"
 
+#include <QFont>
+
 #include <algorithm>
 
 TapeModel::TapeModel(const Calculator &calculator, QObject *parent)
@@ -20,6 +22,12 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return m_calculator.tapeLine(index.row());
+    if (role == Qt::FontRole && m_calculator.tapeLineIsTitle(index.row())) {
+        // Titles stand out in bold, as in the printed report; only the weight is set, the rest is the list's.
+        QFont title;
+        title.setBold(true);
+        return title;
+    }
     return QVariant();
 }
 
@@ -34,7 +42,7 @@ void TapeModel::tapeChanged(const TapeChange &change)
     } else {
         const int changed = std::min(change.removed, change.inserted);
         if (changed > 0)
-            emit dataChanged(index(change.first), index(change.first + changed - 1), {Qt::DisplayRole});
+            emit dataChanged(index(change.first), index(change.first + changed - 1), {Qt::DisplayRole, Qt::FontRole});
         const int from = change.first + changed;
         if (change.removed > changed) {
             beginRemoveRows(QModelIndex(), from, change.first + change.removed - 1);

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolTip>
 
 #include <algorithm>
@@ -23,9 +24,13 @@ TapeView::TapeView(QWidget *parent) : QTableView(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setCornerButtonEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
+    // The table would bring a line pressed at the list's edge into view a moment after the click,
+    // and scroll while the pointer is held near an edge; lines are brought into view only by
+    // selectLine and by the keys.
+    setAutoScroll(false);
 }
 
 void TapeView::fitRowHeight()
@@ -52,15 +57,48 @@ void TapeView::selectLine(int row)
         selectionModel()->clear();
         return;
     }
+    selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // Scrolling under the pointer between the two clicks of a double click would put the second
     // click on another line.
-    const bool underPointer = row == m_pressedRow;
-    const bool scrolling = hasAutoScroll();
-    setAutoScroll(false);
-    selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    setAutoScroll(scrolling);
-    if (!underPointer)
+    if (row != m_pressedRow)
         scrollTo(line);
+}
+
+QList<int> TapeView::selectedLines() const
+{
+    QList<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TapeView::setSelectionSummary(const QString &summary)
+{
+    m_summary = summary;
+    setAccessibleDescription(summary);
+}
+
+void TapeView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    emit selectedLinesChanged();
+}
+
+void TapeView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    emit selectedLinesChanged();
+}
+
+int TapeView::currentLine() const
+{
+    return currentIndex().row();
 }
 
 void TapeView::mousePressEvent(QMouseEvent *event)
@@ -68,6 +106,7 @@ void TapeView::mousePressEvent(QMouseEvent *event)
     QTableView::mousePressEvent(event);
     // A modal question opened by a double click may swallow the release that ends it.
     m_endingDoubleClick = false;
+    m_plainPress = !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
     m_pressedRow = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()).row() : -1;
 }
 
@@ -78,7 +117,8 @@ void TapeView::mouseReleaseEvent(QMouseEvent *event)
         m_endingDoubleClick = false;
         return;
     }
-    if (event->button() != Qt::LeftButton || m_pressedRow < 0)
+    // Ctrl and Shift only pick lines.
+    if (event->button() != Qt::LeftButton || m_pressedRow < 0 || !m_plainPress)
         return;
     if (indexAt(event->position().toPoint()).row() == m_pressedRow)
         emit lineClicked(m_pressedRow);
@@ -88,6 +128,13 @@ void TapeView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // Picking lines quickly: the second press picks as the first did.
+        QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
+                          event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+        mousePressEvent(&press);
         return;
     }
     // The line of the first click is selected and is the one the double click is about; the
@@ -104,11 +151,80 @@ void TapeView::mouseDoubleClickEvent(QMouseEvent *event)
 void TapeView::keyPressEvent(QKeyEvent *event)
 {
     m_pressedRow = -1;
-    const int before = currentIndex().row();
+    if (answerKey(event)) {
+        event->accept();
+        return;
+    }
+    const QModelIndex before = currentIndex();
     QTableView::keyPressEvent(event);
-    const int after = currentIndex().row();
-    if (after >= 0 && after != before)
-        emit lineClicked(after);
+    if (currentIndex().isValid() && currentIndex() != before)
+        scrollTo(currentIndex());
+}
+
+bool TapeView::answerKey(QKeyEvent *event)
+{
+    const int row = currentIndex().row();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (row >= 0)
+            emit lineClicked(row);
+        return true;
+    case Qt::Key_Delete:
+        if (row >= 0)
+            emit deleteRequested(row);
+        return true;
+    case Qt::Key_F2:
+        if (row >= 0)
+            emit titleEditRequested(row);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TapeView::keyboardSearch(const QString &)
+{
+    // A letter typed on the tape is the calculator's, never a search that would recall a line.
+}
+
+QModelIndex TapeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // Home and End go to the first and the last line rather than along the one column.
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && model() && model()->rowCount() > 0)
+        return model()->index(cursorAction == MoveHome ? 0 : model()->rowCount() - 1, 0);
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+bool TapeView::event(QEvent *event)
+{
+    const bool handled = QTableView::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        drawFocusFrame();
+    return handled;
+}
+
+// Drawn over the list's own frame, which never scrolls, rather than in the lines; in the colour of
+// the text, so that it is never taken for a selected line.
+void TapeView::drawFocusFrame()
+{
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Active, QPalette::Text), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void TapeView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    update();
+}
+
+void TapeView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    update();
 }
 
 int TapeView::lineWidth(int row) const
@@ -162,13 +278,18 @@ void TapeView::reset()
     QTableView::reset();
     m_pressedRow = -1;
     measureAllLines();
+    // The selection went with the lines, without a word from the selection model.
+    emit selectedLinesChanged();
 }
 
 bool TapeView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        showWholeLine(help->pos(), help->globalPos());
+        if (m_summary.isEmpty())
+            showWholeLine(help->pos(), help->globalPos());
+        else
+            QToolTip::showText(help->globalPos(), m_summary, viewport());
         return true;
     }
     return QTableView::viewportEvent(event);

@@ -77,6 +77,12 @@ void Calculator::doubleClickTapeLine(int index)
     deleteLine(index);
 }
 
+void Calculator::deleteTapeLine(int index)
+{
+    const CommandScope command(*this);
+    deleteLine(index, true);
+}
+
 void Calculator::displayKeyPress(int &charCode)
 {
     const std::optional<Command> command = commandOfCharacter(charCode);
@@ -270,6 +276,16 @@ std::optional<qsizetype> Calculator::totalStopsFitting(const QList<PastedValue> 
 
 AddUpOutcome Calculator::addUpOnTape(const QList<PastedValue> &values, const QString &title)
 {
+    return addUp(values, title, AddUpEnd::Total);
+}
+
+AddUpOutcome Calculator::averageOnTape(const QList<PastedValue> &values)
+{
+    return addUp(values, {}, AddUpEnd::Average);
+}
+
+AddUpOutcome Calculator::addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end)
+{
     const CommandScope command(*this);
     if (values.isEmpty() || inError())
         return {};
@@ -298,6 +314,11 @@ AddUpOutcome Calculator::addUpOnTape(const QList<PastedValue> &values, const QSt
         typeValue(values[i]);
     }
     run(Command::Equals);
+    if (end == AddUpEnd::Average) {
+        run(Command::Divide);
+        typeValue(PastedValue{.whole = QString::number(values.size()), .separator = false, .fraction = {}, .negative = false});
+        run(Command::Equals);
+    }
     m_history.recordPaste(before, captureEntry(), firstAdded, lineAboveBefore, lineAbove(),
                           m_tape.lineCount() - firstAdded);
     return {.done = true, .tooLongAt = std::nullopt};
@@ -425,12 +446,6 @@ QString Calculator::decimalHoursText() const
 {
     // The decimal comma, as a French spreadsheet and the paste read decimal hours.
     return (m_operand.positive() ? QString() : QStringLiteral("-")) + m_operand.decimalHours().replace(u'.', u',');
-}
-
-QString Calculator::selectedTapeLineText() const
-{
-    const int selected = m_tape.selected();
-    return selected >= 0 && selected < tapeLineCount() ? tapeLine(selected) : QString();
 }
 
 QString Calculator::wholeTapeText() const

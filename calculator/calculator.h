@@ -76,6 +76,8 @@ public:
     void changeSignBox();
     void clickTapeLine(int index);
     void doubleClickTapeLine(int index);
+    // The Delete key on a line: "supprimer la ligne ?", for a title too.
+    void deleteTapeLine(int index);
     // Pasted text: one value becomes the operand as if typed; several, one a line, are added up
     // on the tape. Anything else changes nothing and a message names the first line that is no
     // value, or the line from which the column's running total would not fit on the display. False
@@ -92,6 +94,9 @@ public:
     // Example: title "Semaine 51", values 7h45, 8h10, 7h30 give the lines "Semaine 51",
     // "7h45 + 8h10 = 15h55" and "15h55 + 7h30 = 23h25".
     AddUpOutcome addUpOnTape(const QList<PastedValue> &values, const QString &title = {});
+    // The values added up as addUpOnTape does, then their sum divided by their number ("/ 3 ="),
+    // all in one undo step; refused as addUpOnTape refuses.
+    AddUpOutcome averageOnTape(const QList<PastedValue> &values);
     // "Arrondir": the hours and minutes on display rounded to a step of minutes and typed in their
     // place as the keys would type them, so that an operation waiting still waits and an operator
     // may follow; a duration just entered becomes a typed value. False, with nothing changed, for
@@ -123,11 +128,10 @@ public:
     void moveDisplaySelection(int selStart, int selLength);
 
     // What the copy commands put on the clipboard: the value on display with its sign ("-3h00"),
-    // the decimal-hours label with the sign and a decimal comma ("-3,00"), the selected line, and
-    // every line.
+    // the decimal-hours label with the sign and a decimal comma ("-3,00"), and every line (a line
+    // alone is its text).
     QString displayValueText() const;
     QString decimalHoursText() const;
-    QString selectedTapeLineText() const;
     QString wholeTapeText() const;
 
     // The state, for the window's list and report, the tests and the fuzzers.
@@ -196,7 +200,9 @@ private:
     void startTapeLine(const QString &text);
     void appendToOperationLine(const Evaluated &evaluated);
     void recall(int index);
-    void deleteLine(int index);
+    // A title is edited (emptied, it goes) unless askForTitles, when it is asked about as a
+    // calculation line is.
+    void deleteLine(int index, bool askForTitles = false);
     std::optional<QString> editTitle(int index);
     void clear();
     void clearFrom(const EntryState &before);
@@ -213,6 +219,8 @@ private:
     // Paste.
     void typeValue(const PastedValue &value);
     std::optional<qsizetype> totalStopsFitting(const QList<PastedValue> &values, bool completesFirst) const;
+    enum class AddUpEnd { Total, Average };
+    AddUpOutcome addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end);
 
     HandOver &m_handOver;
     MessageBoxes &m_boxes;

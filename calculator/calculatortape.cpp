@@ -67,7 +67,7 @@ void Calculator::recall(int index)
     m_operand.settleEntry();
 }
 
-void Calculator::deleteLine(int index)
+void Calculator::deleteLine(int index, bool askForTitles)
 {
     if (index < 0 || index > m_tape.tapeLast())
         return;
@@ -76,7 +76,7 @@ void Calculator::deleteLine(int index)
     const TapeLine beforeLine = m_tape.at(index);
     m_stepRecorded = true;
     std::optional<QString> text;
-    if (!beforeLine.isTitle()) {
+    if (!beforeLine.isTitle() || askForTitles) {
         if (askYesNo(applicationTitle, QStringLiteral("supprimer la ligne ?")))
             text = QString();
     } else {

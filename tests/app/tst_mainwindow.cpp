@@ -525,6 +525,9 @@ private slots:
         QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(f.display()->text(), QStringLiteral("14"));
         QCOMPARE(tape->verticalScrollBar()->value(), scrolled);
+        // Nor a moment later, once no double click can follow.
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        QCOMPARE(tape->verticalScrollBar()->value(), scrolled);
         // The keyboard still brings the line it moves to into view.
         QTest::keyClick(tape, Qt::Key_Up);
         QTest::keyClick(tape, Qt::Key_Down);

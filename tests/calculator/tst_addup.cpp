@@ -17,6 +17,8 @@ private slots:
     void refusedChangesNothing_data();
     void refusedChangesNothing();
     void journalGetsTitleAndChain();
+    void averageIsOneMoreLineOfTheSameStep_data();
+    void averageIsOneMoreLineOfTheSameStep();
 };
 
 namespace {
@@ -174,6 +176,31 @@ void TestAddUp::journalGetsTitleAndChain()
     rig.run("C");
     QCOMPARE(rig.journal.written, QStringList({week, "7h45 + 8h10 = 15h55", "15h55 + 7h30 = 23h25"}));
     QCOMPARE(rig.tape().lineCount(), 0);
+}
+
+void TestAddUp::averageIsOneMoreLineOfTheSameStep_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("tape");
+    QTest::newRow("three days")
+        << "" << "7h45 8h10 7h50" << "7h45 + 8h10 = 15h55 | 15h55 + 7h50 = 23h45 | 23h45 / 3 = 7h55";
+    QTest::newRow("rounded to the minute as a division is")
+        << "1h00+2h00=" << "0h01 0h00"
+        << "1h00 + 2h00 = 3h00 | 0h01 + 0h00 = 0h01 | 0h01 / 2 = 0h01";
+}
+
+void TestAddUp::averageIsOneMoreLineOfTheSameStep()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, values);
+    CalculatorRig rig;
+    rig.run(before);
+    const QString stateBefore = state(rig);
+    QVERIFY(rig.calc.averageOnTape(::values(values)));
+    QTEST(rig.tapeText(), "tape");
+    rig.calc.run(Command::Undo);
+    QCOMPARE(state(rig), stateBefore);
 }
 
 QTEST_GUILESS_MAIN(TestAddUp)

@@ -290,8 +290,6 @@ void TestPasteUndo::copyTexts()
     rig.run("1h00-4h15=");
     QCOMPARE(rig.calc.displayValueText(), QStringLiteral("-3h15"));
     QCOMPARE(rig.calc.decimalHoursText(), QStringLiteral("-3,25"));
-    rig.run("r0");
-    QCOMPARE(rig.calc.selectedTapeLineText(), QStringLiteral("1h00 - 4h15 = -3h15"));
     rig.run("+2h00=");
     QCOMPARE(rig.calc.wholeTapeText(), QStringLiteral("1h00 - 4h15 = -3h15\n-3h15 + 2h00 = -1h15\n"));
 }

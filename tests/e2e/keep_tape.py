@@ -60,9 +60,10 @@ class KeepTape(unittest.TestCase):
         ky = h * TWIPS_PER_PIXEL / CLIENT_HEIGHT
         return round((left + width / 2) * kx / TWIPS_PER_PIXEL), round((top + height / 2) * ky / TWIPS_PER_PIXEL)
 
-    def menu(self, run, control, *keys):
-        """Right-clicks the middle of a control and picks an entry of its context menu with keys."""
-        x, y = self.middle(run, control)
+    def menu(self, run, control, *keys, at=None):
+        """Right-clicks the middle of a control (or the point at) and picks an entry of its context
+        menu with keys."""
+        x, y = at or self.middle(run, control)
         before = self.visible_windows()
         self.display.xdotool("mousemove", "--window", run.window, x, y, "click", 3)
         # The menu is a window of its own that xdotool's name search does not match: it is the
@@ -93,8 +94,12 @@ class KeepTape(unittest.TestCase):
         return dict(line.split("=", 1) for line in group.split() if "=" in line)
 
     def whole_tape(self, run):
-        """The tape's lines as "Copier toute la bande" puts them on the clipboard."""
-        self.menu(run, TAPE, "Down", "Down", "Return")
+        """The tape's lines as "Copier toute la bande" puts them on the clipboard. The right click
+        goes to the first line, so that "Copier" above it, which copies the line clicked, is not
+        greyed and the second entry is "Copier toute la bande"."""
+        x, _ = self.middle(run, TAPE)
+        _, top = self.middle(run, (TAPE[0], TAPE[1], TAPE[2], 0))
+        self.menu(run, TAPE, "Down", "Down", "Return", at=(x, top + 8))
         return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.display.env(),
                               capture_output=True, text=True, timeout=15).stdout.splitlines()
 
@@ -118,7 +123,8 @@ class KeepTape(unittest.TestCase):
         self.display.click(run.window, *self.middle(run, DISPLAY))
         run.type("c")
         run.answer(CLEAR_TITLE, "Return")
-        self.assertEqual(self.whole_tape(run), [])
+        # The empty tape greys "Copier toute la bande": the next start shows that nothing but the
+        # line typed now was kept.
         self.display.click(run.window, *self.middle(run, DISPLAY))
         run.type("2h00+2h00=")
         self.assertEqual(run.close(), 0, run.output())

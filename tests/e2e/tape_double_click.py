@@ -13,6 +13,7 @@ program writes when it closes.
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 from desktop import (APP_TITLE, CLIENT_HEIGHT, CLIENT_WIDTH, JOURNAL_PATH_TITLE, TWIPS_PER_PIXEL, WAIT,
@@ -133,6 +134,23 @@ class TapeDoubleClick(unittest.TestCase):
         header, _, lines = written.partition(b"\r\n")
         self.assertRegex(header, rb"^\d\d/\d\d/\d{4} +\d+h\d+$")
         self.assertEqual(lines, tape(*(calculation(n) for n in range(1, LINES))))
+
+
+    def test_click_on_the_cut_last_line_never_scrolls(self):
+        run = self.run_.start()
+        for n in range(1, LINES + 1):
+            run.type(f"{n}+1=")
+        wait_until("the last line selected", lambda: self.selected_band(run))
+        band = self.scroll_one_step_up(run)
+        self.assertIsNotNone(band, "the last line scrolled out of the tape")
+        first, last = band
+        left, _, right, _ = self.tape_rect(run)
+        x = (left + right - SCROLL_BAR_WIDTH) // 2
+        self.display.xdotool("mousemove", "--window", run.window, x, (first + last) // 2, "click", 1)
+        # The list would bring the line into view a moment after the click (a double click's time).
+        time.sleep(1.5)
+        self.assertEqual(self.selected_band(run), band, "the click scrolled the tape")
+        self.assertEqual(run.close(), 0, run.output())
 
 
 if __name__ == "__main__":
