@@ -399,7 +399,12 @@ QList<QAction *> MainWindow::newSelectionActions()
 void MainWindow::showSelection()
 {
     m_copyLine->setEnabled(m_tape->currentLine() >= 0);
-    const SelectionTotals totals = selectionTotals(m_calculator.tape().lines(), m_tape->selectedLines(), m_hoursMode);
+    // While the list takes a change of the tape in, its selection may still hold rows the tape no
+    // longer has; the command's end shows the selection again once the list has caught up.
+    const QList<TapeLine> &lines = m_calculator.tape().lines();
+    QList<int> rows = m_tape->selectedLines();
+    rows.removeIf([&lines](int row) { return row >= lines.size(); });
+    const SelectionTotals totals = selectionTotals(lines, rows, m_hoursMode);
     m_tape->setSelectionSummary(selectionSummary(totals, m_hoursMode));
     for (QAction *action : std::as_const(m_selectionActions))
         action->setVisible(totals.lines >= 2);
@@ -496,6 +501,8 @@ void MainWindow::showState(const ViewState &state)
         const QSignalBlocker decimal(m_decimalOption);
         (state.hoursMode ? m_hoursOption : m_decimalOption)->setChecked(true);
     }
+    // The selected lines' totals follow the tape's changes and the mode.
+    showSelection();
     if (state.focusDisplay)
         m_display->setFocus();
 }
