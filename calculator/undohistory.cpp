@@ -49,6 +49,9 @@ UndoHistory::Outcome UndoHistory::undo(Tape &tape, bool opPending)
     if (m_undo.size() < m_exactFrom) {
         undoOnNewerTape(tape, step, opPending);
         m_exactFrom = m_undo.size();
+        // The steps undone exactly before were newer than this one: the tape they were undone
+        // from is gone.
+        m_redo.clear();
         return {true, std::nullopt};
     }
     undoExactly(tape, step);

@@ -22,6 +22,7 @@ private slots:
     void redoOfClearWritesEachLineOnce_data();
     void redoOfClearWritesEachLineOnce();
     void undoAfterNewCalculationKeepsIt();
+    void undoPastANewCalculationLeavesNoRedo();
     void historyKeepsHundredSteps();
     void copyTexts();
 };
@@ -266,6 +267,25 @@ void TestPasteUndo::undoAfterNewCalculationKeepsIt()
     QVERIFY(!rig.calc.canRedo());
     rig.run("1h00=");
     QCOMPARE(rig.tape().text(2), QStringLiteral("9h00 + 1h00 = 10h00"));
+}
+
+// A title inserted after the calculation began, undone exactly and so redoable, then an older
+// title undone on the newer tape: nothing may be redone any more, or the redo would put the newer
+// title back on a tape it no longer fits.
+void TestPasteUndo::undoPastANewCalculationLeavesNoRedo()
+{
+    CalculatorRig rig;
+    rig.dialogs.confirmTitle(QStringLiteral("Lundi"));
+    rig.run("T");
+    rig.run("1h00-");
+    rig.dialogs.confirmTitle(QStringLiteral("Mardi"));
+    rig.run("TZZ");
+    QCOMPARE(rig.tapeText(), QStringLiteral("1h00 - "));
+    QVERIFY(!rig.calc.canRedo());
+    rig.view.calls.clear();
+    rig.run("Y");
+    QCOMPARE(rig.tapeText(), QStringLiteral("1h00 - "));
+    QCOMPARE(rig.view.tapeCalls(), QStringList());
 }
 
 void TestPasteUndo::historyKeepsHundredSteps()
