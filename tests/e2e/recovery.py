@@ -126,10 +126,17 @@ class Recovery(unittest.TestCase):
         self.assertEqual(run.close(), 0, run.output())
         self.assertEqual(self.journal_lines(), [b"1h00 + 2h00 = 3h00\r", b"7h30 + 1h00 = 8h30\r"])
 
+    def stored_journal(self):
+        try:
+            return read_settings(self.home).get("Log")
+        except FileNotFoundError:
+            return None
+
     def test_a_journal_ticked_during_the_run_gets_the_lines_once(self):
         run = self.start()
         self.tick_journal(run)
-        self.assertEqual(read_settings(self.home).get("Log"), self.journal)
+        # The box is written to the settings as it changes: after the path window has closed.
+        wait_until("the journal path in the settings", lambda: self.stored_journal() == self.journal)
         run.type("7h30+1h45=2h00x3=")
         self.wait_recorded("2h00 x 3 = 6h00")
         self.kill(run)
