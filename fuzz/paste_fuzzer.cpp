@@ -7,33 +7,12 @@
 #include "fuzzcheck.h"
 
 #include "calculator.h"
-#include "calculatordialogs.h"
-#include "calculatorview.h"
-#include "fakes.h"
-#include "handover.h"
-#include "journalsink.h"
 #include "pasteparser.h"
+#include "quietcalculator.h"
 
 #include <cstdint>
 
 namespace {
-
-struct NoJournal : JournalSink
-{
-    bool journalOn() const override { return false; }
-    bool appendLines(const QStringList &) override { return true; }
-};
-
-struct NoDialogs : CalculatorDialogs
-{
-    void runTitleDialog() override {}
-    void runDurationDialog() override {}
-};
-
-struct NoView : CalculatorView
-{
-    void showState(const ViewState &) override {}
-};
 
 bool allDigits(const QString &text)
 {
@@ -109,14 +88,8 @@ void checkParse(const QString &text, ValueForm firstForm, ValueForm restForm)
 // display; a column taken is added up whole, so it never ends in the lock of a total too long.
 void checkPasted(const QString &text, bool decimalMode, bool operationWaits)
 {
-    HandOver handOver;
-    ScriptedMessageBoxes boxes;
-    NoJournal journal;
-    NoDialogs dialogs;
-    CountingBeeper beeper;
-    NoView view;
-    Calculator calc(handOver, boxes, journal, dialogs, beeper);
-    calc.setView(view);
+    QuietCalculator quiet;
+    Calculator &calc = quiet.calc;
     calc.start();
     if (decimalMode)
         calc.run(Command::DecimalMode);

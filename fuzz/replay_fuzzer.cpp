@@ -7,33 +7,12 @@
 #include "fuzzcheck.h"
 
 #include "calculator.h"
-#include "calculatordialogs.h"
-#include "calculatorview.h"
-#include "fakes.h"
-#include "handover.h"
-#include "journalsink.h"
+#include "quietcalculator.h"
 #include "tapelog.h"
 
 #include <cstdint>
 
 namespace {
-
-struct NoJournal : JournalSink
-{
-    bool journalOn() const override { return false; }
-    bool appendLines(const QStringList &) override { return true; }
-};
-
-struct NoDialogs : CalculatorDialogs
-{
-    void runTitleDialog() override {}
-    void runDurationDialog() override {}
-};
-
-struct NoView : CalculatorView
-{
-    void showState(const ViewState &) override {}
-};
 
 void checkReplayed(const QByteArray &bytes, const Replayed &replayed)
 {
@@ -54,14 +33,8 @@ void checkReplayed(const QByteArray &bytes, const Replayed &replayed)
 // calculator goes on from it.
 void checkBroughtBack(const RecoveredTape &tape)
 {
-    HandOver handOver;
-    ScriptedMessageBoxes boxes;
-    NoJournal journal;
-    NoDialogs dialogs;
-    CountingBeeper beeper;
-    NoView view;
-    Calculator calc(handOver, boxes, journal, dialogs, beeper);
-    calc.setView(view);
+    QuietCalculator quiet;
+    Calculator &calc = quiet.calc;
     calc.start();
     calc.restoreTape(tape.lines, tape.hoursMode, tape.pending);
     const QList<TapeLine> &lines = calc.tape().lines();

@@ -9,7 +9,8 @@
 #include "messageboxes.h"
 
 // A calculator whose desktop answers at once and shows nothing: every question gets "Oui", the
-// journal is off, the dialogs close without a value. The benchmarks measure the calculator alone.
+// journal is off, the dialogs close without a value. The benchmarks measure the calculator alone;
+// the fuzzers check its rules on it.
 struct QuietView : CalculatorView
 {
     void showState(const ViewState &) override {}
