@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include "fakes.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,26 +31,6 @@ struct ScriptedJournalPathPrompt : JournalPathPrompt
         handOver.journalPath = path;
         handOver.dialogOk = confirm;
     }
-};
-
-// Makes writes past `bytes` fail part-way in this process, as a nearly full disk does.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = rlim_t(bytes);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved {};
 };
 
 QByteArray fileBytes(const QString &path)

@@ -2,6 +2,7 @@
 // whole commands only, and copies that still run keep theirs.
 #include "calculatorrig.h"
 #include "crc32.h"
+#include "filesizelimit.h"
 #include "sessionfolder.h"
 #include "tapelog.h"
 #include "tapesession.h"
@@ -60,26 +61,6 @@ struct RecordedRun
         rig.calc.addTapeListener(session);
         session.startRecording(rig.tape(), true, rig.calc.pending());
     }
-};
-
-// Makes writes past `bytes` fail in this process, as a full disk does.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved {};
 };
 
 // The bytes of a file of version 4.1: records of single line changes.
