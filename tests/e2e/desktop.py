@@ -290,16 +290,29 @@ class Calculator:
     def geometry(self):
         return self.display.geometry(self.window)
 
-    def click_control(self, name):
-        """Clicks the middle of a control of the main window, placed as the window lays it out
-        at its present size."""
-        left, top, width, height = CONTROLS[name]
+    def place(self, control):
+        """The middle of a control (a name of the layout table, or its twips rectangle), placed as
+        the window lays it out at its present size."""
+        left, top, width, height = CONTROLS[control] if isinstance(control, str) else control
         _, _, w, h = self.geometry()
         kx = w * TWIPS_PER_PIXEL / CLIENT_WIDTH
         ky = h * TWIPS_PER_PIXEL / CLIENT_HEIGHT
-        x = round((left + width / 2) * kx / TWIPS_PER_PIXEL)
-        y = round((top + height / 2) * ky / TWIPS_PER_PIXEL)
-        self.display.click(self.window, x, y)
+        return round((left + width / 2) * kx / TWIPS_PER_PIXEL), round((top + height / 2) * ky / TWIPS_PER_PIXEL)
+
+    def click_control(self, name):
+        """Clicks the middle of a control of the main window."""
+        self.display.click(self.window, *self.place(name))
+
+    def tick_journal(self, journal):
+        """Ticks the "Journal" box, confirms the proposed path, lets the folder be made ("Oui")
+        and waits for the journal's header in the file journal."""
+        self.click_control("Check1")
+        window = self.dialog(JOURNAL_PATH_TITLE)
+        self.display.key("Tab", "Tab", "space")
+        self.answer(APP_TITLE, "Return")
+        self.display.wait_gone(window)
+        self.focus()
+        wait_until("the journal header", lambda: os.path.exists(journal))
 
     def dialog(self, title):
         """Waits for a modal window and gives it the keyboard."""
@@ -335,6 +348,12 @@ class Calculator:
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+
+def journal_tape_lines(journal):
+    """A journal's tape lines, each with its own CR, without the headers."""
+    with open(journal, "rb") as f:
+        return [line for line in f.read().split(b"\r\n") if line.endswith(b"\r")]
 
 
 def settings_file(home):

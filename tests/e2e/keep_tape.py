@@ -16,8 +16,8 @@ import subprocess
 import sys
 import unittest
 
-from desktop import (APP_TITLE, CLEAR_TITLE, CLIENT_HEIGHT, CLIENT_WIDTH, JOURNAL_PATH_TITLE, TWIPS_PER_PIXEL,
-                     Calculator, TemporaryHome, XDisplay, settings_file, use, wait_until)
+from desktop import (CLEAR_TITLE, Calculator, TemporaryHome, XDisplay, journal_tape_lines, settings_file, use,
+                     wait_until)
 
 PROGRAM = None
 
@@ -51,19 +51,10 @@ class KeepTape(unittest.TestCase):
     def visible_windows(self):
         return set(self.display.xdotool("search", "--onlyvisible", "--name", "", check=False).split())
 
-    @staticmethod
-    def middle(run, control):
-        """The middle of a control, placed as the window lays it out at its present size."""
-        left, top, width, height = control
-        _, _, w, h = run.geometry()
-        kx = w * TWIPS_PER_PIXEL / CLIENT_WIDTH
-        ky = h * TWIPS_PER_PIXEL / CLIENT_HEIGHT
-        return round((left + width / 2) * kx / TWIPS_PER_PIXEL), round((top + height / 2) * ky / TWIPS_PER_PIXEL)
-
     def menu(self, run, control, *keys, at=None):
         """Right-clicks the middle of a control (or the point at) and picks an entry of its context
         menu with keys."""
-        x, y = at or self.middle(run, control)
+        x, y = at or run.place(control)
         before = self.visible_windows()
         self.display.xdotool("mousemove", "--window", run.window, x, y, "click", 3)
         # The menu is a window of its own that xdotool's name search does not match: it is the
@@ -72,20 +63,6 @@ class KeepTape(unittest.TestCase):
         self.display.key(*keys)
         self.display.wait_gone(menu)
         run.focus()
-
-    def tick_journal(self, run):
-        """Ticks the box and confirms the proposed path; the folder is made ("Oui")."""
-        run.click_control("Check1")
-        window = run.dialog(JOURNAL_PATH_TITLE)
-        run.display.key("Tab", "Tab", "space")
-        run.answer(APP_TITLE, "Return")
-        run.display.wait_gone(window)
-        run.focus()
-        wait_until("the journal header", lambda: os.path.exists(self.journal))
-
-    def journal_lines(self):
-        with open(self.journal, "rb") as f:
-            return [line for line in f.read().split(b"\r\n") if line.endswith(b"\r")]
 
     def tape_settings(self):
         with open(settings_file(self.home), encoding="utf-8") as f:
@@ -97,15 +74,15 @@ class KeepTape(unittest.TestCase):
         """The tape's lines as "Copier toute la bande" puts them on the clipboard. The right click
         goes to the first line, so that "Copier" above it, which copies the line clicked, is not
         greyed and the second entry is "Copier toute la bande"."""
-        x, _ = self.middle(run, TAPE)
-        _, top = self.middle(run, (TAPE[0], TAPE[1], TAPE[2], 0))
+        x, _ = run.place(TAPE)
+        _, top = run.place((TAPE[0], TAPE[1], TAPE[2], 0))
         self.menu(run, TAPE, "Down", "Down", "Return", at=(x, top + 8))
         return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.display.env(),
                               capture_output=True, text=True, timeout=15).stdout.splitlines()
 
     def test_the_tape_kept_across_a_clean_close(self):
         run = self.start()
-        self.tick_journal(run)
+        run.tick_journal(self.journal)
         run.type("7h38")
         # "Arrondir" is above "Feuille de la semaine…"; "au quart d'heure" is its fourth step.
         self.menu(run, DISPLAY, "Up", "Up", "Right", "Down", "Down", "Down", "Return")
@@ -115,27 +92,27 @@ class KeepTape(unittest.TestCase):
         wait_until("the kept tape in the settings", lambda: self.tape_settings().get("KeepAtClose") == "true")
         lines = ["7h45 + 1h00 = 8h45", "1h00 + 2h00 = 3h00"]
         self.assertEqual(run.close(), 0, run.output())
-        self.assertEqual(self.journal_lines(), [line.encode() + b"\r" for line in lines])
+        self.assertEqual(journal_tape_lines(self.journal), [line.encode() + b"\r" for line in lines])
 
         run = self.start()
         self.assertEqual(self.whole_tape(run), lines)
         # The keys go to the display again.
-        self.display.click(run.window, *self.middle(run, DISPLAY))
+        self.display.click(run.window, *run.place(DISPLAY))
         run.type("c")
         run.answer(CLEAR_TITLE, "Return")
         # The empty tape greys "Copier toute la bande": the next start shows that nothing but the
         # line typed now was kept.
-        self.display.click(run.window, *self.middle(run, DISPLAY))
+        self.display.click(run.window, *run.place(DISPLAY))
         run.type("2h00+2h00=")
         self.assertEqual(run.close(), 0, run.output())
         lines.append("2h00 + 2h00 = 4h00")
-        self.assertEqual(self.journal_lines(), [line.encode() + b"\r" for line in lines])
+        self.assertEqual(journal_tape_lines(self.journal), [line.encode() + b"\r" for line in lines])
 
         # The kept setting holds: this close kept the last tape, and the next start shows it.
         run = self.start()
         self.assertEqual(self.whole_tape(run), ["2h00 + 2h00 = 4h00"])
         self.assertEqual(run.close(), 0, run.output())
-        self.assertEqual(self.journal_lines(), [line.encode() + b"\r" for line in lines])
+        self.assertEqual(journal_tape_lines(self.journal), [line.encode() + b"\r" for line in lines])
 
 
 if __name__ == "__main__":

@@ -16,8 +16,8 @@ import subprocess
 import sys
 import unittest
 
-from desktop import (APP_TITLE, CLEAR_TITLE, JOURNAL_PATH_TITLE, MAIN_TITLE, Calculator, TemporaryHome,
-                     XDisplay, read_settings, use, wait_until)
+from desktop import (APP_TITLE, CLEAR_TITLE, MAIN_TITLE, Calculator, TemporaryHome,
+                     XDisplay, journal_tape_lines, read_settings, use, wait_until)
 
 PROGRAM = None
 
@@ -68,21 +68,6 @@ class Recovery(unittest.TestCase):
         self.assertEqual(pending, [], "fewer recovery questions than expected")
         return run
 
-    def tick_journal(self, run):
-        """Ticks the box and confirms the proposed path; the folder is made ("Oui")."""
-        run.click_control("Check1")
-        window = run.dialog(JOURNAL_PATH_TITLE)
-        run.display.key("Tab", "Tab", "space")
-        run.answer(APP_TITLE, "Return")
-        run.display.wait_gone(window)
-        run.focus()
-        wait_until("the journal header", lambda: os.path.exists(self.journal))
-
-    def journal_lines(self):
-        """The journal's tape lines, without the headers."""
-        with open(self.journal, "rb") as f:
-            return [line for line in f.read().split(b"\r\n") if line.endswith(b"\r")]
-
     def wait_recorded(self, text):
         """Waits until a session file holds a line's text, as the program stores it (UTF-16)."""
         def recorded():
@@ -99,7 +84,7 @@ class Recovery(unittest.TestCase):
 
     def test_a_pasted_column_of_10000_values_comes_back(self):
         run = self.start()
-        self.tick_journal(run)
+        run.tick_journal(self.journal)
         column = "0:01\n" * 10000
         self.clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-loops", "1"],
                                           stdin=subprocess.PIPE, env=self.display.env())
@@ -110,21 +95,21 @@ class Recovery(unittest.TestCase):
         self.kill(run)
         run = self.start(answers=["Return"])
         self.assertEqual(run.close(), 0, run.output())
-        lines = self.journal_lines()
+        lines = journal_tape_lines(self.journal)
         self.assertEqual(len(lines), 9999)
         self.assertEqual(lines[0], b"0h01 + 0h01 = 0h02\r")
         self.assertEqual(lines[-1], b"166h39 + 0h01 = 166h40\r")
 
     def test_an_operation_waiting_is_completed_after_the_kill(self):
         run = self.start()
-        self.tick_journal(run)
+        run.tick_journal(self.journal)
         run.type("1h00+2h00=7h30+")
         self.wait_recorded("7h30 + ")
         self.kill(run)
         run = self.start(answers=["Return"])
         run.type("1h00=")
         self.assertEqual(run.close(), 0, run.output())
-        self.assertEqual(self.journal_lines(), [b"1h00 + 2h00 = 3h00\r", b"7h30 + 1h00 = 8h30\r"])
+        self.assertEqual(journal_tape_lines(self.journal), [b"1h00 + 2h00 = 3h00\r", b"7h30 + 1h00 = 8h30\r"])
 
     def stored_journal(self):
         try:
@@ -134,7 +119,7 @@ class Recovery(unittest.TestCase):
 
     def test_a_journal_ticked_during_the_run_gets_the_lines_once(self):
         run = self.start()
-        self.tick_journal(run)
+        run.tick_journal(self.journal)
         # The box is written to the settings as it changes: after the path window has closed.
         wait_until("the journal path in the settings", lambda: self.stored_journal() == self.journal)
         run.type("7h30+1h45=2h00x3=")
@@ -143,13 +128,13 @@ class Recovery(unittest.TestCase):
         run = self.start(answers=["Return"])
         run.type("c")
         run.answer(CLEAR_TITLE, "Return")
-        wait_until("the journal lines", lambda: len(self.journal_lines()) == 2)
+        wait_until("the journal lines", lambda: len(journal_tape_lines(self.journal)) == 2)
         self.assertEqual(run.close(), 0, run.output())
-        self.assertEqual(self.journal_lines(), [b"7h30 + 1h45 = 9h15\r", b"2h00 x 3 = 6h00\r"])
+        self.assertEqual(journal_tape_lines(self.journal), [b"7h30 + 1h45 = 9h15\r", b"2h00 x 3 = 6h00\r"])
 
     def test_two_killed_copies_are_both_offered(self):
         first = self.start()
-        self.tick_journal(first)
+        first.tick_journal(self.journal)
         first.type("1h00+1h00=")
         self.wait_recorded("1h00 + 1h00 = 2h00")
         second = self.start()
@@ -159,7 +144,7 @@ class Recovery(unittest.TestCase):
         self.kill(second)
         run = self.start(answers=["Return", "Return"])
         self.assertEqual(run.close(), 0, run.output())
-        self.assertEqual(self.journal_lines(), [b"1h00 + 1h00 = 2h00\r", b"2h00 + 2h00 = 4h00\r"])
+        self.assertEqual(journal_tape_lines(self.journal), [b"1h00 + 1h00 = 2h00\r", b"2h00 + 2h00 = 4h00\r"])
         run = self.start()
         self.assertEqual(run.close(), 0, run.output())
 
