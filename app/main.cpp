@@ -141,6 +141,9 @@ int main(int argc, char *argv[])
     if (lifecycle.ended())
         return 0; // asked to end while a tape was offered back: its file stays for the next start
     window.show();
+    // Without a window manager no window gets the keyboard by itself: Ctrl+E or a digit typed
+    // first would be lost until a click. Qt activates the window once it is mapped.
+    window.activateWindow();
     setApplicationIconAfterFirstFrame(window, [] { return QIcon::fromTheme(QStringLiteral("fr.vexcalc.dezozodevo")); });
     return application.exec();
 }

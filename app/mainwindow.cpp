@@ -99,6 +99,7 @@ void MainWindow::buildControls()
     m_tape->setModel(m_tapeModel);
     m_calculator.addTapeListener(*m_tapeModel);
     connect(m_tapeModel, &TapeModel::lineSelected, m_tape, &TapeView::selectLine);
+    connect(m_tapeModel, &TapeModel::linesAddedAtEnd, m_tape, &TapeView::showLastLine);
     m_decimalFrame = m_builder->control(Controls::DecimalFrame);
     m_decimalHours = qobject_cast<QLabel *>(m_builder->control(Controls::DecimalHours));
     m_duration = m_builder->control(Controls::Duration);
@@ -263,9 +264,10 @@ void MainWindow::showHelp()
     const QString host = m_services.startUp.helpHost();
     const QStringList folders = HelpPage::shippedFolders(QCoreApplication::applicationDirPath());
     const QUrl page = HelpPage::address(host, folders);
-    if (page.isValid() && m_services.opener.open(page))
-        return;
-    m_services.boxes.inform(applicationTitle, HelpPage::failure(host, folders, page));
+    m_services.opener.open(page, [window = QPointer(this), host, folders, page](bool opened) {
+        if (!opened && window)
+            window->m_services.boxes.inform(applicationTitle, HelpPage::failure(host, folders, page));
+    });
 }
 
 void MainWindow::printTape()

@@ -56,4 +56,6 @@ void TapeModel::tapeChanged(const TapeChange &change)
         }
     }
     emit lineSelected(change.selected);
+    if (change.selected < 0 && change.inserted > change.removed && change.first + change.inserted == m_rows)
+        emit linesAddedAtEnd();
 }

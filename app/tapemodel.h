@@ -25,6 +25,9 @@ public:
 signals:
     // The calculator selected this line (-1: none); the view shows it selected.
     void lineSelected(int row);
+    // Lines came at the end of the tape and none is selected (a tape taken back, an undone Clear):
+    // the view shows the newest one, as it does when a line is typed.
+    void linesAddedAtEnd();
 
 private:
     const Calculator &m_calculator;

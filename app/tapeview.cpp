@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 TapeView::TapeView(QWidget *parent) : QTableView(parent)
 {
@@ -46,6 +47,21 @@ void TapeView::changeEvent(QEvent *event)
         fitRowHeight();
         measureAllLines();
     }
+}
+
+void TapeView::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    if (std::exchange(m_lastLineWhenShown, false))
+        scrollToBottom();
+}
+
+void TapeView::showLastLine()
+{
+    if (isVisible())
+        scrollToBottom();
+    else
+        m_lastLineWhenShown = true;
 }
 
 void TapeView::selectLine(int row)

@@ -28,6 +28,8 @@ public:
 
     // Selects the line and brings it into view, unless the pointer has just pressed it; -1 selects none.
     void selectLine(int row);
+    // Scrolls to the last line, now or, while the list is hidden, once it is shown.
+    void showLastLine();
     // The selected lines, in the order of the tape.
     QList<int> selectedLines() const;
     // The line the keyboard stands on (the one clicked or moved to); -1: none.
@@ -45,6 +47,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -79,6 +82,7 @@ private:
     bool m_plainPress = false;
     QString m_summary;
     bool m_endingDoubleClick = false;
+    bool m_lastLineWhenShown = false;
     // The width that the widest line needs, in pixels; the column is never narrower. It shrinks
     // only when the whole tape is replaced.
     int m_widestLine = 0;

@@ -1,6 +1,7 @@
 #include "weeksheetwindow.h"
 
 #include "fieldproblem.h"
+#include "keyboardback.h"
 #include "reportexport.h"
 #include "weekcalendar.h"
 #include "weekrulesdialog.h"
@@ -10,8 +11,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -77,7 +82,6 @@ WeekSheetWindow::WeekSheetWindow(WeekSheetServices services, QWidget *parent)
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.2);
     m_heading->setFont(font);
-    m_heading->setAccessibleName(QStringLiteral("Semaine"));
     m_saveProblem = new QLabel;
     m_saveProblem->setWordWrap(true);
     QPalette palette = m_saveProblem->palette();
@@ -85,15 +89,25 @@ WeekSheetWindow::WeekSheetWindow(WeekSheetServices services, QWidget *parent)
     m_saveProblem->setPalette(palette);
     m_saveProblem->hide();
 
+    // The whole sheet scrolls when the screen is too small for it (a laptop's screen at a scale of 2).
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(m_heading);
+    contentLayout->addWidget(newNavigation());
+    contentLayout->addWidget(newDays());
+    contentLayout->addWidget(newSummary());
+    contentLayout->addWidget(newRounding());
+    contentLayout->addWidget(m_saveProblem);
+    contentLayout->addStretch();
+    contentLayout->addWidget(newActions());
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(content);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_heading);
-    layout->addWidget(newNavigation());
-    layout->addWidget(newDays());
-    layout->addWidget(newSummary());
-    layout->addWidget(newRounding());
-    layout->addWidget(m_saveProblem);
-    layout->addStretch();
-    layout->addWidget(newActions());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
     addShortcuts();
     m_sheet.setView(*this);
 }
@@ -226,6 +240,26 @@ void WeekSheetWindow::addShortcuts()
     add(QKeyCombination(Qt::Key_Escape), [this] { close(); });
 }
 
+// Enter presses the focused button, as in the calculator's window; a plain window leaves it to Space.
+void WeekSheetWindow::keyPressEvent(QKeyEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && button && button->isEnabled() && event->modifiers() == Qt::NoModifier) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WeekSheetWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // Without a window manager nothing would give the keyboard back to the calculator.
+    if (event->isAccepted())
+        takeKeyboardBack(parentWidget());
+}
+
 void WeekSheetWindow::open()
 {
     if (!m_opened) {
@@ -251,9 +285,9 @@ void WeekSheetWindow::placeBesideOwner()
     const QWidget *owner = parentWidget();
     if (!owner || !owner->screen())
         return;
-    adjustSize();
     const QRect area = owner->screen()->availableGeometry();
     const QRect ownerFrame = owner->frameGeometry();
+    fitScreen(area, ownerFrame.size() - owner->size());
     const QSize outer = size() + ownerFrame.size() - owner->size();
     const int roomRight = area.right() - ownerFrame.right();
     const int roomLeft = ownerFrame.left() - area.left();
@@ -266,9 +300,29 @@ void WeekSheetWindow::placeBesideOwner()
          within(ownerFrame.top(), outer.height(), area.top(), area.height()));
 }
 
+// As large as its content, but never larger than the screen's room: what does not fit scrolls.
+void WeekSheetWindow::fitScreen(const QRect &area, const QSize &frame)
+{
+    const QSize content = m_scroll->widget()->sizeHint();
+    m_scroll->setMinimumSize(content);
+    adjustSize();
+    const QSize whole = size();
+    m_scroll->setMinimumSize(0, 0);
+    layout()->activate(); // the window's least size follows at once, not at the next event
+    const QSize room = area.size() - frame;
+    QSize fitted = whole.boundedTo(room);
+    // A scroll bar needed one way takes room the other way.
+    if (fitted.height() < whole.height())
+        fitted.rwidth() = std::min(room.width(), fitted.width() + m_scroll->verticalScrollBar()->sizeHint().width());
+    if (fitted.width() < whole.width())
+        fitted.rheight() = std::min(room.height(), fitted.height() + m_scroll->horizontalScrollBar()->sizeHint().height());
+    resize(fitted);
+}
+
 void WeekSheetWindow::showWeek(const WeekSheetState &state)
 {
     m_heading->setText(state.heading);
+    m_heading->setAccessibleName(state.heading);
     for (int d = 0; d < daysPerWeek; ++d) {
         const DayView &day = state.days[d];
         DayRow &row = m_days[d];

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class SettingsStore;
 
 // What the week sheet window reaches outside itself; main() builds these, they outlive the window.
@@ -47,6 +48,10 @@ public:
 
     void showWeek(const WeekSheetState &state) override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     struct DayRow
     {
@@ -68,6 +73,7 @@ private:
     QWidget *newRounding();
     QWidget *newActions();
     void addShortcuts();
+    void fitScreen(const QRect &area, const QSize &frame);
     void placeBesideOwner();
     void showCell(QLineEdit *field, const CellView &cell);
     void showSummary(const QList<SummaryLine> &lines);
@@ -82,6 +88,7 @@ private:
     QtClipboard m_clipboard;
     bool m_opened = false;
 
+    QScrollArea *m_scroll = nullptr;
     QLabel *m_heading = nullptr;
     std::array<DayRow, daysPerWeek> m_days;
     std::array<SummaryRow, 5> m_summary;

@@ -222,7 +222,9 @@ QString shown(QStringView line)
 {
     QString shown = line.left(shownLength).toString();
     for (QChar &c : shown) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+        if (c == u'\t')
+            c = QChar(0x21E5);
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
             || c.isSurrogate())
             c = QChar(QChar::ReplacementCharacter);
     }
@@ -267,6 +269,10 @@ PasteParse parsePaste(QStringView text, ValueForm firstForm, ValueForm restForm)
             refusal = refused(PasteRefusal::TooMany, lineNumber, line);
             return false;
         }
+        if (line.contains(u'\t')) {
+            refusal = refused(PasteRefusal::SeveralColumns, lineNumber, line);
+            return false;
+        }
         const ValueForm form = parse.values.isEmpty() ? firstForm : restForm;
         const bool minutesColumn = heading.compare(u"Minutes", Qt::CaseInsensitive) == 0;
         const std::optional<PastedValue> value = parseValue(line, form, minutesColumn);
@@ -305,6 +311,11 @@ QString pasteRefusal(const PasteParse &parse)
         return QStringLiteral("Le presse-papiers contient plus de 10 000 valeurs : une copie en prend au plus 10 000.");
     case PasteRefusal::TotalTooLong:
         return QStringLiteral("Le total de la colonne ne tient plus dans l'affichage à la ligne %1 : « %2 »")
+            .arg(parse.badLine)
+            .arg(parse.badText);
+    case PasteRefusal::SeveralColumns:
+        return QStringLiteral("Le presse-papiers contient plusieurs colonnes à la ligne %1 : « %2 ». Copiez une "
+                              "seule colonne.")
             .arg(parse.badLine)
             .arg(parse.badText);
     case PasteRefusal::None:

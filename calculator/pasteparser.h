@@ -36,6 +36,7 @@ enum class PasteRefusal {
     Unreadable,   // badLine is no value
     TooMany,      // more values than a paste takes; badLine is the first one too many
     TotalTooLong, // the running total of a column no longer fits on the display from badLine on
+    SeveralColumns, // badLine holds cells side by side, as a spreadsheet's row copied whole
 };
 
 struct PasteParse
@@ -44,7 +45,7 @@ struct PasteParse
     QList<int> lines;  // the line each value was read from, from 1
     PasteRefusal refusal = PasteRefusal::None;
     int badLine = 0;   // the line the refusal names, from 1; 0 when every line is a value
-    QString badText;   // that line, shortened and with control characters made visible
+    QString badText;   // that line, shortened, a tab shown as "⇥" and other control characters as "�"
 
     bool ok() const { return badLine == 0; }
 };
@@ -60,5 +61,6 @@ PasteParse parsePaste(QStringView text, ValueForm firstForm, ValueForm restForm)
 PasteParse totalTooLong(QStringView text, int line);
 
 // Why the paste was refused, in French, naming the line but for too many values:
-// "Le presse-papiers ne contient pas une valeur lisible à la ligne N : « … »".
+// "Le presse-papiers ne contient pas une valeur lisible à la ligne N : « … »",
+// "Le presse-papiers contient plusieurs colonnes à la ligne 1 : « Alice⇥8,5 ». Copiez une seule colonne."
 QString pasteRefusal(const PasteParse &parse);

@@ -24,9 +24,9 @@ QList<ControlLayout> design()
     return {
         {"Frame2", K::Frame, window, {180, 240, 5115, 1455}, "saisie d'une durée :", bold, same, darkRed, left},
         {"Label1", K::Label, "Frame2", {960, 420, 0, 0}, "Heure de début", bold, same, same, left},
-        {"Text1", K::TextBox, "Frame2", {2880, 360, 915, 285}, "0h00", plain, same, same, right},
+        {"Text1", K::TextBox, "Frame2", {2880, 360, 915, 285}, "0h00", plain, same, same, right, false, "Heure de début"},
         {"Label2", K::Label, "Frame2", {960, 900, 0, 0}, "Heure de fin", bold, same, same, left},
-        {"Text2", K::TextBox, "Frame2", {2880, 840, 915, 285}, "0h00", plain, same, same, right},
+        {"Text2", K::TextBox, "Frame2", {2880, 840, 915, 285}, "0h00", plain, same, same, right, false, "Heure de fin"},
         {"Label4", K::Label, "Frame2", {4140, 660, 855, 195}, "24h00", bold, same, darkRed, Qt::AlignCenter},
         {"Label3", K::Label, "Frame2", {3540, 1140, 1395, 195}, "Le lendemain", plain, same, same, left},
         {"Frame1", K::Frame, window, {840, 1800, 3915, 975}, "", plain, same, same, left},

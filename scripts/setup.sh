@@ -12,7 +12,7 @@ VEXARO_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils xclip imagemagick poppler-utils python3
   at-spi2-core dbus-x11 python3-pyatspi
-  appstream desktop-file-utils dpkg-dev lintian man-db
+  appstream desktop-file-utils dpkg-dev lintian man-db locales
 )
 
 # How long apt-get waits for another package manager (unattended upgrades on a fresh machine) to
@@ -70,4 +70,16 @@ vexaro_build() {
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   cmake --build --preset "$preset" "${targets[@]}" || return 1
+}
+
+# Makes LOCALE (fr_FR.UTF-8, say) usable when the machine lacks it, as a French desktop has it:
+# the tests run where the users are.
+vexaro_generate_locale() {
+  local locale="$1"
+  local normalized="${locale%%.*}.utf8"
+  locale -a 2>/dev/null | grep -qix "$normalized\|$locale" && return 0
+  echo "Génération de la locale $locale"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" localedef -i "${locale%%.*}" -f UTF-8 "$locale" || return 1
 }

@@ -1,9 +1,9 @@
 #include "numbertext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -11,6 +11,23 @@ namespace {
 bool isSeparator(QChar ch)
 {
     return ch == u'h' || ch == u'.';
+}
+
+// The value of an optional sign, digits and at most one ".", whatever the C library's locale.
+double numberOfDigits(const std::string &number)
+{
+    const bool negative = number.front() == '-';
+    const auto digits = number.find_first_not_of("+-");
+    const char *first = number.data() + digits;
+    const char *last = number.data() + number.size();
+    double value = 0.0;
+    if (std::from_chars(first, last, value, std::chars_format::fixed).ec == std::errc::result_out_of_range) {
+        // Too many digits before the point for a double is infinite, as many zeros after it is 0.
+        const auto firstNonZero = std::find_if(first, last, [](char c) { return c != '0'; });
+        const bool large = firstNonZero != last && *firstNonZero != '.';
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -39,7 +56,7 @@ double leadingValue(const QString &text)
     }
     if (!digitSeen)
         return 0.0;
-    return std::strtod(number.c_str(), nullptr);
+    return numberOfDigits(number);
 }
 
 QString plainDigits(double value)
@@ -49,13 +66,17 @@ QString plainDigits(double value)
     if (value == 0.0)
         return QStringLiteral("0");
 
-    // 15 significant digits: d.dddddddddddddde±x
+    // 15 significant digits: d.dddddddddddddde±x, written the same whatever the C library's locale
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    const std::string scientific(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string scientific(buffer, written.ptr);
     const auto ePos = scientific.find('e');
     std::string digits = scientific.substr(0, 1) + scientific.substr(2, ePos - 2);
-    const int exponent = std::atoi(scientific.c_str() + ePos + 1);
+    int exponent = 0;
+    const char *exponentText = scientific.data() + ePos + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, scientific.data() + scientific.size(), exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
@@ -64,7 +85,7 @@ QString plainDigits(double value)
         out += digits.substr(0, 1);
         if (digits.size() > 1)
             out += "." + digits.substr(1);
-        out += "E+" + std::to_string(exponent);
+        out += "E+" + QString::number(exponent).toStdString();
     } else if (exponent >= 0) {
         const auto wholeCount = std::size_t(exponent) + 1;
         if (digits.size() <= wholeCount) {

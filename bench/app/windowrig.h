@@ -28,7 +28,7 @@ struct NoDesktop : CalculatorDialogs, JournalPathPrompt, DocumentOpener, Setting
     void runTitleDialog() override { handOver.dialogOk = false; }
     void runDurationDialog() override { handOver.dialogOk = false; }
     void runJournalPathDialog() override { handOver.dialogOk = false; }
-    bool open(const QUrl &) override { return false; }
+    void open(const QUrl &, std::function<void(bool)> done) override { done(false); }
     std::optional<QString> readText(const QString &) const override { return std::nullopt; }
     void writeText(const QString &, const QString &) override {}
     bool commit() override { return true; }

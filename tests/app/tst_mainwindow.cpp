@@ -534,6 +534,36 @@ private slots:
         QVERIFY(tape->viewport()->rect().contains(tape->visualRect(tape->model()->index(13, 0))));
     }
 
+    // A tape taken back at the start (kept at the last close, or recovered) opens on its newest
+    // lines, as a tape being typed does; so does one taken back into a window already shown.
+    void aTapeTakenBackShowsItsLastLine_data()
+    {
+        QTest::addColumn<bool>("beforeTheWindowShows");
+        QTest::newRow("at the start") << true;
+        QTest::newRow("window shown") << false;
+    }
+    void aTapeTakenBackShowsItsLastLine()
+    {
+        QFETCH(bool, beforeTheWindowShows);
+        QList<TapeLine> lines;
+        {
+            WindowFixture typed;
+            for (int i = 0; i < 40; ++i)
+                type(typed.display(), QStringLiteral("%1h+1h=").arg(i));
+            lines = typed.calculator.tape().lines();
+        }
+        WindowFixture f;
+        if (beforeTheWindowShows)
+            f.window.hide();
+        f.calculator.restoreTape(lines, true);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        auto *tape = f.control<QTableView>(Controls::Tape);
+        QCOMPARE(tapeRows(f), 40);
+        QVERIFY(tape->viewport()->rect().contains(tape->visualRect(tape->model()->index(39, 0))));
+        QVERIFY(!tape->viewport()->rect().intersects(tape->visualRect(tape->model()->index(0, 0))));
+    }
+
     void aLongLineIsReadWholeSidewaysAndInItsTooltip()
     {
         WindowFixture f;

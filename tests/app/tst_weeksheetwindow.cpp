@@ -7,7 +7,11 @@
 #include "weeksheetwindow.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +33,9 @@ private slots:
     void sendPutsWeekOnTapeAsOneStep();
     void calculatorStaysUsable();
     void rulesWindowTakesReadableDurations();
+    void fitsTheScreenAndScrollsTheRest();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -118,6 +125,9 @@ void TestWeekSheetWindow::openedByCtrlEAndContextMenus()
     QVERIFY(f.sheet->isWindow());
     QCOMPARE(f.sheet->windowModality(), Qt::NonModal);
     QCOMPARE(f.heading(), QStringLiteral("Semaine 51 : du lundi 14/12/2026 au dimanche 20/12/2026"));
+    // A screen reader reads the whole week, not a word.
+    QLabel *heading = f.sheet->findChildren<QLabel *>().first();
+    QCOMPARE(QAccessible::queryAccessibleInterface(heading)->text(QAccessible::Name), f.heading());
     QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Lundi, matin, début"));
     // Closed, then opened from the tape's menu: the same window, the same week.
     QTest::keyClick(f.sheet, Qt::Key_Escape);
@@ -293,6 +303,49 @@ void TestWeekSheetWindow::rulesWindowTakesReadableDurations()
     QCOMPARE(chosen.firstTierMinutes, 8 * 60);
     QCOMPARE(chosen.secondTierRate, 100);
     QCOMPARE(chosen.rounding, rules.rounding);
+}
+
+// Large fonts (a scale of 2 on a laptop's screen): the window stays within the screen's room and
+// what does not fit scrolls into view.
+void TestWeekSheetWindow::fitsTheScreenAndScrollsTheRest()
+{
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 2.5);
+    QApplication::setFont(large);
+    SheetFixture f;
+    f.open();
+    QApplication::setFont(usual);
+    const QRect room = f.sheet->screen()->availableGeometry();
+    QVERIFY2(room.contains(f.sheet->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4")
+                            .arg(f.sheet->width()).arg(f.sheet->height()).arg(room.width()).arg(room.height())));
+    auto *scroll = f.sheet->findChild<QScrollArea *>();
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QPushButton *close = f.button(QStringLiteral("Fermer"));
+    scroll->ensureWidgetVisible(close);
+    QVERIFY(scroll->viewport()->rect().contains(QRect(close->mapTo(scroll->viewport(), QPoint()), close->size())));
+}
+
+void TestWeekSheetWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Entrée") << Qt::Key_Return;
+    QTest::newRow("Entrée du pavé") << Qt::Key_Enter;
+}
+void TestWeekSheetWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    SheetFixture f;
+    f.open();
+    QPushButton *next = f.button(QStringLiteral("Semaine suivante"));
+    next->setFocus();
+    QTest::keyClick(next, key);
+    QCOMPARE(f.heading(), QStringLiteral("Semaine 52 : du lundi 21/12/2026 au dimanche 27/12/2026"));
+    QPushButton *close = f.button(QStringLiteral("Fermer"));
+    close->setFocus();
+    QTest::keyClick(close, key);
+    QVERIFY(!f.sheet->isVisible());
 }
 
 QTEST_MAIN(TestWeekSheetWindow)

@@ -52,10 +52,10 @@ struct RecordingOpener : DocumentOpener
 {
     QList<QUrl> opened;
     bool opens = true;   // false: the desktop has nothing to open it with
-    bool open(const QUrl &address) override
+    void open(const QUrl &address, std::function<void(bool)> done) override
     {
         opened.append(address);
-        return opens;
+        done(opens);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 namespace {
 // "7h30", "-2h30", "31.9" or "3": the value as an operand holding that text gives it.
 Quantity read(QString text)
@@ -146,5 +148,13 @@ void TestArithmetic::recall()
     QTEST(recalled.written.hasFraction, "hasFraction");
 }
 
+// tst_commalocale runs this table again under a comma-decimal C locale, with a main of its own.
+#ifndef VEXARO_TABLE_ONLY
 QTEST_GUILESS_MAIN(TestArithmetic)
+#else
+std::unique_ptr<QObject> arithmeticTable()
+{
+    return std::make_unique<TestArithmetic>();
+}
+#endif
 #include "tst_arithmetic.moc"

@@ -99,7 +99,7 @@ void TestPasteParser::refused_data()
     QTest::newRow("minutes column with a separator") << "Minutes\n7:30" << true << 2 << "7:30";
     QTest::newRow("minutes past ten hour digits") << "Minutes\n600000000000" << true << 2 << "600000000000";
     QTest::newRow("label in decimals") << "[22h00=>6h00=8h00]" << false << 1 << "[22h00=>6h00=8h00]";
-    QTest::newRow("several cells") << "1:00\n\n2:00\t3:00" << true << 3 << QString("2:00") + QChar(QChar::ReplacementCharacter) + "3:00";
+    QTest::newRow("several cells") << "1:00\n\n2:00\t3:00" << true << 3 << QString("2:00") + QChar(0x21E5) + "3:00";
     QTest::newRow("blank inside") << "7 30" << true << 1 << "7 30";
     QTest::newRow("minutes from 60") << "7:60" << true << 1 << "7:60";
     QTest::newRow("three minutes digits") << "7:305" << true << 1 << "7:305";
@@ -162,6 +162,10 @@ void TestPasteParser::refusalMessage()
     const PasteParse parse = parsePaste(u"1:00\nabc", ValueForm::Hours, ValueForm::Hours);
     QCOMPARE(pasteRefusal(parse),
              QStringLiteral("Le presse-papiers ne contient pas une valeur lisible à la ligne 2 : « abc »"));
+    // A spreadsheet's row copied whole: the tab is shown, and the message says what to copy.
+    QCOMPARE(pasteRefusal(parsePaste(u"Alice\t8,5", ValueForm::Hours, ValueForm::Hours)),
+             QStringLiteral("Le presse-papiers contient plusieurs colonnes à la ligne 1 : « Alice⇥8,5 ». Copiez une "
+                            "seule colonne."));
     QCOMPARE(pasteRefusal(totalTooLong(u"1:00\r\n\r\n  2:00\t\n3:00", 3)),
              QStringLiteral("Le total de la colonne ne tient plus dans l'affichage à la ligne 3 : « 2:00 »"));
 }

@@ -6,6 +6,7 @@
 #include "opendialog.h"
 #include "twipscale.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -125,6 +126,16 @@ private slots:
         QCOMPARE(window.start()->geometry(), QRect(px(2880), px(360), px(915), px(285)));
         QCOMPARE(window.start()->parentWidget()->pos(), QPoint(px(180), px(240)));
         QCOMPARE(window.ok()->mapTo(&window.dialog, QPoint()), QPoint(px(840 + 420), px(1800 + 300)));
+    }
+
+    // A screen reader tells the two hour fields apart: each has its own name, not the frame's.
+    void fieldsHaveNamesOfTheirOwn()
+    {
+        HandOver handOver;
+        OpenDuration window(handOver);
+        const auto name = [](QWidget *field) { return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name); };
+        QCOMPARE(name(window.start()), QStringLiteral("Heure de début"));
+        QCOMPARE(name(window.end()), QStringLiteral("Heure de fin"));
     }
 
     // Up in the end field goes back to the start field; Up in the start field to "Annuler".

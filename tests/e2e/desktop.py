@@ -27,6 +27,7 @@ SCREEN_HEIGHT = 1024
 DPI = 96  # fixed, so that 15 twips make a pixel
 TWIPS_PER_PIXEL = 1440 / DPI
 
+FRENCH_DESKTOP_LOCALE = "fr_FR.UTF-8"  # what its users' desktops run: a comma is the C library's decimal point
 MAIN_TITLE = "Dezozodevo Vexaro 4.1"
 APP_TITLE = "Dezozodevo Vexaro"        # every message box but the Clear question
 CLEAR_TITLE = "Dezozodevo vexaro"      # the Clear question
@@ -244,13 +245,17 @@ class Calculator:
     def config_dir(self):
         return os.path.join(self.home, ".config")
 
-    def start(self, acknowledge=None):
+    def start(self, acknowledge=None, focus=True):
         """Starts the program and waits for its main window; with acknowledge, a key first given to
-        the message the start shows before that window."""
+        the message the start shows before that window. With focus, the test gives the window the
+        keyboard, as a window manager would; without, the program must take it itself."""
         env = self.display.env()
         env.pop("QT_QPA_PLATFORM", None)  # the tests run offscreen; this program runs on X
+        # As a French desktop starts it: LANG alone, nothing overriding it.
+        for name in ("LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"):
+            env.pop(name, None)
         env.update(HOME=self.home, XDG_CONFIG_HOME=self.config_dir,
-                   XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"), LC_ALL="C.UTF-8")
+                   XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"), LANG=FRENCH_DESKTOP_LOCALE)
         env.update(self.extra_env)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         with open(self._log, "ab") as log:
@@ -264,7 +269,8 @@ class Calculator:
         self.window = wait_until(
             "the main window",
             lambda: self._check_alive() and (self.display.visible_windows(MAIN_TITLE) or [None])[0])
-        self.focus()
+        if focus:
+            self.focus()
         return self
 
     def _check_alive(self):

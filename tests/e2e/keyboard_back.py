@@ -7,7 +7,9 @@ No window manager gives the keyboard back to the main window when a box it opene
 program takes it back itself. So the keys typed right after answering the Clear question, after
 a refused paste's message and after cancelling "Durée" reach the calculator, with no click and no
 focus given by the test in between: Ctrl+Z brings the cleared lines back (the next "c" asks
-again), Ctrl+V pastes and Ctrl+C copies what the display shows.
+again), Ctrl+V pastes and Ctrl+C copies what the display shows. At the start the calculator has
+the keyboard with no click (Ctrl+E opens the week sheet), and takes it back when the week sheet
+closes (the next "3h45" reaches the display).
 """
 
 import os
@@ -19,13 +21,14 @@ from desktop import APP_TITLE, CLEAR_TITLE, Calculator, TemporaryHome, XDisplay,
 
 PROGRAM = None
 DURATION_TITLE = "Durée"
+WEEK_TITLE = "Feuille de la semaine"
 
 
 class KeyboardBack(unittest.TestCase):
 
     def setUp(self):
         self.display = use(self, XDisplay())
-        self.run_ = Calculator(self.display, PROGRAM, use(self, TemporaryHome())).start()
+        self.run_ = Calculator(self.display, PROGRAM, use(self, TemporaryHome())).start(focus=False)
         self.addCleanup(self.run_.kill)
 
     def clipboard(self, text=None):
@@ -48,8 +51,22 @@ class KeyboardBack(unittest.TestCase):
         self.display.wait_gone(window)
         wait_until("the main window to take the keyboard back", lambda: self.focused() == self.run_.window)
 
+    def test_the_calculator_has_the_keyboard_at_start_and_after_the_week_sheet(self):
+        run = self.run_
+        wait_until("the main window to take the keyboard", lambda: self.focused() == run.window)
+        run.key("ctrl+e")
+        sheet = self.display.wait_window(WEEK_TITLE)
+        wait_until("the week sheet to take the keyboard", lambda: self.focused() == sheet)
+        self.display.key("Escape")
+        self.display.wait_gone(sheet)
+        wait_until("the main window to take the keyboard back", lambda: self.focused() == run.window)
+        run.type("3h45")
+        run.key("ctrl+c")
+        wait_until("the typed value copied", lambda: self.clipboard().strip() == "3h45", timeout=5)
+
     def test_keys_reach_the_calculator_right_after_each_box(self):
         run = self.run_
+        wait_until("the main window to take the keyboard", lambda: self.focused() == run.window)
         run.type("7h45+8h10=1h00+2h00=c")
         self.answer_without_giving_focus(CLEAR_TITLE, "Return")     # "Oui": the tape is cleared
         run.key("ctrl+z")                                           # both lines come back

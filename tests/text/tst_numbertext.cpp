@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 #include <cmath>
 
 class TestNumberText : public QObject
@@ -93,5 +95,13 @@ private slots:
     }
 };
 
+// tst_commalocale runs this table again under a comma-decimal C locale, with a main of its own.
+#ifndef VEXARO_TABLE_ONLY
 QTEST_GUILESS_MAIN(TestNumberText)
+#else
+std::unique_ptr<QObject> numberTextTable()
+{
+    return std::make_unique<TestNumberText>();
+}
+#endif
 #include "tst_numbertext.moc"
