@@ -245,7 +245,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    reportTallyAtExit();
+    startFuzzing();
     return 0;
 }
 

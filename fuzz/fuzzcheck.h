@@ -1,5 +1,6 @@
 #pragma once
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,8 +48,12 @@ inline ActionTally &tally()
     return tally;
 }
 
-inline void reportTallyAtExit()
+// Sets up a fuzzing process: the tally reported at exit, and the C library's locale taken from
+// the environment as the program's QCoreApplication takes it, so that a run under LANG=fr_FR.UTF-8
+// plays with a comma as the C library's decimal point, as on a French desktop.
+inline void startFuzzing()
 {
+    std::setlocale(LC_ALL, "");
     std::atexit([] { tally().report(); });
 }
 

@@ -114,7 +114,7 @@ void checkPasted(const QString &text, bool decimalMode, bool operationWaits)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    reportTallyAtExit();
+    startFuzzing();
     return 0;
 }
 

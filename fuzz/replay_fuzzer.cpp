@@ -56,7 +56,7 @@ void checkBroughtBack(const RecoveredTape &tape)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    reportTallyAtExit();
+    startFuzzing();
     return 0;
 }
 

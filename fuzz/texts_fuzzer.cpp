@@ -71,7 +71,7 @@ void checkNumber(double value)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    reportTallyAtExit();
+    startFuzzing();
     return 0;
 }
 
