@@ -43,8 +43,21 @@ QByteArray fileBytes(const QString &path)
 
 const WindowFrame place{45, 30, 9000, 6000};
 
+// A group of the settings file, as the program opens the group "Tape" beside the start-up values:
+// its keys are kept in the file's store under "Group/".
+struct SettingsGroup : SettingsStore
+{
+    SettingsStore &file;
+    QString prefix;
+    SettingsGroup(SettingsStore &file, const QString &group) : file(file), prefix(group + u'/') {}
+    std::optional<QString> readText(const QString &key) const override { return file.readText(prefix + key); }
+    void writeText(const QString &key, const QString &value) override { file.writeText(prefix + key, value); }
+    bool commit() override { return file.commit(); }
+};
+
 // A run of the program on a scratch folder: its calculator, the real journal ("log.txt"), the real
-// session files (folder "data") and settings kept in memory, which a run hands to the next. The
+// session files (folder "data") and settings kept in memory (the tape's options too), which a run
+// hands to the next. The
 // journal is on at the start when `journalOn` (its file made first). Destroyed without a close,
 // it is a killed run.
 struct Run
@@ -61,7 +74,7 @@ struct Run
     RecordingSettingsStore &store;
     StartUpSettings settings{store};
     TapeSession session;
-    RecordingSettingsStore tapeStore;
+    SettingsGroup tapeStore{store, QStringLiteral("Tape")};
     TapeSettings tapeSettings{tapeStore};
     Lifecycle lifecycle{calc, journal, session, settings, tapeSettings, boxes, handOver};
 
@@ -499,6 +512,7 @@ void TestLifecycle::keptTapeAcrossACleanClose()
         QVERIFY(next.calc.tape().lines().isEmpty());
         QTEST(next.journalCounts(lines), "journaled");
         next.type("5+5=");
+        QVERIFY(next.tapeSettings.setKeepAtClose(false));
         QVERIFY(next.lifecycle.close(place));
         QVERIFY(next.dataFiles().isEmpty());
     }
@@ -508,6 +522,7 @@ void TestLifecycle::keptTapeAcrossACleanClose()
     QCOMPARE(after.calc.tapeLineCount(), 0);
 }
 
+// A run killed with the setting ticked left no kept tape: the next start, ticked too, asks.
 void TestLifecycle::keptTapeAfterACrashIsAskedFor()
 {
     QTemporaryDir folder;
@@ -519,6 +534,7 @@ void TestLifecycle::keptTapeAfterACrashIsAskedFor()
         killed.type("1h00+2h00=");
     }
     Run next(folder.path(), store);
+    QVERIFY(next.tapeSettings.keepAtClose());
     next.boxes.answers = {false};
     next.lifecycle.recoverTape();
     QCOMPARE(next.boxes.questions.size(), 1);
