@@ -2,6 +2,7 @@
 // from outside, the journal kept in the settings as soon as it changes, and what becomes of the
 // tapes that killed runs left: every line comes back, and reaches the journal once.
 #include "calculatorrig.h"
+#include "crc32.h"
 #include "journal.h"
 #include "journalpathprompt.h"
 #include "lifecycle.h"
@@ -383,6 +384,12 @@ void TestLifecycle::whatStandsAtASessionFilesName_data()
     QTest::newRow("symbolic link") << "link" << "est un lien symbolique" << "" << QStringList{name};
     QTest::newRow("FIFO") << "fifo" << "est un tube nommé" << "" << QStringList{name};
     QTest::newRow("read-only file") << "read-only" << "" << "1h00 + 1h00 = 2h00 | 2h00 + 2h00 = 4h00" << QStringList{};
+    // A record, its CRC right, says the journal was to take 2^40 bytes: the journal does not hold
+    // them, and nothing of that size is read.
+    QTest::newRow("journal batch longer than the journal") << "huge batch" << ""
+                                                           << "1h00 + 1h00 = 2h00 | 2h00 + 2h00 = 4h00" << QStringList{};
+    QTest::newRow("longer than any session file") << "huge file" << "est endommagé" << ""
+                                                  << QStringList{name + ".endommagé"};
 }
 
 void TestLifecycle::whatStandsAtASessionFilesName()
@@ -400,7 +407,26 @@ void TestLifecycle::whatStandsAtASessionFilesName()
         killed = fileBytes(scratchData.filePath(scratchData.entryList(QDir::Files).first()));
     }
     QFile file(path);
-    if (entry == u"damaged start" || entry == u"damaged record" || entry == u"read-only") {
+    if (entry == u"huge batch") {
+        const QString journal = QDir(folder.path()).filePath(QStringLiteral("log.txt"));
+        QFile lines(journal);
+        QVERIFY(lines.open(QIODevice::WriteOnly));
+        lines.write("1h00 + 1h00 = 2h00\r\r\n");
+        lines.close();
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(journal).constData(), &status), 0);
+        const QByteArray held = fileBytes(journal);
+        const JournalAppend huge{.path = journal, .device = quint64(status.st_dev), .inode = quint64(status.st_ino),
+                                 .offset = 0, .length = qint64(1) << 40, .crc = crc32(held.constData(), held.size())};
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(killed + TapeLog::journalAppending(huge));
+        file.close();
+    } else if (entry == u"huge file") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(killed);
+        QVERIFY(file.resize((qint64(1) << 30) + 1)); // sparse: nothing is written after the records
+        file.close();
+    } else if (entry == u"damaged start" || entry == u"damaged record" || entry == u"read-only") {
         QByteArray bytes = killed;
         if (entry == u"damaged start")
             bytes[3] = 'X';
