@@ -20,10 +20,12 @@ constexpr std::array<quint32, 256> table()
 }
 } // namespace Crc32Detail
 
-inline quint32 crc32(const char *data, qsizetype size)
+// With `before`, the CRC-32 of some bytes, it gives that of those bytes followed by these:
+// crc32(b, crc32(a)) is crc32(a + b), so that a long range is checked piece by piece.
+inline quint32 crc32(const char *data, qsizetype size, quint32 before = 0)
 {
     static constexpr std::array<quint32, 256> table = Crc32Detail::table();
-    quint32 crc = 0xFFFFFFFFu;
+    quint32 crc = before ^ 0xFFFFFFFFu;
     for (qsizetype i = 0; i < size; ++i)
         crc = table[(crc ^ quint8(data[i])) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;

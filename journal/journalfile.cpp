@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
@@ -31,6 +33,24 @@ int openNotThroughProc(const QByteArray &name, int flags)
     if (handle < 0 && errno == ENOSYS)
         return ::open(name.constData(), flags, 0666);
     return int(handle);
+}
+
+// The CRC-32 of `length` bytes of the file from `offset`; none when they cannot all be read.
+std::optional<quint32> crcOfRange(int handle, qint64 offset, qint64 length)
+{
+    char buffer[65536];
+    quint32 crc = 0;
+    while (length > 0) {
+        const ssize_t got = ::pread(handle, buffer, std::size_t(std::min<qint64>(length, sizeof buffer)), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return std::nullopt;
+        crc = crc32(buffer, got, crc);
+        offset += got;
+        length -= got;
+    }
+    return crc;
 }
 
 } // namespace
@@ -92,12 +112,13 @@ bool journalHolds(const JournalAppend &append)
     if (handle < 0)
         return false;
     struct stat status {};
-    QByteArray bytes(append.length, Qt::Uninitialized);
+    // The place and length come from a file on the disk: they must lie within what the journal
+    // holds before anything is read, and the bytes are read piece by piece, whatever their number.
     const bool holds = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
         && quint64(status.st_dev) == append.device && quint64(status.st_ino) == append.inode
-        && qint64(status.st_size) >= append.offset + append.length
-        && ::pread(handle, bytes.data(), std::size_t(bytes.size()), append.offset) == append.length
-        && crc32(bytes.constData(), bytes.size()) == append.crc;
+        && append.offset >= 0 && append.length >= 0 && append.offset <= qint64(status.st_size)
+        && append.length <= qint64(status.st_size) - append.offset
+        && crcOfRange(handle, append.offset, append.length) == append.crc;
     ::close(handle);
     return holds;
 }

@@ -6,6 +6,7 @@
 #include "paintersurface.h"
 #include "printeraccess.h"
 #include "reporttape.h"
+#include "savefiledialog.h"
 #include "systemprinter.h"
 #include "tapecsv.h"
 
@@ -55,27 +56,49 @@ QString withSuffix(const QString &path, const QString &suffix)
     return path + u'.' + suffix;
 }
 
-} // namespace
-
-QString askSavePath(QWidget *owner, const QString &caption, const QString &fileName, const QString &filter,
-                    const QString &suffix)
+class QtSaveFileDialog : public SaveFileDialog
 {
-    QFileInfo proposed(QDir::home(), fileName);
-    for (;;) {
-        QFileDialog dialog(owner, caption, proposed.absolutePath(), filter);
+public:
+    QString chooseFile(QWidget *owner, const QString &caption, const QString &proposed, const QString &filter,
+                       const QString &suffix) override
+    {
+        const QFileInfo where(proposed);
+        QFileDialog dialog(owner, caption, where.absolutePath(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
         // A desktop's own dialog may ask about the name as typed and add no suffix: the program
         // asks itself, about the file that will really be written.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.selectFile(proposed.fileName());
+        dialog.selectFile(where.fileName());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        const QString path = withSuffix(dialog.selectedFiles().constFirst(), suffix);
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+} // namespace
+
+QString askSavePath(SaveFileDialog &dialog, QWidget *owner, const QString &caption, const QString &fileName,
+                    const QString &filter, const QString &suffix)
+{
+    QString proposed = QFileInfo(QDir::home(), fileName).absoluteFilePath();
+    for (;;) {
+        const QString chosen = dialog.chooseFile(owner, caption, proposed, filter, suffix);
+        if (chosen.isEmpty())
+            return {};
+        // The question is about the file that will really be written, whatever the window added.
+        const QString path = withSuffix(chosen, suffix);
         if (!QFileInfo::exists(path) || confirmReplacing(owner, caption, path))
             return path;
-        proposed.setFile(path);
+        proposed = path;
     }
+}
+
+QString askSavePath(QWidget *owner, const QString &caption, const QString &fileName, const QString &filter,
+                    const QString &suffix)
+{
+    QtSaveFileDialog dialog;
+    return askSavePath(dialog, owner, caption, fileName, filter, suffix);
 }
 
 std::unique_ptr<QPrintPreviewDialog> newReportPreview(QWidget *owner, QPrinter &device, const QString &fontName,

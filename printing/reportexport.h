@@ -10,6 +10,7 @@ class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 class ReportTape;
+class SaveFileDialog;
 struct HandOver;
 
 // The tape's report actions beside "imprimer la liste": the report previewed, the report exported
@@ -35,3 +36,6 @@ void exportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &t
 // there is replaced only once the user said so. Empty when cancelled.
 QString askSavePath(QWidget *owner, const QString &caption, const QString &fileName, const QString &filter,
                     const QString &suffix);
+// The same through the given window.
+QString askSavePath(SaveFileDialog &dialog, QWidget *owner, const QString &caption, const QString &fileName,
+                    const QString &filter, const QString &suffix);

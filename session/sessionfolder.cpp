@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -46,18 +47,30 @@ QString kindOf(mode_t mode)
     return QStringLiteral("un fichier spécial");
 }
 
-QByteArray readAll(int handle)
+// Longer than any session file: a record holds at most 256 MiB, and reading more would hold the
+// start up on the disk and fill the memory.
+constexpr qint64 largestFile = qint64(1) << 30;
+
+// The file's bytes, as many as it holds; none when they cannot all be read or when there are
+// more than a session file holds. Nothing is allocated beyond the file's length.
+std::optional<QByteArray> readWhole(int handle, qint64 length)
 {
-    QByteArray bytes;
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = ::read(handle, buffer, sizeof buffer);
+    if (length < 0 || length > largestFile)
+        return std::nullopt;
+    QByteArray bytes(length, Qt::Uninitialized);
+    qint64 at = 0;
+    while (at < length) {
+        const ssize_t got = ::pread(handle, bytes.data() + at, std::size_t(length - at), at);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            return bytes;
-        bytes.append(buffer, got);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break; // cut shorter since it was measured
+        at += got;
     }
+    bytes.truncate(at);
+    return bytes;
 }
 
 // A copy of version 4.1 holds its file through a lock file beside it.
@@ -204,5 +217,12 @@ std::unique_ptr<LeftSession> SessionFolder::take(const QString &name,
         ::close(handle);
         return nullptr;
     }
-    return std::make_unique<LeftSession>(path, handle, TapeLog::replay(readAll(handle), journalHolds));
+    // A file that cannot be read is damaged: it is set aside with the others.
+    const std::optional<QByteArray> bytes = readWhole(handle, qint64(held.st_size));
+    Replayed replayed;
+    if (bytes)
+        replayed = TapeLog::replay(*bytes, journalHolds);
+    else
+        replayed.damaged = true;
+    return std::make_unique<LeftSession>(path, handle, std::move(replayed));
 }

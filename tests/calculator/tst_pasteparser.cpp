@@ -105,6 +105,9 @@ void TestPasteParser::refused_data()
     QTest::newRow("three minutes digits") << "7:305" << true << 1 << "7:305";
     QTest::newRow("eleven hour digits") << "12345678901" << true << 1 << "12345678901";
     QTest::newRow("seconds on one digit") << "7:30:5" << true << 1 << "7:30:5";
+    QTest::newRow("minutes on one digit before seconds") << "1:00\n7:5:30" << true << 2 << "7:5:30";
+    QTest::newRow("no minutes before seconds") << "7::30" << true << 1 << "7::30";
+    QTest::newRow("three minutes digits before seconds") << "7:305:30" << true << 1 << "7:305:30";
     QTest::newRow("seconds from 60") << "7:30:60" << true << 1 << "7:30:60";
     QTest::newRow("carry past ten hour digits") << "9999999999:59:30" << true << 1 << "9999999999:59:30";
     QTest::newRow("sign alone") << "-" << true << 1 << "-";

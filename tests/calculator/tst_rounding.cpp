@@ -141,13 +141,14 @@ void TestRounding::refusedLeavesEverything()
     CalculatorRig rig;
     rig.run(script);
     QTEST(rig.calc.inError(), "locked");
-    ViewState before = rig.shown();
+    ViewState expected = rig.shown();
+    // Nothing was done: the display is not given the focus.
+    expected.focusDisplay = false;
     const QString tape = rig.tapeText();
     const bool pending = rig.calc.opPending();
     const int beepsBefore = rig.beeper.beeps;
     QVERIFY(!rig.calc.roundOperand(step, RoundTowards::Nearest));
-    before.focusDisplay = rig.shown().focusDisplay;
-    QCOMPARE(rig.shown(), before);
+    QCOMPARE(rig.shown(), expected);
     QCOMPARE(rig.tapeText(), tape);
     QCOMPARE(rig.calc.opPending(), pending);
     QTEST(rig.shown().roundable, "roundable");

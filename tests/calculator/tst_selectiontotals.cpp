@@ -128,20 +128,35 @@ private slots:
     }
 
     // Lines made by the calculator, every one picked: the tooltip's total and average are the
-    // results the calculator gives when the lines are added up and averaged on the tape.
+    // values the display shows once the lines are added up and averaged on the tape, both as
+    // worked out by hand.
     void agreesWithTheChainOnTheTape_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::newRow("hours") << "7h45+8h10=1h00-2h35=0h59x3=T23h59+23h59=";
-        QTest::newRow("decimals, exact") << "M1.5+1.25=0-7.125=1/8=";
-        QTest::newRow("thirds, rounded to the display") << "M1/3=2/3=1/7=2/7=";
-        QTest::newRow("sums longer than the display") << "M99999999999.5+0=0.25+0=12345678901.2+0=0.001+0=";
-        QTest::newRow("a total too long") << "M999999999999+0=999999999999+0=";
-        QTest::newRow("hours, a total too long") << "9999999999h00+0=9999999999h00+0=";
+        QTest::addColumn<QString>("total");   // as the display shows it; empty when too long for it
+        QTest::addColumn<QString>("average");
+        // The sign of a negative result stays for the value typed next: the lines are 15h55,
+        // -1h35, -0h59 x 3 = -2h57 and -23h59 + 23h59 = 0h00 (no title: none was given). 955 - 95
+        // - 177 + 0 = 683 minutes; / 4 = 170.75, to the minute 2h51.
+        QTest::newRow("hours") << "7h45+8h10=1h00-2h35=0h59x3=T23h59+23h59=" << "11h23" << "2h51";
+        // 2.75, -7.125 and -1 / 8 = -0.125: -4.5; / 3 = -1.5.
+        QTest::newRow("decimals, exact") << "M1.5+1.25=0-7.125=1/8=" << "-4.5" << "-1.5";
+        // The lines keep the results as shown: 0.33333333333 + 0.66666666667 + 0.14285714286
+        // + 0.28571428571 = 1.42857142857; / 4 = 0.3571428571425, to eleven decimals.
+        QTest::newRow("thirds, rounded to the display") << "M1/3=2/3=1/7=2/7=" << "1.42857142857" << "0.35714285714";
+        // Each "+" rounds to what the display holds: 99999999999.75 shows 99999999999.8, plus
+        // 12345678901.2 gives twelve whole digits, 112345678901, where 0.001 leaves no mark;
+        // / 4 = 28086419725.25, half up to one decimal.
+        QTest::newRow("sums longer than the display") << "M99999999999.5+0=0.25+0=12345678901.2+0=0.001+0="
+                                                      << "112345678901" << "28086419725.3";
+        QTest::newRow("a total too long") << "M999999999999+0=999999999999+0=" << "" << "";
+        QTest::newRow("hours, a total too long") << "9999999999h00+0=9999999999h00+0=" << "" << "";
     }
     void agreesWithTheChainOnTheTape()
     {
         QFETCH(QString, script);
+        QFETCH(QString, total);
+        QFETCH(QString, average);
         CalculatorRig rig;
         rig.run(script);
         const bool hours = rig.calc.operand().hoursMode();
@@ -155,17 +170,20 @@ private slots:
 
         // A total too long for the display is refused whole, as the tooltip tells.
         const AddUpOutcome added = rig.calc.addUpOnTape(values);
-        QCOMPARE(bool(added), totals.total.fit == Fit::Fits);
-        if (!added)
+        QCOMPARE(totals.total.fit == Fit::Fits, !total.isEmpty());
+        QCOMPARE(bool(added), !total.isEmpty());
+        if (total.isEmpty())
             return;
         const auto signedText = [](const Outcome &outcome) {
             return (outcome.written.positive ? QString() : QStringLiteral("-")) + outcome.written.text();
         };
-        QCOMPARE(rig.calc.displayValueText(), signedText(totals.total));
+        QCOMPARE(signedText(totals.total), total);
+        QCOMPARE(rig.calc.displayValueText(), total);
+        QCOMPARE(signedText(totals.average), average);
         rig.run("C");
         rig.calc.restoreTape(lines, hours);
         QVERIFY(rig.calc.averageOnTape(values));
-        QCOMPARE(rig.calc.displayValueText(), signedText(totals.average));
+        QCOMPARE(rig.calc.displayValueText(), average);
     }
 
     void valuesAsTyped_data()

@@ -1,7 +1,9 @@
 #include "journal.h"
 
+#include "crc32.h"
 #include "fakes.h"
 #include "filesizelimit.h"
+#include "journalappend.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +41,11 @@ QByteArray fileBytes(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
 }
+
+// A journal's header, a batch of one line, then a batch longer than what the journal reads at once.
+const QByteArray journalHeader("14/12/2025  9h5\r\n");
+const QByteArray journalLine("1h00 + 2h00 = 3h00\r\r\n");
+const QByteArray journalBatch = QByteArray("1h00 + 1h00 = 2h00\r\r\n").repeated(10000);
 
 const QString cannotWrite = QStringLiteral("La calculette ne peut écrire dans le fichier ");
 const QString cannotOpen = QStringLiteral("La calculette ne peut ouvrir le fichier ");
@@ -456,6 +464,48 @@ private slots:
         switchOn(journal, prompt, named);
         QVERIFY(!journal.journalOn());
         QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotOpen + named}}));
+    }
+
+    // After a crash, whether the journal holds a batch is read in the journal itself: the bytes
+    // where the batch was to go, within what the file holds, whatever place and length the
+    // session file gives.
+    void holdsOnlyTheBatchWhereItWasWritten_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<QByteArray>("crcOf"); // the bytes whose CRC the batch says
+        QTest::addColumn<bool>("holds");
+        const qint64 header = qint64(journalHeader.size());
+        const qint64 line = qint64(journalLine.size());
+        const qint64 end = header + line + qint64(journalBatch.size());
+        const qint64 largest = std::numeric_limits<qint64>::max();
+        QTest::newRow("the batch") << header << line << journalLine << true;
+        QTest::newRow("a long batch, read in pieces") << header + line << qint64(journalBatch.size()) << journalBatch
+                                                      << true;
+        QTest::newRow("other bytes") << header << line << QByteArray("1h00 + 2h00 = 3h01\r\r\n") << false;
+        QTest::newRow("2^40 bytes") << header << (qint64(1) << 40) << journalLine << false;
+        QTest::newRow("one byte past the end") << header + line << qint64(journalBatch.size()) + 1 << journalBatch
+                                               << false;
+        QTest::newRow("starting past the end") << end + 1 << qint64(0) << QByteArray() << false;
+        QTest::newRow("negative place") << qint64(-1) << line << journalLine << false;
+        QTest::newRow("negative length") << header << qint64(-1) << journalLine << false;
+        QTest::newRow("place and length past 2^63") << largest << qint64(2) << journalLine << false;
+        QTest::newRow("length up to 2^63") << header << largest << journalLine << false;
+    }
+    void holdsOnlyTheBatchWhereItWasWritten()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(qint64, length);
+        QFETCH(QByteArray, crcOf);
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(journalHeader + journalLine + journalBatch);
+        file.close();
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(path()).constData(), &status), 0);
+        const JournalAppend append{.path = path(), .device = quint64(status.st_dev), .inode = quint64(status.st_ino),
+                                   .offset = offset, .length = length, .crc = crc32(crcOf.constData(), crcOf.size())};
+        QTEST(journalHolds(append), "holds");
     }
 };
 

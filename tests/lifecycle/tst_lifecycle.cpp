@@ -2,6 +2,7 @@
 // from outside, the journal kept in the settings as soon as it changes, and what becomes of the
 // tapes that killed runs left: every line comes back, and reaches the journal once.
 #include "calculatorrig.h"
+#include "crc32.h"
 #include "journal.h"
 #include "journalpathprompt.h"
 #include "lifecycle.h"
@@ -43,8 +44,21 @@ QByteArray fileBytes(const QString &path)
 
 const WindowFrame place{45, 30, 9000, 6000};
 
+// A group of the settings file, as the program opens the group "Tape" beside the start-up values:
+// its keys are kept in the file's store under "Group/".
+struct SettingsGroup : SettingsStore
+{
+    SettingsStore &file;
+    QString prefix;
+    SettingsGroup(SettingsStore &file, const QString &group) : file(file), prefix(group + u'/') {}
+    std::optional<QString> readText(const QString &key) const override { return file.readText(prefix + key); }
+    void writeText(const QString &key, const QString &value) override { file.writeText(prefix + key, value); }
+    bool commit() override { return file.commit(); }
+};
+
 // A run of the program on a scratch folder: its calculator, the real journal ("log.txt"), the real
-// session files (folder "data") and settings kept in memory, which a run hands to the next. The
+// session files (folder "data") and settings kept in memory (the tape's options too), which a run
+// hands to the next. The
 // journal is on at the start when `journalOn` (its file made first). Destroyed without a close,
 // it is a killed run.
 struct Run
@@ -61,7 +75,7 @@ struct Run
     RecordingSettingsStore &store;
     StartUpSettings settings{store};
     TapeSession session;
-    RecordingSettingsStore tapeStore;
+    SettingsGroup tapeStore{store, QStringLiteral("Tape")};
     TapeSettings tapeSettings{tapeStore};
     Lifecycle lifecycle{calc, journal, session, settings, tapeSettings, boxes, handOver};
 
@@ -370,6 +384,12 @@ void TestLifecycle::whatStandsAtASessionFilesName_data()
     QTest::newRow("symbolic link") << "link" << "est un lien symbolique" << "" << QStringList{name};
     QTest::newRow("FIFO") << "fifo" << "est un tube nommé" << "" << QStringList{name};
     QTest::newRow("read-only file") << "read-only" << "" << "1h00 + 1h00 = 2h00 | 2h00 + 2h00 = 4h00" << QStringList{};
+    // A record, its CRC right, says the journal was to take 2^40 bytes: the journal does not hold
+    // them, and nothing of that size is read.
+    QTest::newRow("journal batch longer than the journal") << "huge batch" << ""
+                                                           << "1h00 + 1h00 = 2h00 | 2h00 + 2h00 = 4h00" << QStringList{};
+    QTest::newRow("longer than any session file") << "huge file" << "est endommagé" << ""
+                                                  << QStringList{name + ".endommagé"};
 }
 
 void TestLifecycle::whatStandsAtASessionFilesName()
@@ -387,7 +407,26 @@ void TestLifecycle::whatStandsAtASessionFilesName()
         killed = fileBytes(scratchData.filePath(scratchData.entryList(QDir::Files).first()));
     }
     QFile file(path);
-    if (entry == u"damaged start" || entry == u"damaged record" || entry == u"read-only") {
+    if (entry == u"huge batch") {
+        const QString journal = QDir(folder.path()).filePath(QStringLiteral("log.txt"));
+        QFile lines(journal);
+        QVERIFY(lines.open(QIODevice::WriteOnly));
+        lines.write("1h00 + 1h00 = 2h00\r\r\n");
+        lines.close();
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(journal).constData(), &status), 0);
+        const QByteArray held = fileBytes(journal);
+        const JournalAppend huge{.path = journal, .device = quint64(status.st_dev), .inode = quint64(status.st_ino),
+                                 .offset = 0, .length = qint64(1) << 40, .crc = crc32(held.constData(), held.size())};
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(killed + TapeLog::journalAppending(huge));
+        file.close();
+    } else if (entry == u"huge file") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(killed);
+        QVERIFY(file.resize((qint64(1) << 30) + 1)); // sparse: nothing is written after the records
+        file.close();
+    } else if (entry == u"damaged start" || entry == u"damaged record" || entry == u"read-only") {
         QByteArray bytes = killed;
         if (entry == u"damaged start")
             bytes[3] = 'X';
@@ -499,6 +538,7 @@ void TestLifecycle::keptTapeAcrossACleanClose()
         QVERIFY(next.calc.tape().lines().isEmpty());
         QTEST(next.journalCounts(lines), "journaled");
         next.type("5+5=");
+        QVERIFY(next.tapeSettings.setKeepAtClose(false));
         QVERIFY(next.lifecycle.close(place));
         QVERIFY(next.dataFiles().isEmpty());
     }
@@ -508,6 +548,7 @@ void TestLifecycle::keptTapeAcrossACleanClose()
     QCOMPARE(after.calc.tapeLineCount(), 0);
 }
 
+// A run killed with the setting ticked left no kept tape: the next start, ticked too, asks.
 void TestLifecycle::keptTapeAfterACrashIsAskedFor()
 {
     QTemporaryDir folder;
@@ -519,6 +560,7 @@ void TestLifecycle::keptTapeAfterACrashIsAskedFor()
         killed.type("1h00+2h00=");
     }
     Run next(folder.path(), store);
+    QVERIFY(next.tapeSettings.keepAtClose());
     next.boxes.answers = {false};
     next.lifecycle.recoverTape();
     QCOMPARE(next.boxes.questions.size(), 1);

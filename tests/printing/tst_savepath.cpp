@@ -3,6 +3,7 @@
 #include "historyreport.h"
 #include "printingfakes.h"
 #include "reportexport.h"
+#include "savefiledialog.h"
 #include "systemprinter.h"
 
 #include <QApplication>
@@ -46,6 +47,19 @@ void typeName(QWidget *modal, const QString &name)
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
 }
+
+// A save window that returns the names it is given as they are, as a desktop's own window may:
+// without the suffix.
+struct NamingDialog : SaveFileDialog
+{
+    QStringList names;    // the paths the user gives, in turn; cancelled once they run out
+    QStringList proposed; // where each opening started
+    QString chooseFile(QWidget *, const QString &, const QString &start, const QString &, const QString &) override
+    {
+        proposed.append(start);
+        return names.isEmpty() ? QString() : names.takeFirst();
+    }
+};
 
 QByteArray contents(const QString &path)
 {
@@ -129,6 +143,72 @@ private slots:
         QCOMPARE(reopened, !replace);
         QCOMPARE(contents(mine), QByteArray("the user's own 25 bytes.."));
         QFile::remove(mine);
+    }
+
+    // Whatever the window returns, the question (or none) is about the file that will be written.
+    void questionNamesTheFileWritten_data()
+    {
+        QTest::addColumn<QStringList>("there");    // files in the home folder
+        QTest::addColumn<QStringList>("names");    // returned by the window, in turn
+        QTest::addColumn<bool>("replace");         // the answer to a question
+        QTest::addColumn<QString>("asked");        // the file the question names; empty: none
+        QTest::addColumn<QStringList>("openings"); // where the window opened each time
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("without its suffix, Oui") << QStringList{"mine.csv"} << QStringList{"mine"} << true
+                                                 << "mine.csv" << QStringList{"propose.csv"} << "mine.csv";
+        QTest::newRow("without its suffix, Non, then another")
+            << QStringList{"mine.csv"} << QStringList{"mine", "autre"} << false << "mine.csv"
+            << QStringList{"propose.csv", "mine.csv"} << "autre.csv";
+        QTest::newRow("with its suffix, Oui") << QStringList{"mine.csv"} << QStringList{"mine.csv"} << true
+                                              << "mine.csv" << QStringList{"propose.csv"} << "mine.csv";
+        QTest::newRow("only the name without the suffix is there")
+            << QStringList{"mine"} << QStringList{"mine"} << true << "" << QStringList{"propose.csv"} << "mine.csv";
+        QTest::newRow("cancelled") << QStringList{"mine.csv"} << QStringList{} << true << ""
+                                   << QStringList{"propose.csv"} << "";
+    }
+    void questionNamesTheFileWritten()
+    {
+        QFETCH(QStringList, there);
+        QFETCH(QStringList, names);
+        QFETCH(bool, replace);
+        QFETCH(QStringList, openings);
+        QTemporaryDir home;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const QDir folder(home.path());
+        for (const QString &name : there) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        NamingDialog dialog;
+        for (const QString &name : names)
+            dialog.names.append(folder.filePath(name));
+
+        QString question;
+        whenModal([&](QWidget *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QVERIFY(message);
+            question = message->text();
+            const QString answer = replace ? QStringLiteral("Oui") : QStringLiteral("Non");
+            for (QAbstractButton *button : message->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+        const QString path = askSavePath(dialog, nullptr, QStringLiteral("Exporter"), QStringLiteral("propose.csv"),
+                                         QStringLiteral("Fichiers CSV (*.csv)"), QStringLiteral("csv"));
+        QCoreApplication::processEvents(); // no question: the answer above finds no box
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+
+        QFETCH(QString, asked);
+        QCOMPARE(question, asked.isEmpty() ? QString()
+                                           : QStringLiteral("Le fichier %1 existe déjà. Voulez-vous le remplacer ?")
+                                                 .arg(folder.filePath(asked)));
+        QStringList expectedOpenings;
+        for (const QString &name : openings)
+            expectedOpenings.append(folder.filePath(name));
+        QCOMPARE(dialog.proposed, expectedOpenings);
+        QFETCH(QString, chosen);
+        QCOMPARE(path, chosen.isEmpty() ? QString() : folder.filePath(chosen));
     }
 
     void newNameAsksNothing()

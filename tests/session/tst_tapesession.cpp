@@ -3,6 +3,7 @@
 #include "calculatorrig.h"
 #include "crc32.h"
 #include "filesizelimit.h"
+#include "heldsync.h"
 #include "sessionfolder.h"
 #include "tapelog.h"
 #include "tapesession.h"
@@ -363,6 +364,7 @@ void TestTapeSession::failingFileTellsOnceAndStartsAfresh_data()
 void TestTapeSession::failingFileTellsOnceAndStartsAfresh()
 {
     QFETCH(QString, failure);
+    QFETCH(QString, told);
     QTemporaryDir folder;
     std::atomic<bool> readOnly{false};
     {
@@ -388,20 +390,23 @@ void TestTapeSession::failingFileTellsOnceAndStartsAfresh()
                 QDir(folder.path()).mkdir(QFileInfo(first).fileName());
             }
             run.rig.run("2h+2h=");
-            QTest::qWait(50); // a failed sync is told on the window's thread
             run.rig.run("3h+3h=");
-            QTest::qWait(50);
+            // A failed sync is told on the window's thread once the writer's thread saw it.
+            if (!told.isEmpty())
+                QTRY_COMPARE_WITH_TIMEOUT(toldSpy.size(), 1, 10000);
             readOnly = false;
         }
-        QFETCH(QString, told);
+        QCOMPARE(run.rig.tape().lineCount(), 3);
+        run.rig.run("4h+4h=");
+        // The new file is durable and the writers of the earlier one are gone: whatever they had
+        // to tell is among the posted events by now.
+        QVERIFY(run.session.makeDurable());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(toldSpy.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty()) {
             const QString message = toldSpy.first().first().toString();
             QVERIFY2(message.contains(told), qPrintable(message));
         }
-        QCOMPARE(run.rig.tape().lineCount(), 3);
-        run.rig.run("4h+4h=");
-        QVERIFY(run.session.makeDurable());
         if (failure == u"folder")
             QVERIFY(QFileInfo(folder.filePath(QFileInfo(first).fileName())).isDir()); // left alone
     }
@@ -415,39 +420,36 @@ void TestTapeSession::failingFileTellsOnceAndStartsAfresh()
 void TestTapeSession::keysNeverWaitForTheDisk()
 {
     QTemporaryDir folder;
-    std::atomic<int> syncs{0};
-    std::atomic<bool> released{false};
-    RecordedRun run(folder.path(), [&](int handle) {
-        for (int waited = 0; !released && waited < 10000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ++syncs;
-        return ::fdatasync(handle);
-    });
+    HeldSync held;
+    RecordedRun run(folder.path(), held.function());
     for (int i = 0; i < 20; ++i)
         run.rig.run("1h+1h=");
-    QCOMPARE(syncs.load(), 0);
-    released = true;
+    QVERIFY(held.waitForBegun(1));
+    QCOMPARE(held.finished(), 0);
+    held.release();
     QVERIFY(run.session.makeDurable());
-    QVERIFY2(syncs < 40, qPrintable(QString::number(syncs)));
+    QVERIFY2(held.finished() < 40, qPrintable(QString::number(held.finished())));
 }
 
+// The close returns once the file holds on the disk everything written before it: a sync that
+// ran while the last command was written does not count for it.
 void TestTapeSession::closeWaitsForTheLastSync()
 {
     QTemporaryDir folder;
-    std::atomic<bool> synced{false};
+    HeldSync held;
     {
-        RecordedRun run(folder.path(), [&synced](int handle) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            synced = true;
-            return ::fdatasync(handle);
-        });
+        RecordedRun run(folder.path(), held.function());
         run.rig.run("1h+1h=");
-        synced = false;
+        QVERIFY(held.waitForBegun(1));
         run.rig.run("2h+2h=");
+        const qint64 written = QFileInfo(run.session.filePath()).size();
+        held.release();
         run.session.close();
-        QVERIFY(synced);
+        QCOMPARE(held.durableLength(), written);
     }
-    QCOMPARE(leftIn(folder.path()).size(), std::size_t(1));
+    const std::vector<std::unique_ptr<LeftSession>> left = leftIn(folder.path());
+    QCOMPARE(left.size(), std::size_t(1));
+    QCOMPARE(left[0]->tape().lines.size(), 2);
 }
 
 // The record of one command costs the same on a long tape: nothing but its change is written.

@@ -165,7 +165,9 @@ void TestWeekRules::rounds()
     QFETCH(QString, time);
     QFETCH(QString, rounded);
     const Rounding rounding{step, employee ? RoundingWay::EmployeeFavour : RoundingWay::Nearest};
-    QCOMPARE(hoursText(roundClockTime(*readClockTime(time, true), rounding, start)), rounded);
+    const std::optional<int> minutes = readClockTime(time, true);
+    QVERIFY2(minutes, qPrintable(time));
+    QCOMPARE(hoursText(roundClockTime(*minutes, rounding, start)), rounded);
 }
 
 void TestWeekRules::dayTotal_data()
