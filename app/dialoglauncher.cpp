@@ -3,12 +3,12 @@
 #include "durationdialog.h"
 #include "titledialog.h"
 
-void DialogLauncher::runTitleDialog()
+std::optional<QString> DialogLauncher::askTitle(const QString &current)
 {
-    TitleDialog::run(m_handOver, m_controller, m_parent);
+    return TitleDialog::run(current, m_controller, m_parent);
 }
 
-void DialogLauncher::runDurationDialog()
+std::optional<EnteredDuration> DialogLauncher::askDuration()
 {
-    DurationDialog::run(m_handOver, m_controller, m_parent);
+    return DurationDialog::run(m_controller, m_parent);
 }

@@ -5,7 +5,6 @@
 #include "dialoglauncher.h"
 #include "endrequests.h"
 #include "fieldinputcontroller.h"
-#include "handover.h"
 #include "journal.h"
 #include "journalpathwindowprompt.h"
 #include "lifecycle.h"
@@ -85,16 +84,15 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.vexcalc.dezozodevo"));
     const DesktopLocale locale(application);
 
-    HandOver handOver; // dialogOk starts false
     QtMessageBoxes boxes;
     QtBeeper beeper;
     SystemClock clock;
     QtSettingsStore settings;
     QtDocumentOpener opener;
     FieldInputController fieldInput(beeper, clock);
-    DialogLauncher dialogs(handOver, fieldInput);
-    JournalPathWindowPrompt journalPathPrompt(handOver, boxes);
-    Journal journal(handOver, clock, boxes, journalPathPrompt);
+    DialogLauncher dialogs(fieldInput);
+    JournalPathWindowPrompt journalPathPrompt(boxes);
+    Journal journal(clock, boxes, journalPathPrompt);
 
     std::unique_ptr<SystemPrinter> printer;
     const auto systemPrinter = [&printer]() -> PrinterAccess & {
@@ -103,16 +101,16 @@ int main(int argc, char *argv[])
         return *printer;
     };
 
-    Calculator calculator(handOver, boxes, journal, dialogs, beeper);
+    Calculator calculator(boxes, journal, dialogs, beeper);
     StartUpSettings startUp(settings);
     TapeSession tapeSession(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     QtSettingsStore tapeStore(QStringLiteral("Tape"));
     TapeSettings tapeSettings(tapeStore);
-    Lifecycle lifecycle(calculator, journal, tapeSession, startUp, tapeSettings, boxes, handOver);
+    Lifecycle lifecycle(calculator, journal, tapeSession, startUp, tapeSettings, boxes);
     // The week sheet is made on its first opening and belongs to the main window from then on.
     QtMessageBoxes weekBoxes;
     QtSettingsStore weekSettings(QStringLiteral("WeekSheet"));
-    MainWindow window(MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, tapeSettings, journal, opener,
+    MainWindow window(MainWindowServices{calculator, lifecycle, boxes, startUp, tapeSettings, journal, opener,
                                          clock, systemPrinter});
     boxes.setParent(&window);
     dialogs.setParent(&window);

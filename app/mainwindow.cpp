@@ -273,7 +273,8 @@ void MainWindow::showHelp()
 void MainWindow::printTape()
 {
     const CalculatorReportTape tape(m_calculator);
-    printTapeList(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
+    if (printTapeList(this, m_services.printer(), tape, m_services.clock))
+        m_calculator.tapePrinted();
     m_display->setFocus();
 }
 
@@ -296,7 +297,8 @@ void MainWindow::addReportActions()
     m_tape->addAction(separator);
     addAction(QStringLiteral("Aperçu avant impression…"), QKeySequence(Qt::CTRL | Qt::Key_P),
               [this](const ReportTape &tape) {
-                  previewTapeReport(this, m_services.printer(), tape, m_services.clock, m_services.handOver);
+                  if (previewTapeReport(this, m_services.printer(), tape, m_services.clock))
+                      m_calculator.tapePrinted();
               });
     addAction(QStringLiteral("Exporter en PDF…"), {}, [this](const ReportTape &tape) {
         exportTapeToPdf(this, m_services.printer(), tape, m_services.clock);

@@ -29,14 +29,12 @@ class QCheckBox;
 class QLabel;
 class QRadioButton;
 struct ControlLayout;
-struct HandOver;
 
 // What the main window reaches outside itself. main() builds these; they outlive the window.
 struct MainWindowServices
 {
     Calculator &calculator;
     Lifecycle &lifecycle;
-    HandOver &handOver;
     MessageBoxes &boxes;
     StartUpSettings &startUp;
     TapeSettings &tapeSettings;

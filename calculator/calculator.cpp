@@ -2,14 +2,12 @@
 
 #include "beeper.h"
 #include "calculatordialogs.h"
-#include "handover.h"
 #include "journalsink.h"
 #include "messageboxes.h"
 #include "tapelistener.h"
 
-Calculator::Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal, CalculatorDialogs &dialogs,
-                       Beeper &beeper)
-    : m_handOver(handOver), m_boxes(boxes), m_journal(journal), m_dialogs(dialogs), m_beeper(beeper)
+Calculator::Calculator(MessageBoxes &boxes, JournalSink &journal, CalculatorDialogs &dialogs, Beeper &beeper)
+    : m_boxes(boxes), m_journal(journal), m_dialogs(dialogs), m_beeper(beeper)
 {
 }
 
@@ -23,7 +21,7 @@ void Calculator::start()
 {
     const CommandScope command(*this);
     m_titleAtSelection = false;
-    m_handOver.printedCount = 0;
+    m_printedCount = 0;
     switchMode(true);
     resetOperand();
 }
@@ -120,7 +118,7 @@ void Calculator::restoreTape(QList<TapeLine> lines, bool hoursMode, const Pendin
     m_tape.restoreLines(lines);
     // Whatever the mode switch recorded, the restored lines are newer than every step.
     m_history.tapeChangedOutside();
-    m_handOver.printedCount = 0;
+    m_printedCount = 0;
     resetOperand();
     if (resumes)
         resumeOperation(pending);
@@ -158,6 +156,12 @@ bool Calculator::journalLines(const QList<TapeLine> &lines)
             texts.append(line.text);
     }
     return texts.isEmpty() || m_journal.appendLines(texts);
+}
+
+void Calculator::tapePrinted()
+{
+    const CommandScope command(*this);
+    m_printedCount = m_tape.lineCount();
 }
 
 bool Calculator::paste(const QString &text)
@@ -349,8 +353,8 @@ void Calculator::redo()
 
 EntryState Calculator::captureEntry() const
 {
-    return EntryState{m_operand, m_evaluation.operation(), m_titleAtSelection, m_handOver.printedCount,
-                      m_handOver.duration, m_tape.selected()};
+    return EntryState{m_operand, m_evaluation.operation(), m_titleAtSelection, m_printedCount,
+                      m_duration, m_tape.selected()};
 }
 
 void Calculator::restoreEntry(const EntryState &state)
@@ -358,8 +362,8 @@ void Calculator::restoreEntry(const EntryState &state)
     m_operand = state.operand;
     m_evaluation.restore(state.op);
     m_titleAtSelection = state.titleAtSelection;
-    m_handOver.printedCount = state.printedCount;
-    m_handOver.duration = state.duration;
+    m_printedCount = state.printedCount;
+    m_duration = state.duration;
     m_tape.select(state.selected);
 }
 

@@ -19,7 +19,6 @@ class CalculatorDialogs;
 class JournalSink;
 class MessageBoxes;
 class TapeListener;
-struct HandOver;
 
 // How Calculator::addUpOnTape ended.
 struct AddUpOutcome
@@ -35,9 +34,9 @@ struct AddUpOutcome
 // The main window's calculator without the window: the operand and its display, the commands,
 // the display's keys and clicks, the evaluation, the tape, titles and durations, undo, paste and
 // the two modes. It is the one owner of this state: the operand edits itself, the evaluation keeps
-// the operation in progress, and only the calculator changes the tape, speaks to the hand-over
-// values and tells the outside. It draws nothing and owns neither the journal file nor the
-// dialogs, which it reaches through interfaces.
+// the operation in progress, and only the calculator changes the tape, keeps the duration waiting
+// for the tape and the count of lines printed, and tells the outside. It draws nothing and owns
+// neither the journal file nor the dialogs, which it reaches through interfaces.
 //
 // Every command (run(), a paste, a click, a key) ends with one call to the view carrying the
 // state to show, and, when the command touched the tape, one TapeChange to each tape listener;
@@ -55,8 +54,7 @@ class Calculator
 {
 public:
     // The beeper sounds for a digit refused while the display is locked on an over-long result.
-    Calculator(HandOver &handOver, MessageBoxes &boxes, JournalSink &journal, CalculatorDialogs &dialogs,
-               Beeper &beeper);
+    Calculator(MessageBoxes &boxes, JournalSink &journal, CalculatorDialogs &dialogs, Beeper &beeper);
     Calculator(const Calculator &) = delete;
     Calculator &operator=(const Calculator &) = delete;
 
@@ -117,6 +115,8 @@ public:
     // The one way lines reach the journal: the texts of those it does not hold yet, in one batch.
     // True when the journal is off, or took them.
     bool journalLines(const QList<TapeLine> &lines);
+    // A print of the tape was confirmed: its lines count as printed, so that Clear no longer asks.
+    void tapePrinted();
 
     // The display's keyboard and mouse. Codes are taken by reference and set to 0 when consumed;
     // a character is always consumed.
@@ -145,6 +145,10 @@ public:
     bool canRedo() const { return m_history.canRedo(); }
     // The next title goes above the selected line (else after the last one).
     bool titleAtSelection() const { return m_titleAtSelection; }
+    // The duration entered by "Durée" whose label waits for the next operator or "=".
+    const std::optional<EnteredDuration> &waitingDuration() const { return m_duration; }
+    // The tape's lines at the last confirmed print (0 since the last Clear).
+    int printedCount() const { return m_printedCount; }
     int tapeLineCount() const { return m_tape.lineCount(); }
     const QString &tapeLine(int index) const { return m_tape.text(index); }
     bool tapeLineIsTitle(int index) const { return m_tape.isTitle(index); }
@@ -222,7 +226,6 @@ private:
     enum class AddUpEnd { Total, Average };
     AddUpOutcome addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end);
 
-    HandOver &m_handOver;
     MessageBoxes &m_boxes;
     JournalSink &m_journal;
     CalculatorDialogs &m_dialogs;
@@ -235,6 +238,9 @@ private:
     Tape m_tape;
     UndoHistory m_history;
     bool m_titleAtSelection = false;
+    // The duration last entered, while its label waits for the tape.
+    std::optional<EnteredDuration> m_duration;
+    int m_printedCount = 0; // the tape's lines at the last confirmed print
     bool m_shown = false;
 
     // The command being run: its depth (a paste runs commands), what it did so far.

@@ -2,7 +2,6 @@
 // and the display's own keys and clicks.
 #include "calculator.h"
 
-#include "handover.h"
 #include "virtualkey.h"
 
 void Calculator::enterDigit(int digit)
@@ -89,9 +88,8 @@ void Calculator::pressEquals()
 
 void Calculator::evaluate()
 {
-    const std::optional<EnteredDuration> &duration = m_handOver.duration;
     const Evaluated evaluated =
-        m_evaluation.evaluate(m_operand, duration ? std::optional(duration->label) : std::nullopt);
+        m_evaluation.evaluate(m_operand, m_duration ? std::optional(m_duration->label) : std::nullopt);
     if (!evaluated.appended.isEmpty())
         appendToOperationLine(evaluated);
     switch (evaluated.end) {
@@ -136,7 +134,7 @@ void Calculator::restartSecondOperand()
 
 void Calculator::forgetDuration()
 {
-    m_handOver.duration.reset();
+    m_duration.reset();
 }
 
 void Calculator::displayKeyDown(int &keyCode)

@@ -4,7 +4,6 @@
 
 #include "calculatordialogs.h"
 #include "decimaldigits.h"
-#include "handover.h"
 #include "journalsink.h"
 #include "messageboxes.h"
 #include "numbertext.h"
@@ -12,7 +11,7 @@
 void Calculator::startTapeLine(const QString &text)
 {
     m_titleAtSelection = true;
-    if (const std::optional<EnteredDuration> &duration = m_handOver.duration) {
+    if (const std::optional<EnteredDuration> &duration = m_duration) {
         // The duration just entered gets its own line above the operation.
         m_tape.appendLine(TapeLine{.text = duration->label, .whole = double(duration->hours),
                                    .frac = double(duration->minutes), .form = LineForm::Hours});
@@ -97,11 +96,8 @@ void Calculator::deleteLine(int index, bool askForTitles)
 
 std::optional<QString> Calculator::editTitle(int index)
 {
-    m_handOver.titleText = m_tape.text(index);
-    m_handOver.titleIsNew = false;
     showBeforeAsking();
-    m_dialogs.runTitleDialog();
-    return m_handOver.dialogOk ? std::optional(m_handOver.titleText) : std::nullopt;
+    return m_dialogs.askTitle(m_tape.text(index));
 }
 
 void Calculator::clear()
@@ -113,7 +109,7 @@ void Calculator::clearFrom(const EntryState &before)
 {
     m_stepRecorded = true;
     bool empty = true;
-    if (m_handOver.printedCount < m_tape.tapeLast())
+    if (m_printedCount < m_tape.tapeLast())
         empty = askYesNo(QStringLiteral("Dezozodevo vexaro"), QStringLiteral("Ok pour RAZ affichage ?"));
     // Lines that the journal could not take stay on the tape; lines an undo brought back after an
     // earlier Clear are in the journal already.
@@ -122,7 +118,7 @@ void Calculator::clearFrom(const EntryState &before)
     QList<TapeLine> cleared;
     if (empty) {
         cleared = m_tape.takeLines(0);
-        m_handOver.printedCount = 0;
+        m_printedCount = 0;
     }
     resetEntry();
     if (!cleared.isEmpty())
@@ -148,19 +144,17 @@ void Calculator::switchMode(bool hours)
 
 void Calculator::insertTitle()
 {
-    m_handOver.titleIsNew = true;
-    m_handOver.titleText.clear();
     const int selected = m_tape.selected();
     const EntryState before = captureEntry();
     m_stepRecorded = true;
     showBeforeAsking();
-    m_dialogs.runTitleDialog();
-    if (m_handOver.dialogOk && !m_handOver.titleText.isEmpty()) {
+    const std::optional<QString> title = m_dialogs.askTitle(QString());
+    if (title && !title->isEmpty()) {
         int index = !m_titleAtSelection || selected < 0 ? m_tape.lineCount() : selected;
         // The line of a pending operation stays the last one.
         if (opPending() && index > m_tape.tapeLast())
             index = m_tape.tapeLast();
-        m_tape.insertLine(index, TapeLine{.text = m_handOver.titleText, .kind = -1});
+        m_tape.insertLine(index, TapeLine{.text = *title, .kind = -1});
         m_history.recordLineChange(before, captureEntry(), index, std::nullopt, m_tape.at(index));
     }
     requestFocus();
@@ -171,10 +165,12 @@ void Calculator::duration()
     if (!m_operand.acceptsDuration())
         return;
     showBeforeAsking();
-    m_dialogs.runDurationDialog();
-    if (!m_handOver.duration)
+    // Cancelled while an earlier duration still waits, that one is entered again.
+    if (std::optional<EnteredDuration> entered = m_dialogs.askDuration())
+        m_duration = std::move(entered);
+    if (!m_duration)
         return;
-    m_operand.setDigits(plainDigits(m_handOver.duration->hours), twoDigits(m_handOver.duration->minutes));
+    m_operand.setDigits(plainDigits(m_duration->hours), twoDigits(m_duration->minutes));
     m_operand.caretToEndOnRefresh();
     refreshDisplay();
     m_operand.settleEntry();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "evaluation.h"
-#include "handover.h"
+#include "enteredduration.h"
 #include "operand.h"
 #include "tape.h"
 

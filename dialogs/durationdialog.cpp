@@ -41,10 +41,10 @@ constexpr int fractionWidth = 3;
 
 } // namespace
 
-DurationDialog::DurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)
+DurationDialog::DurationDialog(FieldInputController &controller, QWidget *owner)
     : DesignedDialog(owner, windowLayout(), design(), newControlledField),
       m_controller(controller),
-      m_rules(*this, handOver),
+      m_rules(*this),
       m_start(control<ControlledField>(Controls::StartField)),
       m_end(control<ControlledField>(Controls::EndField)),
       m_duration(control<QLabel>(Controls::Duration)),
@@ -111,8 +111,9 @@ int DurationDialog::endFieldEvent(FieldEvent event, int code)
                                          maxLength, fractionWidth);
 }
 
-void DurationDialog::run(HandOver &handOver, FieldInputController &controller, QWidget *owner)
+std::optional<EnteredDuration> DurationDialog::run(FieldInputController &controller, QWidget *owner)
 {
-    DurationDialog dialog(handOver, controller, owner);
+    DurationDialog dialog(controller, owner);
     dialog.exec();
+    return dialog.answer();
 }

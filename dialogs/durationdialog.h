@@ -10,7 +10,6 @@ class ControlledField;
 class FieldInputController;
 class QLabel;
 class QPushButton;
-struct HandOver;
 
 // The controls that the code reaches, by their object names in the layout table.
 namespace DurationDialogControls {
@@ -23,18 +22,21 @@ constexpr QLatin1StringView Cancel{"Command2"};
 } // namespace DurationDialogControls
 
 // The duration window "Durée": a start and an end hour typed through the field input controller,
-// the duration so far and "Le lendemain" shown as they change, "Ok" handing the duration over and
-// "Annuler" leaving it. The arithmetic is DurationRules'; this class only wires the widgets to it.
+// the duration so far and "Le lendemain" shown as they change, "Ok" answering the duration and
+// "Annuler" nothing. The arithmetic is DurationRules'; this class only wires the widgets to it.
 class DurationDialog : public DesignedDialog, public DurationFields
 {
     Q_OBJECT
 
 public:
-    DurationDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+    DurationDialog(FieldInputController &controller, QWidget *owner);
 
-    // Builds the duration window, runs it modally over `owner` and destroys it; the results are
-    // then in handOver (dialogOk, and after "Ok" duration).
-    static void run(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+    // Builds the duration window, runs it modally over `owner` and destroys it: the duration
+    // confirmed with "Ok", or nothing.
+    static std::optional<EnteredDuration> run(FieldInputController &controller, QWidget *owner);
+
+    // The duration confirmed with "Ok"; nothing when cancelled or still open.
+    const std::optional<EnteredDuration> &answer() const { return m_rules.answer(); }
 
     QString startText() const override;
     QString endText() const override;

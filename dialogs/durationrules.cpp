@@ -1,7 +1,6 @@
 #include "durationrules.h"
 
 #include "durationfields.h"
-#include "handover.h"
 #include "timetext.h"
 
 namespace {
@@ -57,13 +56,7 @@ void DurationRules::accept()
     const int duration = end - start;
     while (end > day)
         end -= day;
-    m_handOver.duration = EnteredDuration{
+    m_answer = EnteredDuration{
         duration / 60, duration % 60,
         QStringLiteral("[%1=>%2=%3]").arg(minutesToTimeText(start), minutesToTimeText(end), minutesToTimeText(duration))};
-    m_handOver.dialogOk = true;
-}
-
-void DurationRules::cancel()
-{
-    m_handOver.dialogOk = false;
 }

@@ -24,9 +24,9 @@ bool parentIsFolder(const QString &folder)
 
 } // namespace
 
-JournalPathRules::JournalPathRules(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser,
+JournalPathRules::JournalPathRules(MessageBoxes &boxes, FileChooser &chooser,
                                  const QString &homeFolder)
-    : m_handOver(handOver), m_boxes(boxes), m_chooser(chooser), m_homeFolder(homeFolder)
+    : m_boxes(boxes), m_chooser(chooser), m_homeFolder(homeFolder)
 {
 }
 
@@ -43,8 +43,7 @@ QString JournalPathRules::defaultJournalPath(const QString &homeFolder)
 // The path stored by an earlier run is not proposed: the window always opens on the default.
 void JournalPathRules::load()
 {
-    m_handOver.journalPath = defaultJournalPath(m_homeFolder);
-    m_path = m_handOver.journalPath;
+    m_path = defaultJournalPath(m_homeFolder);
 }
 
 void JournalPathRules::browse()
@@ -63,14 +62,8 @@ bool JournalPathRules::accept()
 {
     if (!validatePath())
         return false;
-    m_handOver.journalPath = m_path;
-    m_handOver.dialogOk = true;
+    m_answer = m_path;
     return true;
-}
-
-void JournalPathRules::cancel()
-{
-    m_handOver.dialogOk = false;
 }
 
 // A path too short to be valid still goes through the folder test, so that the user is offered

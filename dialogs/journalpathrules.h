@@ -1,19 +1,20 @@
 #pragma once
 
 #include "filechooser.h"
-#include "handover.h"
 #include "messageboxes.h"
 
 #include <QString>
 
+#include <optional>
+
 // The journal path window's rules: they propose the default path, take a file picked with the file
-// dialog, check the path (creating its folder when the user agrees) and hand it back through
-// journalPath and dialogOk. They draw nothing: the window shows path() in its path field.
+// dialog, check the path (creating its folder when the user agrees) and answer it. They draw
+// nothing: the window shows path() in its path field.
 class JournalPathRules
 {
 public:
     // homeFolder holds the default journal folder and is where the file dialog starts.
-    JournalPathRules(HandOver &handOver, MessageBoxes &boxes, FileChooser &chooser, const QString &homeFolder);
+    JournalPathRules(MessageBoxes &boxes, FileChooser &chooser, const QString &homeFolder);
 
     // The path field's text.
     const QString &path() const { return m_path; }
@@ -23,7 +24,9 @@ public:
     void browse();  // "Chercher"
     // "Ok": true when the window is to hide, the path being accepted.
     bool accept();
-    void cancel();  // "Annuler"
+    void cancel() { m_answer.reset(); } // "Annuler"
+    // The path accepted; nothing while the window was cancelled or is still open.
+    const std::optional<QString> &answer() const { return m_answer; }
 
     // The checks of the path field, in their order, each refusal with its message.
     bool validatePath();
@@ -33,9 +36,9 @@ public:
 private:
     bool refuseAsInvalid(bool &invalidShown);
 
-    HandOver &m_handOver;
     MessageBoxes &m_boxes;
     FileChooser &m_chooser;
     QString m_homeFolder;
     QString m_path;
+    std::optional<QString> m_answer;
 };

@@ -32,11 +32,10 @@ QList<ControlLayout> design()
 
 } // namespace
 
-JournalPathWindow::JournalPathWindow(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder,
-                                     QWidget *owner)
+JournalPathWindow::JournalPathWindow(MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
     : DesignedDialog(owner, windowLayout(), design()),
       m_chooser(this),
-      m_rules(handOver, boxes, m_chooser, homeFolder),
+      m_rules(boxes, m_chooser, homeFolder),
       m_path(control<QLineEdit>(Controls::PathField))
 {
     m_rules.load();
@@ -45,10 +44,11 @@ JournalPathWindow::JournalPathWindow(HandOver &handOver, MessageBoxes &boxes, co
     connectControls();
 }
 
-void JournalPathWindow::run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
+std::optional<QString> JournalPathWindow::run(MessageBoxes &boxes, const QString &homeFolder, QWidget *owner)
 {
-    JournalPathWindow window(handOver, boxes, homeFolder, owner);
+    JournalPathWindow window(boxes, homeFolder, owner);
     window.exec();
+    return window.answer();
 }
 
 void JournalPathWindow::connectControls()

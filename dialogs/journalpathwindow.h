@@ -24,11 +24,14 @@ class JournalPathWindow : public DesignedDialog
     Q_OBJECT
 
 public:
-    JournalPathWindow(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner = nullptr);
+    JournalPathWindow(MessageBoxes &boxes, const QString &homeFolder, QWidget *owner = nullptr);
 
-    // Opens a new window modally over `owner` and returns once a button closed it, leaving
-    // dialogOk and journalPath in handOver.
-    static void run(HandOver &handOver, MessageBoxes &boxes, const QString &homeFolder, QWidget *owner);
+    // Opens a new window modally over `owner` and returns once a button closed it: the path
+    // accepted with "Ok", or nothing.
+    static std::optional<QString> run(MessageBoxes &boxes, const QString &homeFolder, QWidget *owner);
+
+    // The path accepted with "Ok"; nothing when cancelled or still open.
+    const std::optional<QString> &answer() const { return m_rules.answer(); }
 
 private:
     void connectControls();

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-void JournalPathWindowPrompt::runJournalPathDialog()
+std::optional<QString> JournalPathWindowPrompt::askPath()
 {
-    JournalPathWindow::run(m_handOver, m_boxes, QDir::homePath(), m_parent);
+    return JournalPathWindow::run(m_boxes, QDir::homePath(), m_parent);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "handover.h"
 #include "journalpathprompt.h"
 #include "messageboxes.h"
 
@@ -11,15 +10,11 @@ class QWidget;
 class JournalPathWindowPrompt : public JournalPathPrompt
 {
 public:
-    JournalPathWindowPrompt(HandOver &handOver, MessageBoxes &boxes, QWidget *parent = nullptr)
-        : m_handOver(handOver), m_boxes(boxes), m_parent(parent)
-    {
-    }
+    explicit JournalPathWindowPrompt(MessageBoxes &boxes, QWidget *parent = nullptr) : m_boxes(boxes), m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
-    void runJournalPathDialog() override;
+    std::optional<QString> askPath() override;
 
 private:
-    HandOver &m_handOver;
     MessageBoxes &m_boxes;
     QWidget *m_parent;
 };

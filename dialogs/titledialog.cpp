@@ -35,10 +35,10 @@ constexpr int maxLength = 30;
 
 } // namespace
 
-TitleDialog::TitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner)
+TitleDialog::TitleDialog(const QString &current, FieldInputController &controller, QWidget *owner)
     : DesignedDialog(owner, windowLayout(), design(), newControlledField),
       m_controller(controller),
-      m_rules(handOver),
+      m_rules(current),
       m_title(control<ControlledField>(Controls::TitleField)),
       m_okFocus(control(Controls::Ok)),
       m_cancelFocus(control(Controls::Cancel))
@@ -63,8 +63,9 @@ int TitleDialog::titleFieldEvent(FieldEvent event, int code)
                                          maxLength, 0);
 }
 
-void TitleDialog::run(HandOver &handOver, FieldInputController &controller, QWidget *owner)
+std::optional<QString> TitleDialog::run(const QString &current, FieldInputController &controller, QWidget *owner)
 {
-    TitleDialog dialog(handOver, controller, owner);
+    TitleDialog dialog(current, controller, owner);
     dialog.exec();
+    return dialog.answer();
 }

@@ -7,7 +7,6 @@
 
 class ControlledField;
 class FieldInputController;
-struct HandOver;
 
 // The controls that the code reaches, by their object names in the layout table.
 namespace TitleDialogControls {
@@ -19,17 +18,21 @@ constexpr QLatin1StringView Cancel{"Command2"};
 
 // The title window "Titre / Commentaire": one field of up to 30 characters typed through the field
 // input controller, empty for a new title or holding the title being edited with the hint that
-// blanking it deletes it. "Ok" hands the text back in titleText; "Annuler" leaves it.
+// blanking it deletes it. "Ok" answers the text; "Annuler" answers nothing.
 class TitleDialog : public DesignedDialog
 {
     Q_OBJECT
 
 public:
-    TitleDialog(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+    // current: the title being edited; empty for a new one.
+    TitleDialog(const QString &current, FieldInputController &controller, QWidget *owner);
 
-    // Builds the title window, runs it modally over `owner` and destroys it; the results are then
-    // in handOver (dialogOk, and after "Ok" titleText).
-    static void run(HandOver &handOver, FieldInputController &controller, QWidget *owner);
+    // Builds the title window, runs it modally over `owner` and destroys it: the text confirmed
+    // with "Ok", or nothing.
+    static std::optional<QString> run(const QString &current, FieldInputController &controller, QWidget *owner);
+
+    // The text confirmed with "Ok"; nothing when cancelled or still open.
+    const std::optional<QString> &answer() const { return m_rules.answer(); }
 
     int titleFieldEvent(FieldEvent event, int code);
 

@@ -22,7 +22,6 @@
 #include "calculator.h"
 #include "calculatorscript.h"
 #include "fakes.h"
-#include "handover.h"
 #include "journalsink.h"
 #include "keystrokes.h"
 #include "virtualkey.h"
@@ -115,7 +114,7 @@ private:
         case 'n': m_boxes.answers.append(false); break;
         case 'J': m_journal.on = !m_journal.on; break;
         case 'F': m_journal.writes = !m_journal.writes; break;
-        case 'P': m_handOver.printedCount = m_calc.tapeLineCount(); break;
+        case 'P': m_calc.tapePrinted(); break;
         case 'G':
             m_in.next(); // what is typed into the sign box is never read
             m_in.next();
@@ -229,15 +228,14 @@ private:
     }
 
     ByteReader &m_in;
-    HandOver m_handOver;
     ScriptedMessageBoxes m_boxes;
     FuzzJournal m_journal;
     CountingBeeper m_beeper;
     FixedClock m_clock;
     FieldInputController m_controller{m_beeper, m_clock};
-    ScriptedDialogs m_dialogs{m_handOver, m_controller};
+    ScriptedDialogs m_dialogs{m_controller};
     MirrorView m_view;
-    Calculator m_calc{m_handOver, m_boxes, m_journal, m_dialogs, m_beeper};
+    Calculator m_calc{m_boxes, m_journal, m_dialogs, m_beeper};
     CalculatorScript m_script{m_calc, [this](int key) { keyDown(key); }};
 };
 

@@ -37,9 +37,9 @@ void ScriptedDialogs::type(Field &field, FieldKind kind, int maxLength, int frac
     ++m_keysTyped;
 }
 
-void ScriptedDialogs::runTitleDialog()
+std::optional<QString> ScriptedDialogs::askTitle(const QString &current)
 {
-    TitleRules rules(m_handOver);
+    TitleRules rules(current);
     const Script script = m_titles.isEmpty() ? Script{} : m_titles.takeFirst();
     Field title;
     title.buffer.setText(rules.initialText());
@@ -50,11 +50,12 @@ void ScriptedDialogs::runTitleDialog()
         rules.accept(title.text());
     else
         rules.cancel();
+    return rules.answer();
 }
 
-void ScriptedDialogs::runDurationDialog()
+std::optional<EnteredDuration> ScriptedDialogs::askDuration()
 {
-    DurationRules rules(*this, m_handOver);
+    DurationRules rules(*this);
     const Script script = m_durations.isEmpty() ? Script{} : m_durations.takeFirst();
     // The window opens on its design texts, with the focus in the start hour.
     m_start = Field{};
@@ -79,4 +80,5 @@ void ScriptedDialogs::runDurationDialog()
         rules.cancel();
     m_start.changed = nullptr;
     m_end.changed = nullptr;
+    return rules.answer();
 }

@@ -11,8 +11,6 @@
 
 #include <functional>
 
-struct HandOver;
-
 // The title and duration windows without their widgets: each run types the next script of keys
 // into the window's fields through the program's field input controller and closes the window with
 // the script's button, through the windows' own rules. With no script left, the window is cancelled.
@@ -26,18 +24,15 @@ public:
         bool ok = false;
     };
 
-    ScriptedDialogs(HandOver &handOver, FieldInputController &controller)
-        : m_handOver(handOver), m_controller(controller)
-    {
-    }
+    explicit ScriptedDialogs(FieldInputController &controller) : m_controller(controller) {}
 
     void queueTitle(const Script &script) { m_titles.append(script); }
     void queueDuration(const Script &script) { m_durations.append(script); }
     // The keys typed in the windows so far.
     long long keysTyped() const { return m_keysTyped; }
 
-    void runTitleDialog() override;
-    void runDurationDialog() override;
+    std::optional<QString> askTitle(const QString &current) override;
+    std::optional<EnteredDuration> askDuration() override;
 
 private:
     // A window's text field; a change of its text runs the window's change rule.
@@ -65,7 +60,6 @@ private:
     void setDurationCaption(const QString &) override {}
     void setNextDayVisible(bool) override {}
 
-    HandOver &m_handOver;
     FieldInputController &m_controller;
     QList<Script> m_titles;
     QList<Script> m_durations;

@@ -19,8 +19,8 @@ QByteArray journalHeader(const QDateTime &now)
 
 } // namespace
 
-Journal::Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalPathPrompt &prompt)
-    : m_handOver(handOver), m_clock(clock), m_boxes(boxes), m_prompt(prompt)
+Journal::Journal(Clock &clock, MessageBoxes &boxes, JournalPathPrompt &prompt)
+    : m_clock(clock), m_boxes(boxes), m_prompt(prompt)
 {
 }
 
@@ -29,18 +29,19 @@ Journal::Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalP
 // folder, a FIFO, a device, a path that cannot be a file's name because a byte of it was not UTF-8
 // and was read as U+FFFD) is told, and the path is kept for the next run until the user chooses
 // another.
-void Journal::openJournal()
+void Journal::openJournal(const QString &storedPath)
 {
-    if (m_handOver.journalPath.isEmpty())
+    m_path = storedPath;
+    if (m_path.isEmpty())
         return;
-    const bool readable = !m_handOver.journalPath.contains(QChar::ReplacementCharacter);
-    if (readable && !QFileInfo::exists(m_handOver.journalPath))
+    const bool readable = !m_path.contains(QChar::ReplacementCharacter);
+    if (readable && !QFileInfo::exists(m_path))
         return;
     if (!readable || !openFile()) {
         switchOff();
         m_keepStoredPath = true;
         m_boxes.inform(applicationTitle,
-                       QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
+                       QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_path);
         return;
     }
     m_journalOn = true;
@@ -55,31 +56,32 @@ void Journal::toggleByUser(bool ticked)
         switchOff();  // the lines still on the tape are not written
         return;
     }
-    m_prompt.runJournalPathDialog();
-    if (!m_handOver.dialogOk) {
+    const std::optional<QString> chosen = m_prompt.askPath();
+    if (!chosen) {
         switchOff();
         return;
     }
+    m_path = *chosen;
     if (openFile() && writeJournalHeader()) {
         m_journalOn = true;
         return;
     }
     switchOff();
     m_boxes.inform(applicationTitle,
-                   QStringLiteral("La calculette ne peut ouvrir le fichier ") + m_handOver.journalPath);
+                   QStringLiteral("La calculette ne peut ouvrir le fichier ") + m_path);
 }
 
 QString Journal::unload()
 {
     if (!m_journalOn) {
         if (m_keepStoredPath)
-            return m_handOver.journalPath;
-        m_handOver.journalPath.clear();
+            return m_path;
+        m_path.clear();
         return {};
     }
     m_journalOn = false;
     m_file.close();
-    return m_handOver.journalPath;
+    return m_path;
 }
 
 // The whole batch goes out at once and is cut back on failure, so that a retry after the user
@@ -90,7 +92,7 @@ bool Journal::appendLines(const QStringList &lines)
     for (const QString &line : lines)
         batch += journalLine(line);
     if (fileStillAtPath()) {
-        JournalAppend append{.path = m_handOver.journalPath};
+        JournalAppend append{.path = m_path};
         if (m_watcher && m_file.describeAppend(batch, append))
             m_watcher->journalAppending(append);
         if (m_file.appendWhole(batch))
@@ -101,7 +103,7 @@ bool Journal::appendLines(const QStringList &lines)
     if (!m_telling) {
         const QScopedValueRollback telling(m_telling, true);
         m_boxes.inform(applicationTitle,
-                       QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_handOver.journalPath);
+                       QStringLiteral("La calculette ne peut écrire dans le fichier ") + m_path);
     }
     return false;
 }
@@ -110,12 +112,12 @@ bool Journal::appendLines(const QStringList &lines)
 // take the lines into a file that no folder shows any more.
 bool Journal::fileStillAtPath()
 {
-    return m_file.isFileAt(m_handOver.journalPath) || m_file.open(m_handOver.journalPath);
+    return m_file.isFileAt(m_path) || m_file.open(m_path);
 }
 
 bool Journal::openFile()
 {
-    return m_file.open(m_handOver.journalPath);
+    return m_file.open(m_path);
 }
 
 bool Journal::writeJournalHeader()

@@ -2,7 +2,6 @@
 
 #include "clock.h"
 #include "journalappend.h"
-#include "handover.h"
 #include "journalpathprompt.h"
 #include "journalfile.h"
 #include "journalsink.h"
@@ -23,12 +22,12 @@
 class Journal : public JournalSink
 {
 public:
-    Journal(HandOver &handOver, Clock &clock, MessageBoxes &boxes, JournalPathPrompt &prompt);
+    Journal(Clock &clock, MessageBoxes &boxes, JournalPathPrompt &prompt);
 
-    // At start-up, with journalPath read from the settings: reopens that file without a header.
-    // A file there that cannot be opened is told; its path is then kept until the user acts on
-    // the box.
-    void openJournal();
+    // At start-up, with the path read from the settings (empty: the journal was off): reopens that
+    // file without a header. A file there that cannot be opened is told; its path is then kept
+    // until the user acts on the box.
+    void openJournal(const QString &storedPath);
     // A click of the user on the box, with the box's new state. Changes made by the program
     // (boxTicked() shown by the window) must not come back here.
     void toggleByUser(bool ticked);
@@ -40,6 +39,8 @@ public:
     // The watcher hears of each batch before it is written (none: nobody).
     void setWatcher(JournalWatcher *watcher) { m_watcher = watcher; }
 
+    // The journal file's path: the one chosen by the user or stored by an earlier run.
+    const QString &path() const { return m_path; }
     bool boxTicked() const { return m_boxTicked; }
     bool journalOn() const override { return m_journalOn; }
     bool appendLines(const QStringList &lines) override;
@@ -52,12 +53,12 @@ private:
     bool fileStillAtPath();
     void switchOff();
 
-    HandOver &m_handOver;
     Clock &m_clock;
     MessageBoxes &m_boxes;
     JournalPathPrompt &m_prompt;
     JournalFile m_file;
     JournalWatcher *m_watcher = nullptr;
+    QString m_path;
     bool m_journalOn = false;
     bool m_boxTicked = false;
     bool m_keepStoredPath = false;   // the stored file could not be opened at the start

@@ -1,10 +1,14 @@
 #pragma once
 
-// Runs the journal path window modally. It returns once the window is closed and unloaded,
-// having left dialogOk and, when confirmed, journalPath in the shared HandOver.
+#include <QString>
+
+#include <optional>
+
+// Runs the journal path window modally. It returns once the window is closed and unloaded: the
+// path confirmed, or nothing when it was cancelled.
 class JournalPathPrompt
 {
 public:
     virtual ~JournalPathPrompt() = default;
-    virtual void runJournalPathDialog() = 0;
+    virtual std::optional<QString> askPath() = 0;
 };

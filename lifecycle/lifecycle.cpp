@@ -1,7 +1,6 @@
 #include "lifecycle.h"
 
 #include "calculator.h"
-#include "handover.h"
 #include "journal.h"
 #include "messageboxes.h"
 #include "tapesession.h"
@@ -41,9 +40,9 @@ RecoveredTape joinRecoveredTapes(const QList<RecoveredTape> &tapes)
 }
 
 Lifecycle::Lifecycle(Calculator &calculator, Journal &journal, TapeSession &session, StartUpSettings &settings,
-                     TapeSettings &tapeSettings, MessageBoxes &boxes, HandOver &handOver)
+                     TapeSettings &tapeSettings, MessageBoxes &boxes)
     : m_calculator(calculator), m_journal(journal), m_session(session), m_settings(settings),
-      m_tapeSettings(tapeSettings), m_boxes(boxes), m_handOver(handOver)
+      m_tapeSettings(tapeSettings), m_boxes(boxes)
 {
     QObject::connect(&m_session, &TapeSession::failed, &m_session, [this](const QString &message) { tell(message); });
 }
@@ -52,9 +51,7 @@ void Lifecycle::start()
 {
     m_calculator.start();
     m_journal.setWatcher(&m_session);
-    m_handOver.journalPath = m_settings.journalPath();
-    if (!m_handOver.journalPath.isEmpty())
-        m_journal.openJournal();
+    m_journal.openJournal(m_settings.journalPath());
 }
 
 void Lifecycle::tell(const QString &message)
@@ -133,7 +130,7 @@ void Lifecycle::toggleJournal(bool ticked)
 {
     m_journal.toggleByUser(ticked);
     // Kept at once, so that a crash keeps the journal the user switched on.
-    m_settings.saveJournalPath(m_journal.journalOn() ? m_handOver.journalPath : QString());
+    m_settings.saveJournalPath(m_journal.journalOn() ? m_journal.path() : QString());
 }
 
 bool Lifecycle::close(const WindowFrame &frame)

@@ -11,7 +11,6 @@ class LeftSession;
 class MessageBoxes;
 class TapeSession;
 class TapeSettings;
-struct HandOver;
 
 // The program's start and end, apart from any window. At the start it puts the calculator in its
 // start-up state and reopens the journal that the settings name; then it offers back, one question
@@ -28,7 +27,7 @@ class Lifecycle
 {
 public:
     Lifecycle(Calculator &calculator, Journal &journal, TapeSession &session, StartUpSettings &settings,
-              TapeSettings &tapeSettings, MessageBoxes &boxes, HandOver &handOver);
+              TapeSettings &tapeSettings, MessageBoxes &boxes);
 
     // Before the window is first shown.
     void start();
@@ -59,7 +58,6 @@ private:
     StartUpSettings &m_settings;
     TapeSettings &m_tapeSettings;
     MessageBoxes &m_boxes;
-    HandOver &m_handOver;
     bool m_ended = false;
 };
 

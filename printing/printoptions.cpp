@@ -1,18 +1,15 @@
 #include "printoptions.h"
 
-#include "handover.h"
 #include "historyreport.h"
 
 PrintOptions::PrintOptions(PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                           ProgressBar &progress, HandOver &handOver)
-    : m_printer(printer), m_tape(tape), m_clock(clock), m_progress(progress), m_handOver(handOver)
+                           ProgressBar &progress)
+    : m_printer(printer), m_tape(tape), m_clock(clock), m_progress(progress)
 {
 }
 
 void PrintOptions::load()
 {
-    // Only a button closes the window; until one does, no print has been confirmed.
-    m_handOver.dialogOk = false;
     m_progress.setVisible(false);
     m_printer.resetPageSelection();
     refreshPrinterLine();
@@ -61,14 +58,13 @@ void PrintOptions::print()
         reportFailure();
         return;
     }
-    m_handOver.dialogOk = true;
+    m_printed = true;
     m_finished = true;
     notify();
 }
 
 void PrintOptions::cancel()
 {
-    m_handOver.dialogOk = false;
     m_finished = true;
     notify();
 }

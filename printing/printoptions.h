@@ -9,7 +9,6 @@
 #include <functional>
 
 class Clock;
-struct HandOver;
 
 // What the print window shows and what its buttons do: the font and printer lines, the printer and
 // font dialogs, and the print run of the history report. The window only shows this state and
@@ -19,8 +18,7 @@ struct HandOver;
 class PrintOptions
 {
 public:
-    PrintOptions(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, ProgressBar &progress,
-                 HandOver &handOver);
+    PrintOptions(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, ProgressBar &progress);
 
     std::function<void()> changed;
 
@@ -36,6 +34,8 @@ public:
     bool buttonsEnabled() const { return m_buttonsEnabled; }
     // The window hides: one of its buttons closed it.
     bool finished() const { return m_finished; }
+    // The window hid after "Imprimer" printed the report.
+    bool printed() const { return m_printed; }
 
 private:
     void refreshPrinterLine();
@@ -47,10 +47,10 @@ private:
     const ReportTape &m_tape;
     const Clock &m_clock;
     ProgressBar &m_progress;
-    HandOver &m_handOver;
 
     QString m_fontLine;
     QString m_printerLine;
     bool m_buttonsEnabled = true;
     bool m_finished = false;
+    bool m_printed = false;
 };

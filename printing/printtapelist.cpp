@@ -1,15 +1,10 @@
 #include "printtapelist.h"
 
-#include "handover.h"
 #include "printwindow.h"
 
-void printTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                   HandOver &handOver)
+bool printTapeList(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock)
 {
-    {
-        PrintWindow window(printer, tape, clock, handOver, owner);
-        window.exec();
-    }
-    if (handOver.dialogOk)
-        handOver.printedCount = tape.lineCount();
+    PrintWindow window(printer, tape, clock, owner);
+    window.exec();
+    return window.printed();
 }

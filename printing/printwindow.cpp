@@ -42,10 +42,9 @@ QList<ControlLayout> design()
 
 } // namespace
 
-PrintWindow::PrintWindow(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, HandOver &handOver,
-                         QWidget *owner)
+PrintWindow::PrintWindow(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, QWidget *owner)
     : DesignedDialog(owner, windowLayout(), design()),
-      m_options(printer, tape, clock, m_progress, handOver),
+      m_options(printer, tape, clock, m_progress),
       m_fontLine(control<QLabel>(Controls::FontLine)),
       m_printerLine(control<QLabel>(Controls::PrinterLine))
 {

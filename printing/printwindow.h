@@ -29,8 +29,10 @@ class PrintWindow : public DesignedDialog
     Q_OBJECT
 
 public:
-    PrintWindow(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, HandOver &handOver,
-                QWidget *owner);
+    PrintWindow(PrinterAccess &printer, const ReportTape &tape, const Clock &clock, QWidget *owner);
+
+    // The report went to the printer: the window closed with "Imprimer".
+    bool printed() const { return m_options.printed(); }
 
 private:
     void connectButtons();

@@ -1,7 +1,6 @@
 #include "reportexport.h"
 
 #include "clock.h"
-#include "handover.h"
 #include "historyreport.h"
 #include "paintersurface.h"
 #include "printeraccess.h"
@@ -111,11 +110,10 @@ std::unique_ptr<QPrintPreviewDialog> newReportPreview(QWidget *owner, QPrinter &
     return preview;
 }
 
-void previewTapeReport(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                       HandOver &handOver)
+bool previewTapeReport(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock)
 {
     if (tape.lineCount() == 0)
-        return;
+        return false;
     QPrinter device(QPrinter::HighResolution);
     // Without a file name, the print dialog would propose one made of the report's title, whose
     // date holds slashes: a path into folders that do not exist.
@@ -123,8 +121,7 @@ void previewTapeReport(QWidget *owner, PrinterAccess &printer, const ReportTape 
         device.setOutputFileName(printer.pdfPath());
     const auto preview = newReportPreview(owner, device, printer.surface().fontName(), tape, clock);
     // The preview's print button closes it accepted once the pages have gone to the printer.
-    if (preview->exec() == QDialog::Accepted)
-        handOver.printedCount = tape.lineCount();
+    return preview->exec() == QDialog::Accepted;
 }
 
 bool writeReportPdf(const QString &path, const QString &fontName, const ReportTape &tape, const Clock &clock)

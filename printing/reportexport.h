@@ -11,17 +11,15 @@ class QPrinter;
 class QWidget;
 class ReportTape;
 class SaveFileDialog;
-struct HandOver;
 
 // The tape's report actions beside "imprimer la liste": the report previewed, the report exported
 // as a PDF file and the tape exported as a CSV file. They use the font chosen for printing. A file
 // is written under a temporary name and takes its own only once complete; a failure is told to the
 // user and leaves an earlier file of that name as it was. An empty tape has nothing to export.
 
-// "Aperçu avant impression…": printing from the preview counts the tape as printed, as "Imprimer"
-// does.
-void previewTapeReport(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock,
-                       HandOver &handOver);
+// "Aperçu avant impression…": true when the report was printed from the preview, which counts the
+// tape as printed, as "Imprimer" does.
+bool previewTapeReport(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock);
 // The preview window over `device`, drawing the report whenever it needs the pages.
 std::unique_ptr<QPrintPreviewDialog> newReportPreview(QWidget *owner, QPrinter &device, const QString &fontName,
                                                       const ReportTape &tape, const Clock &clock);

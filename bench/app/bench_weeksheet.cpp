@@ -42,7 +42,7 @@ void openDurationDialog(benchmark::State &state)
     Rig rig;
     FieldInputController controller(rig.beeper, rig.clock);
     for (auto _ : state) {
-        DurationDialog dialog(rig.handOver, controller, &rig.window);
+        DurationDialog dialog(controller, &rig.window);
         dialog.show();
         shownAndPainted(dialog);
     }

@@ -5,7 +5,6 @@
 #include "calculatordialogs.h"
 #include "documentopener.h"
 #include "fakes.h"
-#include "handover.h"
 #include "journal.h"
 #include "journalpathprompt.h"
 #include "lifecycle.h"
@@ -24,32 +23,29 @@
 
 struct NoDesktop : CalculatorDialogs, JournalPathPrompt, DocumentOpener, SettingsStore
 {
-    explicit NoDesktop(HandOver &handOver) : handOver(handOver) {}
-    void runTitleDialog() override { handOver.dialogOk = false; }
-    void runDurationDialog() override { handOver.dialogOk = false; }
-    void runJournalPathDialog() override { handOver.dialogOk = false; }
+    std::optional<QString> askTitle(const QString &) override { return std::nullopt; }
+    std::optional<EnteredDuration> askDuration() override { return std::nullopt; }
+    std::optional<QString> askPath() override { return std::nullopt; }
     void open(const QUrl &, std::function<void(bool)> done) override { done(false); }
     std::optional<QString> readText(const QString &) const override { return std::nullopt; }
     void writeText(const QString &, const QString &) override {}
     bool commit() override { return true; }
-    HandOver &handOver;
 };
 
 struct Rig
 {
-    HandOver handOver;
     ScriptedMessageBoxes boxes;
     FixedClock clock;
-    NoDesktop desktop{handOver};
+    NoDesktop desktop;
     StartUpSettings startUp{desktop};
-    Journal journal{handOver, clock, boxes, desktop};
+    Journal journal{clock, boxes, desktop};
     std::unique_ptr<SystemPrinter> printer;
     CountingBeeper beeper;
-    Calculator calculator{handOver, boxes, journal, desktop, beeper};
+    Calculator calculator{boxes, journal, desktop, beeper};
     TapeSession session{QString()}; // never claimed: nothing is recorded
     TapeSettings tapeSettings{desktop};
-    Lifecycle lifecycle{calculator, journal, session, startUp, tapeSettings, boxes, handOver};
-    MainWindow window{MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, tapeSettings, journal, desktop,
+    Lifecycle lifecycle{calculator, journal, session, startUp, tapeSettings, boxes};
+    MainWindow window{MainWindowServices{calculator, lifecycle, boxes, startUp, tapeSettings, journal, desktop,
                                          clock,
                                          [this]() -> PrinterAccess & {
                                              if (!printer)

@@ -109,7 +109,7 @@ BENCHMARK(BM_PasteColumn)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMilli
 
 struct NoPrompt : JournalPathPrompt
 {
-    void runJournalPathDialog() override {}
+    std::optional<QString> askPath() override { return std::nullopt; }
 };
 
 // Clear of a 32,000-line tape with the journal on: the batch goes first into the session file,
@@ -118,20 +118,19 @@ struct NoPrompt : JournalPathPrompt
 void BM_ClearLongTapeIntoTheJournal(benchmark::State &state)
 {
     QTemporaryDir folder{benchFolder() + QStringLiteral("/bench-session-XXXXXX")};
-    HandOver handOver;
     YesBoxes boxes;
     NoDialogs dialogs;
     Silent beeper;
     QuietView view;
     FixedClock clock;
     NoPrompt prompt;
-    handOver.journalPath = folder.filePath(QStringLiteral("log.txt"));
-    QFile(handOver.journalPath).open(QIODevice::WriteOnly);
-    Journal journal(handOver, clock, boxes, prompt);
-    journal.openJournal();
+    const QString journalPath = folder.filePath(QStringLiteral("log.txt"));
+    QFile(journalPath).open(QIODevice::WriteOnly);
+    Journal journal(clock, boxes, prompt);
+    journal.openJournal(journalPath);
     TapeSession session(folder.path());
     journal.setWatcher(&session);
-    Calculator calc(handOver, boxes, journal, dialogs, beeper);
+    Calculator calc(boxes, journal, dialogs, beeper);
     calc.setView(view);
     calc.start();
     calc.addTapeListener(session);
@@ -144,7 +143,7 @@ void BM_ClearLongTapeIntoTheJournal(benchmark::State &state)
         calc.run(Command::Clear);
     }
     state.SetLabel(QStringLiteral("%1 MB into the journal each time")
-                       .arg(double(QFile(handOver.journalPath).size()) / 1e6 / double(state.iterations()), 0, 'f', 2)
+                       .arg(double(QFile(journalPath).size()) / 1e6 / double(state.iterations()), 0, 'f', 2)
                        .toStdString());
 }
 BENCHMARK(BM_ClearLongTapeIntoTheJournal)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -873,7 +873,7 @@ private slots:
         });
         QTest::mouseClick(f.control(Controls::PrintTape), Qt::LeftButton);
         QVERIFY(!QApplication::activeModalWidget());
-        QTEST(f.handOver.printedCount, "printedCount");
+        QTEST(f.calculator.printedCount(), "printedCount");
         QTEST(!f.printer.recorder.texts.isEmpty(), "drawn");
         QCOMPARE(f.window.focusWidget(), f.display());
     }

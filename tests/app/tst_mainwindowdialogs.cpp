@@ -435,7 +435,6 @@ private slots:
             QVERIFY(enterDurationFromButton(f, QStringLiteral("8h00"), QStringLiteral("17h30"), QStringLiteral("Ok")));
         const QPair<int, QString> selected(f.display()->selectionStart(), f.display()->selectedText());
         QVERIFY(enterDurationFromButton(f, QStringLiteral("1h00"), QStringLiteral("2h00"), QStringLiteral("Annuler")));
-        QVERIFY(!f.handOver.dialogOk);
         QTEST(f.display()->text(), "display");
         QCOMPARE(qMakePair(f.display()->selectionStart(), f.display()->selectedText()), selected);
         QVERIFY(tapeLines(f).isEmpty());

@@ -6,7 +6,6 @@
 #include "documentopener.h"
 #include "fakes.h"
 #include "fieldinputcontroller.h"
-#include "handover.h"
 #include "journal.h"
 #include "journalpathprompt.h"
 #include "lifecycle.h"
@@ -28,19 +27,23 @@
 // confirms the titles the test gives it, one per run. It records the title each run was opened with.
 struct CancelledDialogs : CalculatorDialogs, JournalPathPrompt
 {
-    explicit CancelledDialogs(HandOver &handOver) : handOver(handOver) {}
-    void runTitleDialog() override
+    std::optional<QString> askTitle(const QString &current) override
     {
         ++titleRuns;
-        titlesShown.append(handOver.titleText);
-        handOver.dialogOk = !titlesToGive.isEmpty();
-        if (handOver.dialogOk)
-            handOver.titleText = titlesToGive.takeFirst();
+        titlesShown.append(current);
+        return titlesToGive.isEmpty() ? std::nullopt : std::optional(titlesToGive.takeFirst());
     }
-    void runDurationDialog() override { ++durationRuns; handOver.dialogOk = false; }
-    void runJournalPathDialog() override { ++journalPathRuns; handOver.dialogOk = false; }
+    std::optional<EnteredDuration> askDuration() override
+    {
+        ++durationRuns;
+        return std::nullopt;
+    }
+    std::optional<QString> askPath() override
+    {
+        ++journalPathRuns;
+        return std::nullopt;
+    }
 
-    HandOver &handOver;
     int titleRuns = 0;
     QStringList titlesToGive;
     QStringList titlesShown;
@@ -67,29 +70,28 @@ struct WindowFixture
 {
     enum class Dialogs { Cancelled, Real };
 
-    HandOver handOver;
     ScriptedMessageBoxes boxes;
     FixedClock clock;
     QtSettingsStore settings;
     StartUpSettings startUp{settings};
-    CancelledDialogs dialogs{handOver};
+    CancelledDialogs dialogs;
     CountingBeeper beeper;
     FieldInputController fieldInput{beeper, clock};
-    DialogLauncher realDialogs{handOver, fieldInput};
+    DialogLauncher realDialogs{fieldInput};
     RecordingOpener opener;
     ScriptedPrinter printer;
-    Journal journal{handOver, clock, boxes, dialogs};
+    Journal journal{clock, boxes, dialogs};
     Calculator calculator;
     QTemporaryDir sessionFolder;
     TapeSession session{sessionFolder.path()};
     QtSettingsStore tapeStore{QStringLiteral("Tape")};
     TapeSettings tapeSettings{tapeStore};
-    Lifecycle lifecycle{calculator, journal, session, startUp, tapeSettings, boxes, handOver};
-    MainWindow window{MainWindowServices{calculator, lifecycle, handOver, boxes, startUp, tapeSettings, journal, opener, clock,
+    Lifecycle lifecycle{calculator, journal, session, startUp, tapeSettings, boxes};
+    MainWindow window{MainWindowServices{calculator, lifecycle, boxes, startUp, tapeSettings, journal, opener, clock,
                                          [this]() -> PrinterAccess & { return printer; }}};
 
     explicit WindowFixture(Dialogs which = Dialogs::Cancelled)
-        : calculator(handOver, boxes, journal,
+        : calculator(boxes, journal,
                      which == Dialogs::Real ? static_cast<CalculatorDialogs &>(realDialogs)
                                             : static_cast<CalculatorDialogs &>(dialogs),
                      beeper)

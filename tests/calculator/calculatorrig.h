@@ -6,7 +6,6 @@
 #include "calculatorview.h"
 #include "tapelistener.h"
 #include "fakes.h"
-#include "handover.h"
 #include "journalsink.h"
 
 #include <QStringList>
@@ -59,61 +58,42 @@ struct FakeJournal : JournalSink
     }
 };
 
-// Each dialog run plays the next scripted action on the hand-over values.
+// Each dialog run gives the next scripted answer (nothing once the script is played out).
 struct ScriptedDialogs : CalculatorDialogs
 {
-    HandOver &handOver;
-    QList<std::function<void(HandOver &)>> titleRuns;
-    QList<std::function<void(HandOver &)>> durationRuns;
-    QStringList titlesShown;   // titleText as each title dialog opened
+    QList<std::optional<QString>> titleAnswers;
+    QList<std::optional<EnteredDuration>> durationAnswers;
+    QStringList titlesShown;   // the text each title window opened on
+    int durationRuns = 0;
 
-    explicit ScriptedDialogs(HandOver &h) : handOver(h) {}
-
-    void runTitleDialog() override
+    std::optional<QString> askTitle(const QString &current) override
     {
-        titlesShown << handOver.titleText;
-        if (!titleRuns.isEmpty())
-            titleRuns.takeFirst()(handOver);
+        titlesShown << current;
+        return titleAnswers.isEmpty() ? std::nullopt : titleAnswers.takeFirst();
     }
-    void runDurationDialog() override
+    std::optional<EnteredDuration> askDuration() override
     {
-        if (!durationRuns.isEmpty())
-            durationRuns.takeFirst()(handOver);
+        ++durationRuns;
+        return durationAnswers.isEmpty() ? std::nullopt : durationAnswers.takeFirst();
     }
 
-    void confirmTitle(const QString &text)
-    {
-        titleRuns << [text](HandOver &h) {
-            h.titleText = text;
-            h.dialogOk = true;
-        };
-    }
-    void cancelTitle()
-    {
-        titleRuns << [](HandOver &h) { h.dialogOk = false; };
-    }
+    void confirmTitle(const QString &text) { titleAnswers << text; }
+    void cancelTitle() { titleAnswers << std::nullopt; }
     void confirmDuration(int hours, int minutes, const QString &label)
     {
-        durationRuns << [=](HandOver &h) {
-            h.duration = EnteredDuration{hours, minutes, label};
-            h.dialogOk = true;
-        };
+        durationAnswers << EnteredDuration{hours, minutes, label};
     }
-    void cancelDuration()
-    {
-        durationRuns << [](HandOver &h) { h.dialogOk = false; };
-    }
+    void cancelDuration() { durationAnswers << std::nullopt; }
 };
 
 struct CalculatorRig
 {
-    HandOver handOver;
     ScriptedMessageBoxes boxes;
     FakeJournal journal;
-    ScriptedDialogs dialogs{handOver};
+    ScriptedDialogs dialogs;
     RecordingView view;
     CountingBeeper beeper;
-    Calculator calc{handOver, boxes, journal, dialogs, beeper};
+    Calculator calc{boxes, journal, dialogs, beeper};
 
     CalculatorRig()
     {

@@ -30,7 +30,7 @@ void TestCalculator::startsInHoursModeAtZero()
     QVERIFY(rig.shown().durationEnabled);
     QCOMPARE(rig.tape().tapeLast(), -1);
     QVERIFY(rig.boxes.questions.isEmpty());
-    QCOMPARE(rig.handOver.printedCount, 0);
+    QCOMPARE(rig.calc.printedCount(), 0);
     QVERIFY(!rig.calc.titleAtSelection());
 }
 
@@ -91,13 +91,12 @@ void TestCalculator::resultIsStoredWithItsLine()
 
 void TestCalculator::focusMovesOnlyOnceShown()
 {
-    HandOver handOver;
     ScriptedMessageBoxes boxes;
     FakeJournal journal;
-    ScriptedDialogs dialogs(handOver);
+    ScriptedDialogs dialogs;
     RecordingView view;
     CountingBeeper beeper;
-    Calculator calc(handOver, boxes, journal, dialogs, beeper);
+    Calculator calc(boxes, journal, dialogs, beeper);
     calc.setView(view);
     calc.start();
     QCOMPARE(view.focusMoves, 0);

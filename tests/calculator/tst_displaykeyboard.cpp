@@ -93,13 +93,11 @@ void TestDisplayKeyboard::durationKeyOnlyWhileEnabled_data()
 void TestDisplayKeyboard::durationKeyOnlyWhileEnabled()
 {
     CalculatorRig rig;
-    bool opened = false;
-    rig.dialogs.durationRuns << [&opened](HandOver &) { opened = true; };
     QFETCH(QString, before);
     rig.run(before);
     QFETCH(QString, key);
     QVERIFY(type(rig, key));
-    QTEST(opened, "opens");
+    QTEST(rig.dialogs.durationRuns > 0, "opens");
 }
 
 void TestDisplayKeyboard::editingKeys_data()

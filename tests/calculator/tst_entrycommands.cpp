@@ -134,9 +134,9 @@ void TestEntryCommands::digitClearsWaitingDuration()
     CalculatorRig rig;
     rig.dialogs.confirmDuration(9, 30, QStringLiteral("[8h00=>17h30=9h30]"));
     rig.run("U");
-    QVERIFY(rig.handOver.duration);
+    QVERIFY(rig.calc.waitingDuration());
     rig.run("5+");
-    QVERIFY(!rig.handOver.duration);
+    QVERIFY(!rig.calc.waitingDuration());
     QCOMPARE(rig.tapeText(), QStringLiteral("95h30 + "));
 }
 

@@ -141,13 +141,16 @@ void TestEvaluation::factorDisablesDurationAndTypesDecimals()
 void TestEvaluation::divideClearsDurationEvenInError()
 {
     CalculatorRig rig;
-    rig.run("9999999999x100=");
+    // A duration entered as the second operand of a sum too long for the display still waits
+    // once the display is locked.
+    rig.dialogs.confirmDuration(1, 0, QStringLiteral("[0h00=>1h00=1h00]"));
+    rig.run("9999999999+U=");
     QVERIFY(rig.calc.inError());
-    rig.handOver.duration = EnteredDuration{};
+    QVERIFY(rig.calc.waitingDuration());
     rig.run("/");
-    QVERIFY(!rig.handOver.duration);
+    QVERIFY(!rig.calc.waitingDuration());
     QVERIFY(!rig.shown().durationEnabled);
-    QCOMPARE(rig.tapeText(), QStringLiteral("9999999999h00 x 100"));
+    QCOMPARE(rig.tapeText(), QStringLiteral("9999999999h00 + [0h00=>1h00=1h00]"));
 }
 
 void TestEvaluation::chainedResultsAreStored()

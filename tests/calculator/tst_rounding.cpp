@@ -102,7 +102,7 @@ void TestRounding::roundedOperand()
     rig.dialogs.confirmDuration(9, 25, QStringLiteral("[8h00=>17h25=9h25]"));
     rig.run(script);
     QTEST(rig.shownDisplay(), "display");
-    QVERIFY(!rig.handOver.duration);
+    QVERIFY(!rig.calc.waitingDuration());
     rig.run(then);
     QTEST(rig.tapeText(), "tape");
 }

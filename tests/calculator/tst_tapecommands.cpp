@@ -169,10 +169,11 @@ void TestTapeCommands::clearAfterPrintAsksAgainForNewLines()
 {
     CalculatorRig rig;
     rig.run("1+2=3+4=");
-    rig.handOver.printedCount = 2;
+    rig.calc.tapePrinted();
+    QCOMPARE(rig.calc.printedCount(), 2);
     rig.run("5+6=C");
     QCOMPARE(rig.boxes.questions.size(), 0);
-    QCOMPARE(rig.handOver.printedCount, 0);
+    QCOMPARE(rig.calc.printedCount(), 0);
     // After a Clear, the count starts again: two new lines are asked about.
     rig.run("1+2=3+4=C");
     QCOMPARE(rig.boxes.questions.size(), 1);
@@ -196,22 +197,24 @@ void TestTapeCommands::clearKeepsTapeWhenJournalFails()
     rig.journal.on = true;
     rig.journal.writes = false;
     rig.run("1+2=3+4=");
-    rig.handOver.printedCount = 5;
+    rig.calc.tapePrinted();
     rig.run("5C");
     QCOMPARE(rig.tape().lineCount(), 2);
-    QCOMPARE(rig.handOver.printedCount, 5);
+    QCOMPARE(rig.calc.printedCount(), 2);
     QCOMPARE(rig.shownDisplay(), QStringLiteral("[0]h00"));
 }
 
 void TestTapeCommands::modeSwitch()
 {
     CalculatorRig rig;
-    rig.handOver.duration = EnteredDuration{};
+    rig.dialogs.confirmDuration(0, 30, QStringLiteral("[8h00=>8h30=0h30]"));
+    rig.run("U");
+    QVERIFY(rig.calc.waitingDuration());
     rig.run("M");
     QVERIFY(!rig.o().hoursMode());
     QVERIFY(!rig.shown().decimalLabelVisible);
     QVERIFY(!rig.shown().durationEnabled);
-    QVERIFY(!rig.handOver.duration);
+    QVERIFY(!rig.calc.waitingDuration());
     QCOMPARE(rig.shownDisplay(), QStringLiteral("[0]"));
     rig.run("N");
     QVERIFY(rig.shown().decimalLabelVisible);
@@ -247,7 +250,6 @@ void TestTapeCommands::insertTitle()
     rig.run(before);
     rig.dialogs.confirmTitle(QStringLiteral("Titre"));
     rig.run("T");
-    QVERIFY(rig.handOver.titleIsNew);
     QCOMPARE(rig.dialogs.titlesShown, QStringList{QString()});
     QTEST(rig.tapeText(), "tape");
     QTEST(rig.tape().selected(), "selected");
@@ -302,7 +304,6 @@ void TestTapeCommands::editTitle()
         rig.dialogs.cancelTitle();
     rig.calc.doubleClickTapeLine(0);
     QCOMPARE(rig.dialogs.titlesShown.last(), QStringLiteral("Semaine 12"));
-    QVERIFY(!rig.handOver.titleIsNew);
     QVERIFY(rig.boxes.questions.isEmpty());
     QTEST(rig.tapeText(), "tape");
 }
@@ -328,7 +329,7 @@ void TestTapeCommands::duration()
     rig.run(script);
     QTEST(rig.tapeText(), "tape");
     QTEST(rig.shown().displayText, "display");
-    QVERIFY(!rig.handOver.duration);
+    QVERIFY(!rig.calc.waitingDuration());
 }
 
 void TestTapeCommands::durationLineHoldsItsValue()
@@ -357,7 +358,7 @@ void TestTapeCommands::cancelledDurationReentersWaitingOne()
     rig.run("S");
     rig.run("U");   // cancelled, but the duration still waits: entered again
     QCOMPARE(rig.shown().displayText, QStringLiteral("9h30"));
-    QVERIFY(rig.handOver.duration);
+    QVERIFY(rig.calc.waitingDuration());
 }
 
 QTEST_GUILESS_MAIN(TestTapeCommands)

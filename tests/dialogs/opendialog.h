@@ -2,7 +2,6 @@
 
 #include "fakes.h"
 #include "fieldinputcontroller.h"
-#include "handover.h"
 
 #include <QString>
 #include <QTest>
@@ -17,7 +16,9 @@ struct OpenDialog
     FieldInputController controller{beeper, clock};
     Dialog dialog;
 
-    explicit OpenDialog(HandOver &handOver) : dialog(handOver, controller, nullptr)
+    // args: what the dialog takes before its field controller (the title being edited).
+    template <typename... Args>
+    explicit OpenDialog(Args &&...args) : dialog(std::forward<Args>(args)..., controller, nullptr)
     {
         dialog.show();
         dialog.activateWindow();

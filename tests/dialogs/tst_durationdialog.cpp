@@ -2,7 +2,6 @@
 #include "durationdialog.h"
 #include "fakes.h"
 #include "fieldinputcontroller.h"
-#include "handover.h"
 #include "opendialog.h"
 #include "twipscale.h"
 
@@ -79,8 +78,7 @@ private slots:
     {
         QFETCH(QString, startKeys);
         QFETCH(QString, endKeys);
-        HandOver handOver;
-        OpenDuration window(handOver);
+        OpenDuration window;
         QVERIFY(window.active());
         QCOMPARE(QApplication::focusWidget(), window.start());
 
@@ -98,18 +96,16 @@ private slots:
         OpenDuration::press(Qt::Key_Return);
         QVERIFY(window.dialog.isHidden());
         QCOMPARE(window.dialog.result(), int(QDialog::Accepted));
-        QVERIFY(handOver.duration);
-        QTEST(handOver.duration->label, "label");
-        QTEST(handOver.duration->hours, "hours");
-        QTEST(handOver.duration->minutes, "minutes");
-        QVERIFY(handOver.dialogOk);
+        QVERIFY(window.dialog.answer());
+        QTEST(window.dialog.answer()->label, "label");
+        QTEST(window.dialog.answer()->hours, "hours");
+        QTEST(window.dialog.answer()->minutes, "minutes");
         QCOMPARE(window.beeper.beeps, 0);
     }
 
     void opensInItsDesignState()
     {
-        HandOver handOver;
-        OpenDuration window(handOver);
+        OpenDuration window;
         QVERIFY(window.active());
         QCOMPARE(window.dialog.windowTitle(), QStringLiteral("Durée"));
         QCOMPARE(window.start()->text(), QStringLiteral("0h00"));
@@ -131,8 +127,7 @@ private slots:
     // A screen reader tells the two hour fields apart: each has its own name, not the frame's.
     void fieldsHaveNamesOfTheirOwn()
     {
-        HandOver handOver;
-        OpenDuration window(handOver);
+        OpenDuration window;
         const auto name = [](QWidget *field) { return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name); };
         QCOMPARE(name(window.start()), QStringLiteral("Heure de début"));
         QCOMPARE(name(window.end()), QStringLiteral("Heure de fin"));
@@ -141,8 +136,7 @@ private slots:
     // Up in the end field goes back to the start field; Up in the start field to "Annuler".
     void focusKeys()
     {
-        HandOver handOver;
-        OpenDuration window(handOver);
+        OpenDuration window;
         QVERIFY(window.active());
         OpenDuration::press(Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), window.end());
@@ -163,9 +157,7 @@ private slots:
     void escapeRestoresThenCancels()
     {
         QFETCH(bool, onButton);
-        HandOver handOver;
-        handOver.dialogOk = true;
-        OpenDuration window(handOver);
+        OpenDuration window;
         QVERIFY(window.active());
         OpenDuration::type(QStringLiteral("7"));
         OpenDuration::press(Qt::Key_Escape); // restores the start field, beeps
@@ -177,45 +169,44 @@ private slots:
         OpenDuration::press(Qt::Key_Escape);
         QVERIFY(window.dialog.isHidden());
         QCOMPARE(window.dialog.result(), int(QDialog::Rejected));
-        QVERIFY(!handOver.dialogOk);
+        QVERIFY(!window.dialog.answer());
         QCOMPARE(window.beeper.beeps, 1);
     }
 
     void closeRequestDoesNotEndIt()
     {
-        HandOver handOver;
-        OpenDuration window(handOver);
+        OpenDuration window;
         QVERIFY(window.active());
         window.dialog.close();
         QVERIFY(window.dialog.isVisible());
     }
 
+    // Each opening starts afresh: a window cancelled after an earlier one was confirmed answers
+    // nothing (the earlier duration, still waiting, is the calculator's).
     void cancelAfterAnEarlierOk()
     {
-        HandOver handOver;
         {
-            OpenDuration first(handOver);
+            OpenDuration first;
             QVERIFY(first.active());
             OpenDuration::type(QStringLiteral("8h00"));
             OpenDuration::press(Qt::Key_Return);
             OpenDuration::type(QStringLiteral("17h30"));
             QTest::mouseClick(first.ok(), Qt::LeftButton);
+            QCOMPARE(first.dialog.answer(), std::optional(EnteredDuration{9, 30, QStringLiteral("[8h00=>17h30=9h30]")}));
         }
-        OpenDuration second(handOver);
+        OpenDuration second;
         QVERIFY(second.active());
         QCOMPARE(second.start()->text(), QStringLiteral("0h00"));
         OpenDuration::type(QStringLiteral("9h"));
         QTest::mouseClick(second.cancel(), Qt::LeftButton);
         QVERIFY(second.dialog.isHidden());
-        QVERIFY(!handOver.dialogOk);
-        QCOMPARE(handOver.duration, std::optional(EnteredDuration{9, 30, QStringLiteral("[8h00=>17h30=9h30]")}));
+        QVERIFY(!second.dialog.answer());
     }
 
     // A click that leaves no selection beeps and selects the character after the caret.
     void clickWithoutSelection()
     {
-        HandOver handOver;
-        OpenDuration window(handOver);
+        OpenDuration window;
         QVERIFY(window.active());
         ControlledField *end = window.end();
         QTest::mouseClick(end, Qt::LeftButton, {}, QPoint(end->width() - 3, end->height() / 2));
@@ -228,7 +219,6 @@ private slots:
 
     void runBuildsRunsAndDestroys()
     {
-        HandOver handOver;
         CountingBeeper beeper;
         FixedClock clock;
         FieldInputController controller(beeper, clock);
@@ -248,9 +238,9 @@ private slots:
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("6"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(Controls::Ok), Qt::LeftButton);
         });
-        DurationDialog::run(handOver, controller, &owner);
-        QCOMPARE(handOver.duration->label, QStringLiteral("[22h00=>6h00=8h00]"));
-        QVERIFY(handOver.dialogOk);
+        const std::optional<EnteredDuration> answer = DurationDialog::run(controller, &owner);
+        QVERIFY(answer);
+        QCOMPARE(answer->label, QStringLiteral("[22h00=>6h00=8h00]"));
         QVERIFY((centre - owner.geometry().center()).manhattanLength() <= 2);
         QVERIFY(!owner.findChild<DurationDialog *>());
     }

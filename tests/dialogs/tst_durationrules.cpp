@@ -1,6 +1,5 @@
 #include "durationfields.h"
 #include "durationrules.h"
-#include "handover.h"
 
 #include <QTest>
 
@@ -76,9 +75,8 @@ private slots:
     {
         QFETCH(QString, start);
         QFETCH(QString, end);
-        HandOver handOver;
         RecordingFields fields;
-        DurationRules rules(fields, handOver);
+        DurationRules rules(fields);
         fields.rules = &rules;
 
         fields.start = start;
@@ -91,27 +89,22 @@ private slots:
         QTEST(fields.nextDay, "nextDay");
 
         rules.accept();
-        QVERIFY(handOver.duration);
-        QTEST(handOver.duration->label, "label");
-        QTEST(handOver.duration->hours, "hours");
-        QTEST(handOver.duration->minutes, "minutes");
-        QVERIFY(handOver.dialogOk);
+        QVERIFY(rules.answer());
+        QTEST(rules.answer()->label, "label");
+        QTEST(rules.answer()->hours, "hours");
+        QTEST(rules.answer()->minutes, "minutes");
     }
 
-    void cancelLeavesTheDuration()
+    // An earlier duration still waiting is the calculator's: "Annuler" answers nothing.
+    void cancelAnswersNothing()
     {
-        HandOver handOver;
-        const EnteredDuration before{9, 30, QStringLiteral("[8h00=>17h30=9h30]")};
-        handOver.duration = before;
-        handOver.dialogOk = true;
         RecordingFields fields;
-        DurationRules rules(fields, handOver);
+        DurationRules rules(fields);
         fields.rules = &rules;
         fields.start = QStringLiteral("1h00");
         rules.startChanged();
         rules.cancel();
-        QVERIFY(!handOver.dialogOk);
-        QCOMPARE(handOver.duration, std::optional(before));
+        QVERIFY(!rules.answer());
     }
 };
 

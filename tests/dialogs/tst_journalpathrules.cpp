@@ -42,7 +42,6 @@ class TestJournalPathRules : public QObject
 private:
     QTemporaryDir m_home;
     QString m_previousCurrent;
-    HandOver m_handOver;
     ScriptedMessageBoxes m_boxes;
     ScriptedFileChooser m_chooser;
 
@@ -64,7 +63,6 @@ private slots:
         QVERIFY(m_home.isValid());
         m_previousCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_home.path()));
-        m_handOver = HandOver();
         m_boxes = ScriptedMessageBoxes();
         m_chooser = ScriptedFileChooser();
     }
@@ -77,12 +75,11 @@ private slots:
 
     void loadProposesTheDefaultPath()
     {
-        m_handOver.journalPath = QStringLiteral("/stored/by/an/earlier/run.txt");
-        JournalPathRules rules(m_handOver, m_boxes, m_chooser, m_home.path());
+        JournalPathRules rules(m_boxes, m_chooser, m_home.path());
         rules.load();
         const QString expected = m_home.path() + QStringLiteral("/Dezozodevo-Vexaro/log.txt");
-        QCOMPARE(m_handOver.journalPath, expected);
         QCOMPARE(rules.path(), expected);
+        QVERIFY(!rules.answer());
     }
 
     void ok_data()
@@ -146,16 +143,14 @@ private slots:
         for (const QString &folder : folders)
             QVERIFY(QDir(m_home.path()).mkpath(folder));
         m_boxes.answers = answers;
-        JournalPathRules rules(m_handOver, m_boxes, m_chooser, m_home.path());
+        JournalPathRules rules(m_boxes, m_chooser, m_home.path());
         rules.load();
-        const QString defaultPath = m_handOver.journalPath;
         rules.setPath(inHome(path));
 
         QCOMPARE(rules.accept(), accepted);
         QCOMPARE(texts(m_boxes.messages, applicationTitle), inHome(messages));
         QCOMPARE(texts(m_boxes.questions, applicationTitle), inHome(questions));
-        QCOMPARE(m_handOver.dialogOk, accepted);
-        QCOMPARE(m_handOver.journalPath, accepted ? inHome(path) : defaultPath);
+        QCOMPARE(rules.answer(), accepted ? std::optional(inHome(path)) : std::nullopt);
         QCOMPARE(rules.path(), inHome(path));
         if (!createdFolder.isEmpty())
             QVERIFY(QFileInfo(m_home.filePath(createdFolder)).isDir());
@@ -163,15 +158,13 @@ private slots:
             QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
     }
 
-    void annulerLeavesTheDefaultPath()
+    void annulerAnswersNothing()
     {
-        m_handOver.dialogOk = true;
-        JournalPathRules rules(m_handOver, m_boxes, m_chooser, m_home.path());
+        JournalPathRules rules(m_boxes, m_chooser, m_home.path());
         rules.load();
         rules.setPath(QStringLiteral("~/typed but cancelled.txt"));
         rules.cancel();
-        QCOMPARE(m_handOver.dialogOk, false);
-        QCOMPARE(m_handOver.journalPath, JournalPathRules::defaultJournalPath(m_home.path()));
+        QVERIFY(!rules.answer());
         QVERIFY(m_boxes.messages.isEmpty() && m_boxes.questions.isEmpty());
     }
 
@@ -187,7 +180,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, shown);
         m_chooser.answer = chosen;
-        JournalPathRules rules(m_handOver, m_boxes, m_chooser, m_home.path());
+        JournalPathRules rules(m_boxes, m_chooser, m_home.path());
         rules.load();
         rules.browse();
         QCOMPARE(m_chooser.calls, QStringList{m_home.path() + QStringLiteral("|*.txt")});

@@ -51,7 +51,6 @@ class TestJournalPathWindow : public QObject
 
 private:
     QTemporaryDir m_home;
-    HandOver m_handOver;
     ScriptedMessageBoxes m_boxes;
 
     QString defaultPath() const { return m_home.filePath(QStringLiteral("Dezozodevo-Vexaro/log.txt")); }
@@ -61,7 +60,6 @@ private slots:
     {
         QVERIFY(m_home.isValid());
         QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Dezozodevo-Vexaro")));
-        m_handOver = HandOver();
         m_boxes = ScriptedMessageBoxes();
     }
 
@@ -93,7 +91,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, bold);
 
-        JournalPathWindow window(m_handOver, m_boxes, m_home.path());
+        JournalPathWindow window(m_boxes, m_home.path());
         auto *control = window.findChild<QWidget *>(name);
         QVERIFY(control);
         if (container.isEmpty())
@@ -111,7 +109,7 @@ private slots:
 
     void windowWithoutCloseBox()
     {
-        JournalPathWindow window(m_handOver, m_boxes, m_home.path());
+        JournalPathWindow window(m_boxes, m_home.path());
         QCOMPARE(window.windowTitle(), QStringLiteral("Fichier texte"));
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
         const TwipScale scale(window.logicalDpiX());
@@ -122,7 +120,7 @@ private slots:
     // Characters composed with dead keys or an input method come as one event of their own.
     void composedCharactersReachThePath()
     {
-        JournalPathWindow window(m_handOver, m_boxes, m_home.path());
+        JournalPathWindow window(m_boxes, m_home.path());
         auto *field = window.findChild<QLineEdit *>(Controls::PathField);
         field->clear();
         QInputMethodEvent composed;
@@ -138,15 +136,12 @@ private slots:
             typePath(window, typed);
             click(window, Controls::Ok);
         });
-        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
-        QVERIFY(m_handOver.dialogOk);
-        QCOMPARE(m_handOver.journalPath, typed);
+        QCOMPARE(JournalPathWindow::run(m_boxes, m_home.path(), nullptr), std::optional(typed));
     }
 
     // A refused path and the close request leave the window open; "Annuler" closes it then.
     void refusedPathKeepsTheWindowOpen()
     {
-        m_handOver.dialogOk = true;
         whenModal([this](QWidget *window) {
             typePath(window, m_home.filePath(QStringLiteral("log.doc")));
             click(window, Controls::Ok);
@@ -154,17 +149,15 @@ private slots:
             QVERIFY(window->isVisible());
             click(window, Controls::Cancel);
         });
-        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
+        const std::optional<QString> answer = JournalPathWindow::run(m_boxes, m_home.path(), nullptr);
         QCOMPARE(m_boxes.messages.size(), 1);
         QCOMPARE(m_boxes.messages.first().second, QStringLiteral("le fichier doit être un .TXT ou .txt !"));
-        QVERIFY(!m_handOver.dialogOk);
-        QCOMPARE(m_handOver.journalPath, defaultPath());
+        QVERIFY(!answer);
     }
 
     // Escape in the path field first gives back the path it held; then it cancels.
     void escapeRestoresThePathThenCancels()
     {
-        m_handOver.dialogOk = true;
         QString restored;
         bool openAfterRestore = false;
         bool openAfterCancel = true;
@@ -181,12 +174,11 @@ private slots:
             if (openAfterCancel)
                 click(window, Controls::Cancel); // lets the test go on
         });
-        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
+        const std::optional<QString> answer = JournalPathWindow::run(m_boxes, m_home.path(), nullptr);
         QCOMPARE(restored, defaultPath());
         QVERIFY(openAfterRestore);
         QVERIFY(!openAfterCancel);
-        QVERIFY(!m_handOver.dialogOk);
-        QCOMPARE(m_handOver.journalPath, defaultPath());
+        QVERIFY(!answer);
     }
 
     void eachOpeningStartsFromTheDefaultPath()
@@ -195,11 +187,9 @@ private slots:
             typePath(window, m_home.filePath(QStringLiteral("autre.txt")));
             click(window, Controls::Cancel);
         });
-        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
+        QVERIFY(!JournalPathWindow::run(m_boxes, m_home.path(), nullptr));
         whenModal([](QWidget *window) { click(window, Controls::Ok); });
-        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
-        QVERIFY(m_handOver.dialogOk);
-        QCOMPARE(m_handOver.journalPath, defaultPath());
+        QCOMPARE(JournalPathWindow::run(m_boxes, m_home.path(), nullptr), std::optional(defaultPath()));
     }
 
     void chercherFillsThePathField()
@@ -223,12 +213,11 @@ private slots:
             });
             click(window, Controls::Browse);
         });
-        JournalPathWindow::run(m_handOver, m_boxes, m_home.path(), nullptr);
+        const std::optional<QString> answer = JournalPathWindow::run(m_boxes, m_home.path(), nullptr);
         QCOMPARE(startFolder, QDir(m_home.path()).absolutePath());
         QCOMPARE(filters, QStringList{QStringLiteral("*.txt")});
         QCOMPARE(shown, chosen);
-        QVERIFY(m_handOver.dialogOk);
-        QCOMPARE(m_handOver.journalPath, chosen);
+        QCOMPARE(answer, std::optional(chosen));
     }
 };
 

@@ -1,7 +1,6 @@
 #include "controlledfield.h"
 #include "fakes.h"
 #include "fieldinputcontroller.h"
-#include "handover.h"
 #include "opendialog.h"
 #include "titledialog.h"
 
@@ -27,14 +26,6 @@ struct OpenTitle : OpenDialog<TitleDialog>
     QPushButton *cancel() const { return child<QPushButton>(Controls::Cancel); }
 };
 
-HandOver editing(const QString &title)
-{
-    HandOver handOver;
-    handOver.titleIsNew = title.isNull();
-    handOver.titleText = title.isNull() ? QStringLiteral("left over") : title;
-    return handOver;
-}
-
 } // namespace
 
 class TestTitleDialog : public QObject
@@ -44,8 +35,7 @@ class TestTitleDialog : public QObject
 private slots:
     void newTitle()
     {
-        HandOver handOver = editing({});
-        OpenTitle window(handOver);
+        OpenTitle window(QString{});
         QVERIFY(window.active());
         QCOMPARE(window.dialog.windowTitle(), QStringLiteral("Titre / Commentaire"));
         QCOMPARE(QApplication::focusWidget(), window.field());
@@ -55,15 +45,13 @@ private slots:
         QTest::sendKeyEvent(QTest::Press, window.field(), Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
         QTest::mouseClick(window.ok(), Qt::LeftButton);
         QVERIFY(window.dialog.isHidden());
-        QVERIFY(handOver.dialogOk);
-        QCOMPARE(handOver.titleText, QStringLiteral("Lundi 3 mars é"));
+        QCOMPARE(window.dialog.answer(), std::optional<QString>(QStringLiteral("Lundi 3 mars é")));
         QCOMPARE(window.beeper.beeps, 0);
     }
 
     void editingReplacesTheWholeTitle()
     {
-        HandOver handOver = editing(QStringLiteral("Semaine 12"));
-        OpenTitle window(handOver);
+        OpenTitle window(QStringLiteral("Semaine 12"));
         QVERIFY(window.active());
         QCOMPARE(window.field()->text(), QStringLiteral("Semaine 12"));
         QCOMPARE(window.field()->selectedText(), QStringLiteral("Semaine 12"));
@@ -73,26 +61,22 @@ private slots:
         QTest::keyClick(window.field(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), window.ok());
         QTest::keyClick(window.ok(), Qt::Key_Return);
-        QVERIFY(handOver.dialogOk);
-        QCOMPARE(handOver.titleText, QStringLiteral("S13"));
+        QCOMPARE(window.dialog.answer(), std::optional<QString>(QStringLiteral("S13")));
     }
 
     void blankingHandsBackAnEmptyText()
     {
-        HandOver handOver = editing(QStringLiteral("Semaine 12"));
-        OpenTitle window(handOver);
+        OpenTitle window(QStringLiteral("Semaine 12"));
         QVERIFY(window.active());
         QTest::keyClick(window.field(), Qt::Key_Delete);
         QCOMPARE(window.field()->text(), QString());
         QTest::mouseClick(window.ok(), Qt::LeftButton);
-        QVERIFY(handOver.dialogOk);
-        QVERIFY(handOver.titleText.isEmpty());
+        QCOMPARE(window.dialog.answer(), std::optional<QString>(QString()));
     }
 
     void thirtyFirstCharacterBeeps()
     {
-        HandOver handOver = editing({});
-        OpenTitle window(handOver);
+        OpenTitle window(QString{});
         QVERIFY(window.active());
         QTest::keyClicks(window.field(), QString(30, u'a'));
         QCOMPARE(window.beeper.beeps, 0);
@@ -104,8 +88,7 @@ private slots:
     // The issue as a user met it: an emoji, then a letter, in a real field.
     void anEmojiIsOneWholeCharacter()
     {
-        HandOver handOver = editing({});
-        OpenTitle window(handOver);
+        OpenTitle window(QString{});
         QVERIFY(window.active());
         const QString emoji = QString::fromUcs4(U"\U0001F600");
         QTest::sendKeyEvent(QTest::Press, window.field(), Qt::Key_unknown, emoji, Qt::NoModifier);
@@ -116,50 +99,42 @@ private slots:
         QTest::keyClicks(window.field(), QStringLiteral("c"));
         QCOMPARE(window.beeper.beeps, 1);
         QTest::mouseClick(window.ok(), Qt::LeftButton);
-        QCOMPARE(handOver.titleText, emoji + "a" + QString(28, u'b'));
+        QCOMPARE(window.dialog.answer(), std::optional<QString>(emoji + "a" + QString(28, u'b')));
     }
 
     void aLoneHalfOfAnEmojiIsNeverHandedBack()
     {
-        HandOver handOver = editing(QStringLiteral("Semaine 12"));
-        OpenTitle window(handOver);
+        OpenTitle window(QStringLiteral("Semaine 12"));
         QVERIFY(window.active());
         window.field()->setText(QStringLiteral("S") + QChar(0xD83D) + QStringLiteral("13"));
         QTest::mouseClick(window.ok(), Qt::LeftButton);
-        QCOMPARE(handOver.titleText, QStringLiteral("S13"));
+        QCOMPARE(window.dialog.answer(), std::optional<QString>(QStringLiteral("S13")));
     }
 
     void cancelLeavesTheTitle()
     {
-        HandOver handOver = editing(QStringLiteral("Semaine 12"));
-        handOver.dialogOk = true;
-        OpenTitle window(handOver);
+        OpenTitle window(QStringLiteral("Semaine 12"));
         QVERIFY(window.active());
         QTest::keyClicks(window.field(), QStringLiteral("x"));
         QTest::keyClick(window.field(), Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), window.cancel());
         QTest::keyClick(window.cancel(), Qt::Key_Space);
         QVERIFY(window.dialog.isHidden());
-        QVERIFY(!handOver.dialogOk);
-        QCOMPARE(handOver.titleText, QStringLiteral("Semaine 12"));
+        QVERIFY(!window.dialog.answer());
     }
 
     void escapeOnAnUnchangedTitleCancels()
     {
-        HandOver handOver = editing(QStringLiteral("Semaine 12"));
-        handOver.dialogOk = true;
-        OpenTitle window(handOver);
+        OpenTitle window(QStringLiteral("Semaine 12"));
         QVERIFY(window.active());
         QTest::keyClick(window.field(), Qt::Key_Escape);
         QVERIFY(window.dialog.isHidden());
-        QVERIFY(!handOver.dialogOk);
-        QCOMPARE(handOver.titleText, QStringLiteral("Semaine 12"));
+        QVERIFY(!window.dialog.answer());
         QCOMPARE(window.beeper.beeps, 0);
     }
 
     void runBuildsRunsAndDestroys()
     {
-        HandOver handOver = editing({});
         CountingBeeper beeper;
         FixedClock clock;
         FieldInputController controller(beeper, clock);
@@ -172,9 +147,7 @@ private slots:
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Fin"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(Controls::Ok), Qt::LeftButton);
         });
-        TitleDialog::run(handOver, controller, nullptr);
-        QCOMPARE(handOver.titleText, QStringLiteral("Fin"));
-        QVERIFY(handOver.dialogOk);
+        QCOMPARE(TitleDialog::run(QString(), controller, nullptr), std::optional<QString>(QStringLiteral("Fin")));
         const QWidgetList windows = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget *w) { return w->objectName() == u"Ftit"; }));
     }

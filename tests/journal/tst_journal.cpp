@@ -22,17 +22,14 @@ namespace {
 // Stands for the journal path window: confirms or cancels with a path chosen by the test.
 struct ScriptedJournalPathPrompt : JournalPathPrompt
 {
-    HandOver &handOver;
     QString path;
     bool confirm = true;
     int runs = 0;
 
-    explicit ScriptedJournalPathPrompt(HandOver &h) : handOver(h) {}
-    void runJournalPathDialog() override
+    std::optional<QString> askPath() override
     {
         ++runs;
-        handOver.journalPath = path;
-        handOver.dialogOk = confirm;
+        return confirm ? std::optional(path) : std::nullopt;
     }
 };
 
@@ -60,7 +57,6 @@ class TestJournal : public QObject
 
 private:
     QTemporaryDir m_folder;
-    HandOver m_handOver;
     FixedClock m_clock;
     ScriptedMessageBoxes m_boxes;
 
@@ -77,7 +73,6 @@ private slots:
     void init()
     {
         QVERIFY(m_folder.isValid());
-        m_handOver = HandOver();
         m_clock = FixedClock();
         m_boxes = ScriptedMessageBoxes();
     }
@@ -102,8 +97,8 @@ private slots:
     {
         QFETCH(QDateTime, now);
         m_clock.value = now;
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(journal.journalOn());
         QVERIFY(journal.boxTicked());
@@ -112,8 +107,8 @@ private slots:
 
     void runWritesHeaderThenEveryBatch()
     {
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(journal.appendLines({"2h30 + 1h45 = 4h15", "-2h30 x 3 = -7h30"}));
         QVERIFY(journal.appendLines({"Déjeuner", "1h00 + [8h00=>17h30=9h30] = 10h30"}));
@@ -135,8 +130,8 @@ private slots:
         old.write("earlier run\r\r\n");
         old.close();
 
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(journal.appendLines({"1 + 1 = 2"}));
         QCOMPARE(fileBytes(path()), QByteArray("earlier run\r\r\n14/12/2025  9h5\r\n1 + 1 = 2\r\r\n"));
@@ -144,19 +139,17 @@ private slots:
 
     void nextRunReopensWithoutHeader()
     {
-        ScriptedJournalPathPrompt prompt(m_handOver);
+        ScriptedJournalPathPrompt prompt;
         QString stored;
         {
-            Journal first(m_handOver, m_clock, m_boxes, prompt);
+            Journal first(m_clock, m_boxes, prompt);
             switchOn(first, prompt, path());
             QVERIFY(first.appendLines({"1h00 + 1h00 = 2h00"}));
             stored = first.unload();
         }
-        HandOver nextRun;
-        nextRun.journalPath = stored;
-        ScriptedJournalPathPrompt nextPrompt(nextRun);
-        Journal second(nextRun, m_clock, m_boxes, nextPrompt);
-        second.openJournal();
+        ScriptedJournalPathPrompt nextPrompt;
+        Journal second(m_clock, m_boxes, nextPrompt);
+        second.openJournal(stored);
         QVERIFY(second.journalOn());
         QVERIFY(second.boxTicked());
         QCOMPARE(nextPrompt.runs, 0);
@@ -168,21 +161,21 @@ private slots:
 
     void untickingWritesNothingAndForgetsThePath()
     {
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         journal.toggleByUser(false);
         QVERIFY(!journal.journalOn());
         QVERIFY(!journal.boxTicked());
         QCOMPARE(journal.unload(), QString());
-        QCOMPARE(m_handOver.journalPath, QString());
+        QCOMPARE(journal.path(), QString());
         QCOMPARE(fileBytes(path()), QByteArray("14/12/2025  9h5\r\n"));
     }
 
     void tickingAgainAsksAgainAndWritesANewHeader()
     {
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         journal.toggleByUser(false);
         m_clock.value.setTime(QTime(14, 30));
@@ -193,9 +186,9 @@ private slots:
 
     void cancelledWindowLeavesTheBoxUnticked()
     {
-        ScriptedJournalPathPrompt prompt(m_handOver);
+        ScriptedJournalPathPrompt prompt;
         prompt.confirm = false;
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         QVERIFY(!journal.journalOn());
         QVERIFY(!journal.boxTicked());
@@ -219,8 +212,8 @@ private slots:
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("folder.txt")));
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("full.txt"))));
 
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path(name));
         QVERIFY(!journal.journalOn());
         QVERIFY(!journal.boxTicked());
@@ -230,21 +223,22 @@ private slots:
 
     void deletedJournalFileTurnsTheJournalOff()
     {
-        m_handOver.journalPath = path(QStringLiteral("deleted.txt"));
-        ScriptedJournalPathPrompt prompt(m_handOver);
+        ScriptedJournalPathPrompt prompt;
+        QString stored = path(QStringLiteral("deleted.txt"));
         {
-            Journal journal(m_handOver, m_clock, m_boxes, prompt);
-            journal.openJournal();
+            Journal journal(m_clock, m_boxes, prompt);
+            journal.openJournal(stored);
             QVERIFY(!journal.journalOn());
             QVERIFY(!journal.boxTicked());
-            QCOMPARE(journal.unload(), QString());
+            stored = journal.unload();
+            QCOMPARE(stored, QString());
         }
         QVERIFY(m_boxes.messages.isEmpty());
         QVERIFY(!QFile::exists(path(QStringLiteral("deleted.txt"))));
 
         // The run after it starts without a stored path.
-        Journal next(m_handOver, m_clock, m_boxes, prompt);
-        next.openJournal();
+        Journal next(m_clock, m_boxes, prompt);
+        next.openJournal(stored);
         QVERIFY(!next.journalOn());
         QCOMPARE(prompt.runs, 0);
     }
@@ -283,10 +277,9 @@ private slots:
         ::dup2(redirected, STDOUT_FILENO);
         ::close(redirected);
 
-        m_handOver.journalPath = stored;
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
-        journal.openJournal();
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
+        journal.openJournal(stored);
         const bool onAtStart = journal.journalOn();
         const bool tickedAtStart = journal.boxTicked();
         const QList<QPair<QString, QString>> atStart = m_boxes.messages;
@@ -309,16 +302,16 @@ private slots:
     void storedPathKeptUntilTheUserChangesIt()
     {
         const QString stored = path(QStringLiteral("log") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".txt"));
-        m_handOver.journalPath = stored;
-        ScriptedJournalPathPrompt prompt(m_handOver);
+        ScriptedJournalPathPrompt prompt;
+        QString kept;
         {
-            Journal journal(m_handOver, m_clock, m_boxes, prompt);
-            journal.openJournal();
-            QCOMPARE(journal.unload(), stored);
+            Journal journal(m_clock, m_boxes, prompt);
+            journal.openJournal(stored);
+            kept = journal.unload();
+            QCOMPARE(kept, stored);
         }
-        m_handOver.journalPath = stored;
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
-        journal.openJournal();
+        Journal journal(m_clock, m_boxes, prompt);
+        journal.openJournal(kept);
         switchOn(journal, prompt, path(QStringLiteral("autre.txt")));
         QVERIFY(journal.journalOn());
         QCOMPARE(journal.unload(), path(QStringLiteral("autre.txt")));
@@ -341,8 +334,8 @@ private slots:
                     endWritten = journal->appendLines({"2h00 + 2h00 = 4h00"});
             }
         } boxes;
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, boxes, prompt);
         boxes.journal = &journal;
         switchOn(journal, prompt, path());
         QVERIFY(QFile::remove(path()));
@@ -359,8 +352,8 @@ private slots:
     // room again, writes it once, whole. The close writes whole lines after it.
     void batchCutShortLeavesNoFragment()
     {
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, path());
         const QByteArray header = fileBytes(path());
         const QStringList batch(10, QStringLiteral("7h30 + 1h45 = 9h15"));
@@ -400,8 +393,8 @@ private slots:
         QFETCH(QByteArray, atPath);
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("sub")));
         const QString file = path(QStringLiteral("sub/log.txt"));
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
         switchOn(journal, prompt, file);
         QVERIFY(journal.journalOn());
 
@@ -452,10 +445,9 @@ private slots:
             named = path(QStringLiteral("folder"));
             QVERIFY(QDir().mkdir(named));
         }
-        m_handOver.journalPath = named;
-        ScriptedJournalPathPrompt prompt(m_handOver);
-        Journal journal(m_handOver, m_clock, m_boxes, prompt);
-        journal.openJournal();
+        ScriptedJournalPathPrompt prompt;
+        Journal journal(m_clock, m_boxes, prompt);
+        journal.openJournal(named);
         QVERIFY(!journal.journalOn());
         QCOMPARE(m_boxes.messages, (QList<QPair<QString, QString>>{{applicationTitle, cannotWrite + named}}));
         QCOMPARE(journal.unload(), named);

@@ -26,14 +26,8 @@ namespace {
 // Confirms the journal path window with the run's journal file.
 struct ConfirmingPrompt : JournalPathPrompt
 {
-    HandOver &handOver;
     QString path;
-    explicit ConfirmingPrompt(HandOver &h) : handOver(h) {}
-    void runJournalPathDialog() override
-    {
-        handOver.journalPath = path;
-        handOver.dialogOk = true;
-    }
+    std::optional<QString> askPath() override { return path; }
 };
 
 QByteArray fileBytes(const QString &path)
@@ -64,20 +58,19 @@ struct SettingsGroup : SettingsStore
 struct Run
 {
     QString folder;
-    HandOver handOver;
     ScriptedMessageBoxes boxes;
     FixedClock clock;
-    ConfirmingPrompt prompt{handOver};
-    Journal journal{handOver, clock, boxes, prompt};
-    ScriptedDialogs dialogs{handOver};
+    ConfirmingPrompt prompt;
+    Journal journal{clock, boxes, prompt};
+    ScriptedDialogs dialogs;
     CountingBeeper beeper;
-    Calculator calc{handOver, boxes, journal, dialogs, beeper};
+    Calculator calc{boxes, journal, dialogs, beeper};
     RecordingSettingsStore &store;
     StartUpSettings settings{store};
     TapeSession session;
     SettingsGroup tapeStore{store, QStringLiteral("Tape")};
     TapeSettings tapeSettings{tapeStore};
-    Lifecycle lifecycle{calc, journal, session, settings, tapeSettings, boxes, handOver};
+    Lifecycle lifecycle{calc, journal, session, settings, tapeSettings, boxes};
 
     Run(const QString &folder, RecordingSettingsStore &store, bool journalOn = false)
         : folder(folder), store(store), session(QDir(folder).filePath(QStringLiteral("data")))

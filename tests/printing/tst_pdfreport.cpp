@@ -1,5 +1,4 @@
 #include "fakes.h"
-#include "handover.h"
 #include "printingfakes.h"
 #include "printoptions.h"
 #include "printtapelist.h"
@@ -77,11 +76,8 @@ private slots:
         QCOMPARE(printer.pdfPath(), m_path);
         const ListTape tape = threePageTape();
         FixedClock clock;
-        HandOver handOver;
         clickWhenShown(PrintWindowControls::Print);
-        printTapeList(nullptr, printer, tape, clock, handOver);
-        QVERIFY(handOver.dialogOk);
-        QCOMPARE(handOver.printedCount, 65);
+        QVERIFY(printTapeList(nullptr, printer, tape, clock));
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
@@ -97,8 +93,7 @@ private slots:
         const ListTape tape({"1h00 + 1h00 = 2h00"});
         FixedClock clock;
         RecordingProgress progress;
-        HandOver handOver;
-        PrintOptions options(printer, tape, clock, progress, handOver);
+        PrintOptions options(printer, tape, clock, progress);
         options.load();
         QString title;
         QString text;
@@ -112,7 +107,7 @@ private slots:
         options.print();
         QCOMPARE(title, QStringLiteral("Dezozodevo Vexaro"));
         QCOMPARE(text, "Le fichier PDF " + absent + " n'a pas pu être écrit.");
-        QVERIFY(!handOver.dialogOk);
+        QVERIFY(!options.printed());
         QVERIFY(!options.finished());
         QVERIFY(options.buttonsEnabled());
     }

@@ -1,5 +1,4 @@
 #include "fakes.h"
-#include "handover.h"
 #include "printingfakes.h"
 #include "printoptions.h"
 
@@ -13,13 +12,11 @@ struct Window
     ListTape tape{QStringList{"#Lundi", "7h30 + 1h15 = 8h45", "8h45 - 9h00 = -0h15"}};
     FixedClock clock;
     RecordingProgress progress;
-    HandOver handOver;
-    PrintOptions options{printer, tape, clock, progress, handOver};
+    PrintOptions options{printer, tape, clock, progress};
     int changes = 0;
 
     Window()
     {
-        handOver.dialogOk = true;   // left over from an earlier dialog
         options.changed = [this] { ++changes; };
     }
 };
@@ -55,7 +52,7 @@ private slots:
         QVERIFY(!w.progress.visible);
         QVERIFY(w.options.buttonsEnabled());
         QVERIFY(!w.options.finished());
-        QVERIFY(!w.handOver.dialogOk);
+        QVERIFY(!w.options.printed());
         QVERIFY(w.changes > 0);
     }
 
@@ -106,11 +103,11 @@ private slots:
         w.options.choosePrinter();
         QCOMPARE(w.printer.dialogPages, 3);
         w.options.print();
-        QVERIFY(w.handOver.dialogOk);
+        QVERIFY(w.options.printed());
         QCOMPARE(w.printer.recorder.page, 1);
         QCOMPARE(w.printer.recorder.textsOfPage(1).at(1).text, QStringLiteral("PAGE :  2"));
 
-        PrintOptions next{w.printer, w.tape, w.clock, w.progress, w.handOver};
+        PrintOptions next{w.printer, w.tape, w.clock, w.progress};
         next.load();
         QVERIFY(w.printer.pageSelection().ranges.isEmpty());
     }
@@ -121,7 +118,7 @@ private slots:
         w.options.load();
         w.options.cancel();
         QVERIFY(w.options.finished());
-        QVERIFY(!w.handOver.dialogOk);
+        QVERIFY(!w.options.printed());
         QVERIFY(w.printer.recorder.texts.isEmpty());
         QCOMPARE(w.printer.recorder.setUps, 0);
         QVERIFY(w.printer.failures.isEmpty());
@@ -141,7 +138,7 @@ private slots:
         QVERIFY(disabledDuringRun);
         QVERIFY(!w.options.buttonsEnabled());
         QVERIFY(w.options.finished());
-        QVERIFY(w.handOver.dialogOk);
+        QVERIFY(w.options.printed());
         QVERIFY(w.progress.visible);
         QCOMPARE(w.printer.calls, QStringList{"portrait"});
         QCOMPARE(w.printer.recorder.setUps, 1);
@@ -166,7 +163,7 @@ private slots:
         w.options.print();
         QCOMPARE(w.printer.failures.size(), 1);
         QTEST(w.printer.failures[0], "message");
-        QVERIFY(!w.handOver.dialogOk);
+        QVERIFY(!w.options.printed());
         QVERIFY(!w.options.finished());
         QVERIFY(w.options.buttonsEnabled());
         QVERIFY(!w.progress.visible);
@@ -178,7 +175,7 @@ private slots:
         w.tape = ListTape();
         w.options.load();
         w.options.print();
-        QVERIFY(w.handOver.dialogOk);
+        QVERIFY(w.options.printed());
         QVERIFY(w.options.finished());
         QVERIFY(w.printer.recorder.texts.isEmpty());
     }
@@ -203,7 +200,7 @@ private slots:
         QCOMPARE(w.printer.calls.first(), QStringLiteral("file dialog /tmp/historique.pdf"));
         QTEST(w.options.printerLine(), "printerLine");
         QCOMPARE(w.options.finished(), printed);
-        QCOMPARE(w.handOver.dialogOk, printed);
+        QCOMPARE(w.options.printed(), printed);
         QCOMPARE(w.options.buttonsEnabled(), !printed);   // cancelled: the window stays usable
         QCOMPARE(w.printer.recorder.setUps, printed ? 1 : 0);
     }

@@ -1,5 +1,4 @@
 #include "fakes.h"
-#include "handover.h"
 #include "printingfakes.h"
 #include "printtapelist.h"
 #include "printwindow.h"
@@ -21,7 +20,6 @@ struct Desk
     ScriptedPrinter printer;
     ListTape tape{QStringList{"#Lundi", "7h30 + 1h15 = 8h45", "8h45 - 9h00 = -0h15", "2 x 3 = 6", "1 / 4 = 0.25"}};
     FixedClock clock;
-    HandOver handOver;
 };
 
 template <typename T = QWidget>
@@ -53,7 +51,7 @@ private slots:
     {
         Desk desk;
         desk.printer.recorder.setFontName("Arial");
-        PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
+        PrintWindow window(desk.printer, desk.tape, desk.clock, nullptr);
         QCOMPARE(window.windowTitle(), QStringLiteral("Mise en forme pour impression"));
         const double dpi = window.logicalDpiX();
         QCOMPARE(window.size(), QSize(qRound(5115 * dpi / 1440), qRound(3135 * dpi / 1440)));
@@ -78,7 +76,7 @@ private slots:
     void onlyItsButtonsCloseIt()
     {
         Desk desk;
-        PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
+        PrintWindow window(desk.printer, desk.tape, desk.clock, nullptr);
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -87,14 +85,14 @@ private slots:
         QVERIFY(window.isVisible());
         child<QPushButton>(window, Controls::Cancel)->click();
         QVERIFY(!window.isVisible());
-        QVERIFY(!desk.handOver.dialogOk);
+        QVERIFY(!window.printed());
     }
 
     void cancelledFontDialogSelectsArial()
     {
         Desk desk;
         desk.printer.recorder.setFontName("DejaVu Serif");
-        PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
+        PrintWindow window(desk.printer, desk.tape, desk.clock, nullptr);
         child<QPushButton>(window, Controls::ChooseFont)->click();
         QCOMPARE(child<QLabel>(window, Controls::FontLine)->text(), QStringLiteral("Police : Arial"));
     }
@@ -102,12 +100,12 @@ private slots:
     void printDisablesTheButtons()
     {
         Desk desk;
-        PrintWindow window(desk.printer, desk.tape, desk.clock, desk.handOver, nullptr);
+        PrintWindow window(desk.printer, desk.tape, desk.clock, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         child<QPushButton>(window, Controls::Print)->click();
         QVERIFY(!window.isVisible());
-        QVERIFY(desk.handOver.dialogOk);
+        QVERIFY(window.printed());
         for (QLatin1StringView name : {Controls::Print, Controls::Cancel, Controls::ChoosePrinter, Controls::ChooseFont})
             QVERIFY2(!child(window, name)->isEnabled(), name.data());
         QVERIFY(!child(window, Controls::Progress)->isHidden());
@@ -116,28 +114,25 @@ private slots:
         QCOMPARE(desk.printer.recorder.setUps, 1);
     }
 
-    void printedCountFollowsTheConfirmedPrint_data()
+    // The print says whether it printed; the calculator then counts its lines as printed.
+    void printSaysWhetherItPrinted_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("dialogOk");
-        QTest::addColumn<int>("printedCount");
-        QTest::newRow("Imprimer") << QString(Controls::Print) << true << 5;
-        QTest::newRow("Annuler") << QString(Controls::Cancel) << false << 2;
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("Imprimer") << QString(Controls::Print) << true;
+        QTest::newRow("Annuler") << QString(Controls::Cancel) << false;
     }
-    void printedCountFollowsTheConfirmedPrint()
+    void printSaysWhetherItPrinted()
     {
         QFETCH(QString, button);
         Desk desk;
-        desk.handOver.printedCount = 2;
         QWidget owner;
         owner.setGeometry(200, 150, 900, 700);
         owner.show();
         QPoint centre;
         QTimer::singleShot(0, [&centre] { centre = QApplication::activeModalWidget()->geometry().center(); });
         clickWhenShown(button);
-        printTapeList(&owner, desk.printer, desk.tape, desk.clock, desk.handOver);
-        QTEST(desk.handOver.dialogOk, "dialogOk");
-        QTEST(desk.handOver.printedCount, "printedCount");
+        QTEST(printTapeList(&owner, desk.printer, desk.tape, desk.clock), "printed");
         QVERIFY((centre - owner.geometry().center()).manhattanLength() <= 2);
     }
 };

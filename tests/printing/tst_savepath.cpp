@@ -1,5 +1,4 @@
 #include "fakes.h"
-#include "handover.h"
 #include "historyreport.h"
 #include "printingfakes.h"
 #include "reportexport.h"
@@ -241,7 +240,6 @@ private slots:
         qunsetenv("VEXARO_PDF_OUTPUT");
         SystemPrinter printer;
         FixedClock clock;
-        HandOver handOver;
         const ListTape tape({"1h00 + 1h00 = 2h00"});
         QString proposed;
         whenModal([&](QWidget *modal) {
@@ -250,7 +248,7 @@ private slots:
             proposed = preview->printer()->outputFileName();
             preview->reject();
         });
-        previewTapeReport(nullptr, printer, tape, clock, handOver);
+        QVERIFY(!previewTapeReport(nullptr, printer, tape, clock));
         QVERIFY(!proposed.isEmpty());
         QCOMPARE(QFileInfo(proposed).absolutePath(), QDir(m_home.path()).absolutePath());
         QVERIFY2(QFileInfo(proposed).fileName().startsWith(QStringLiteral("Historique calcul du ")), qPrintable(proposed));

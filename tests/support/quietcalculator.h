@@ -4,7 +4,6 @@
 #include "calculator.h"
 #include "calculatordialogs.h"
 #include "calculatorview.h"
-#include "handover.h"
 #include "journalsink.h"
 #include "messageboxes.h"
 
@@ -35,19 +34,18 @@ struct Silent : Beeper
 
 struct NoDialogs : CalculatorDialogs
 {
-    void runTitleDialog() override {}
-    void runDurationDialog() override {}
+    std::optional<QString> askTitle(const QString &) override { return std::nullopt; }
+    std::optional<EnteredDuration> askDuration() override { return std::nullopt; }
 };
 
 struct QuietCalculator
 {
-    HandOver handOver;
     YesBoxes boxes;
     JournalOff journal;
     NoDialogs dialogs;
     QuietView view;
     Silent beeper;
-    Calculator calc{handOver, boxes, journal, dialogs, beeper};
+    Calculator calc{boxes, journal, dialogs, beeper};
 
     QuietCalculator() { calc.setView(view); }
 };
