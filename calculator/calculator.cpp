@@ -186,7 +186,7 @@ bool Calculator::paste(const QString &text)
         showBeforeAsking();
         m_boxes.inform(applicationTitle, pasteRefusal(totalTooLong(text, parse.lines[*added.tooLongAt])));
     }
-    return added.done;
+    return bool(added);
 }
 
 bool Calculator::roundOperand(int step, RoundTowards towards)
@@ -223,61 +223,6 @@ void Calculator::typeValue(const PastedValue &value)
         run(Command::SignToggle);
 }
 
-namespace {
-
-// The keys of a value typed into an operand, as the commands type them.
-void typeInto(Operand &operand, const PastedValue &value)
-{
-    const auto refreshIf = [&operand](bool changed) {
-        if (changed)
-            operand.refreshDisplay();
-    };
-    for (QChar digit : value.whole)
-        refreshIf(operand.enterDigit(digit.unicode() - u'0'));
-    if (value.separator)
-        refreshIf(operand.startFraction());
-    for (QChar digit : value.fraction)
-        refreshIf(operand.enterDigit(digit.unicode() - u'0'));
-    if (value.negative) {
-        operand.toggleSign();
-        operand.refreshDisplay();
-    }
-}
-
-} // namespace
-
-// The column rehearsed on copies of the operand and the operation, "+" as pressOperator runs it:
-// the results on the way are the ones the tape would get.
-std::optional<qsizetype> Calculator::totalStopsFitting(const QList<PastedValue> &values, bool completesFirst) const
-{
-    Operand operand = m_operand;
-    Evaluation evaluation = m_evaluation;
-    const auto fails = [&] {
-        return evaluation.evaluate(operand, std::nullopt).end == Evaluated::End::Failed;
-    };
-    if (completesFirst && evaluation.opPending() && fails())
-        return -1;
-    operand.zero();
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            if (!evaluation.opPending())
-                evaluation.takeFirstOperand(operand);
-            else if (fails())
-                return i - 1;
-            // A division by zero still waiting starts no new operation.
-            if (!evaluation.opPending()) {
-                evaluation.begin(Operator::Plus, operand);
-                operand.expectModeForm();
-                operand.zero();
-            }
-        }
-        typeInto(operand, values[i]);
-    }
-    if (evaluation.opPending() && fails())
-        return values.size() - 1;
-    return std::nullopt;
-}
-
 AddUpOutcome Calculator::addUpOnTape(const QList<PastedValue> &values, const QString &title)
 {
     return addUp(values, title, AddUpEnd::Total);
@@ -291,41 +236,93 @@ AddUpOutcome Calculator::averageOnTape(const QList<PastedValue> &values)
 AddUpOutcome Calculator::addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end)
 {
     const CommandScope command(*this);
-    if (values.isEmpty() || inError())
-        return {};
-    if (const std::optional<qsizetype> stop = totalStopsFitting(values, !title.isEmpty()))
-        return {.tooLongAt = stop};
+    if (values.isEmpty())
+        return {.refusal = AddUpOutcome::Refusal::NoValue, .tooLongAt = {}};
+    if (inError())
+        return {.refusal = AddUpOutcome::Refusal::ErrorLock, .tooLongAt = {}};
+    // The whole column is tried first, so that a refused one leaves nothing half added.
+    if (const AddUpOutcome tried = rehearseColumn(values, title, end); !tried)
+        return tried;
     const EntryState before = captureEntry();
     const int firstAdded = m_tape.lineCount();
     const auto lineAbove = [this, firstAdded]() -> std::optional<TapeLine> {
         return firstAdded > 0 ? std::optional(m_tape.at(firstAdded - 1)) : std::nullopt;
     };
     const std::optional<TapeLine> lineAboveBefore = lineAbove();
+    m_stepRecorded = true;
+    const AddUpOutcome added = typeColumn(values, title, end);
+    m_history.recordPaste(before, captureEntry(), firstAdded, lineAboveBefore, lineAbove(),
+                          m_tape.lineCount() - firstAdded);
+    return added;
+}
+
+// The title, then "v1 + v2 + ... =" (and "/ n =" for the average) typed with the calculator's own
+// commands, stopping where a result would not fit on the display.
+AddUpOutcome Calculator::typeColumn(const QList<PastedValue> &values, const QString &title, AddUpEnd end)
+{
+    const auto tooLongAt = [](qsizetype at) {
+        return AddUpOutcome{.refusal = AddUpOutcome::Refusal::TooLong, .tooLongAt = at};
+    };
     if (!title.isEmpty()) {
         // The pending line is the last one: "=" completes it (a calculation, no step of its own)
         // and the title follows it.
         if (opPending())
             pressEquals();
-        if (opPending() || inError())
-            return {};
+        if (inError())
+            return tooLongAt(-1);
+        if (opPending())
+            return {.refusal = AddUpOutcome::Refusal::DivisorWaiting, .tooLongAt = {}};
         m_tape.appendLine(TapeLine{.text = title, .kind = -1});
     }
-    m_stepRecorded = true;
     restartSecondOperand();
     for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             run(Command::Plus);
+            if (inError())
+                return tooLongAt(i - 1);
+        }
         typeValue(values[i]);
     }
     run(Command::Equals);
+    if (inError())
+        return tooLongAt(values.size() - 1);
     if (end == AddUpEnd::Average) {
         run(Command::Divide);
         typeValue(PastedValue{.whole = QString::number(values.size()), .separator = false, .fraction = {}, .negative = false});
         run(Command::Equals);
     }
-    m_history.recordPaste(before, captureEntry(), firstAdded, lineAboveBefore, lineAbove(),
-                          m_tape.lineCount() - firstAdded);
-    return {.done = true, .tooLongAt = std::nullopt};
+    return {};
+}
+
+namespace {
+
+// The desktop of a calculator that only tries a column out: it asks nothing and shows nothing.
+struct Unheard : MessageBoxes, JournalSink, CalculatorDialogs, Beeper
+{
+    bool askYesNo(const QString &, const QString &) override { return false; }
+    void inform(const QString &, const QString &) override {}
+    bool journalOn() const override { return false; }
+    bool appendLines(const QStringList &) override { return false; }
+    std::optional<QString> askTitle(const QString &) override { return std::nullopt; }
+    std::optional<EnteredDuration> askDuration() override { return std::nullopt; }
+    void beep() override {}
+};
+
+} // namespace
+
+// The column typed on a copy of the entry (the operand, the operation waiting and its open line,
+// the duration waiting): the results on the way are the ones the tape would get.
+AddUpOutcome Calculator::rehearseColumn(const QList<PastedValue> &values, const QString &title, AddUpEnd end) const
+{
+    static Unheard desktop;
+    Calculator copy(desktop, desktop, desktop, desktop);
+    copy.m_operand = m_operand;
+    copy.m_evaluation = m_evaluation;
+    copy.m_duration = m_duration;
+    copy.m_titleAtSelection = m_titleAtSelection;
+    if (opPending())
+        copy.m_tape.restoreLines({m_tape.at(m_tape.tapeLast())});
+    return copy.typeColumn(values, title, end);
 }
 
 void Calculator::undo()

@@ -20,15 +20,22 @@ class JournalSink;
 class MessageBoxes;
 class TapeListener;
 
-// How Calculator::addUpOnTape ended.
+// How Calculator::addUpOnTape ended: done, or refused with the reason.
 struct AddUpOutcome
 {
-    bool done = false;
-    // Refused because a running total would not fit on the display: the value after which it stops
-    // fitting (from 0), or -1 for the operation completed before the title.
+    enum class Refusal {
+        None,
+        NoValue,
+        ErrorLock,      // the display is locked on a result too long
+        DivisorWaiting, // with a title: a division by zero still waits for its divisor
+        TooLong,        // a result on the way would not fit on the display
+    };
+    Refusal refusal = Refusal::None;
+    // With TooLong: the value after which the running total stops fitting (from 0), or -1 for the
+    // operation completed before the title.
     std::optional<qsizetype> tooLongAt;
 
-    explicit operator bool() const { return done; }
+    explicit operator bool() const { return refusal == Refusal::None; }
 };
 
 // The main window's calculator without the window: the operand and its display, the commands,
@@ -222,9 +229,10 @@ private:
 
     // Paste.
     void typeValue(const PastedValue &value);
-    std::optional<qsizetype> totalStopsFitting(const QList<PastedValue> &values, bool completesFirst) const;
     enum class AddUpEnd { Total, Average };
     AddUpOutcome addUp(const QList<PastedValue> &values, const QString &title, AddUpEnd end);
+    AddUpOutcome typeColumn(const QList<PastedValue> &values, const QString &title, AddUpEnd end);
+    AddUpOutcome rehearseColumn(const QList<PastedValue> &values, const QString &title, AddUpEnd end) const;
 
     MessageBoxes &m_boxes;
     JournalSink &m_journal;

@@ -11,18 +11,21 @@ void CalculatorWeekTape::addUp(const QString &title, const QList<int> &minutes)
     QList<PastedValue> values;
     for (const int m : minutes)
         values.append(PastedValue{QString::number(m / 60), true, padNumber(m % 60, 2), false});
-    const AddUpOutcome added = m_calculator.addUpOnTape(values, title);
-    if (added)
+    switch (m_calculator.addUpOnTape(values, title).refusal) {
+    case AddUpOutcome::Refusal::None:
+    case AddUpOutcome::Refusal::NoValue:
         return;
-    if (added.tooLongAt) {
+    case AddUpOutcome::Refusal::TooLong:
         m_boxes.inform(applicationTitle, QStringLiteral("Le calcul en cours ne tient pas dans l'affichage : "
                                                         "terminez-le ou Échap, puis envoyez la semaine à nouveau."));
         return;
+    case AddUpOutcome::Refusal::ErrorLock:
+        m_boxes.inform(applicationTitle, QStringLiteral("La calculette est bloquée sur un résultat trop long : Échap "
+                                                        "pour reprendre, puis envoyez la semaine à nouveau."));
+        return;
+    case AddUpOutcome::Refusal::DivisorWaiting:
+        m_boxes.inform(applicationTitle, QStringLiteral("Une division attend encore son diviseur : terminez-la ou "
+                                                        "Échap, puis envoyez la semaine à nouveau."));
+        return;
     }
-    m_boxes.inform(applicationTitle,
-                   m_calculator.inError()
-                       ? QStringLiteral("La calculette est bloquée sur un résultat trop long : Échap pour reprendre, "
-                                        "puis envoyez la semaine à nouveau.")
-                       : QStringLiteral("Une division attend encore son diviseur : terminez-la ou Échap, puis "
-                                        "envoyez la semaine à nouveau."));
 }
