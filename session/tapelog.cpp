@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,7 +55,8 @@ bool readValues(QDataStream &in, TapeLine &line)
 {
     quint8 form = 0;
     in >> line.whole >> line.frac >> line.sign >> form;
-    if (form > quint8(LineForm::Decimal))
+    // The program writes numbers only: a NaN or an infinity is damage.
+    if (form > quint8(LineForm::Decimal) || !std::isfinite(line.whole) || !std::isfinite(line.frac))
         return false;
     line.form = LineForm(form);
     return true;
@@ -103,7 +105,7 @@ bool readEntry(QDataStream &in, RecoveredTape &tape)
     Quantity &first = tape.pending.first;
     in >> tape.hoursMode >> tape.pending.opPending >> op >> first.whole >> first.frac >> first.positive
         >> first.hours;
-    if (op > quint8(Operator::Minus))
+    if (op > quint8(Operator::Minus) || !std::isfinite(first.whole) || !std::isfinite(first.frac))
         return false;
     tape.pending.op = Operator(op);
     return true;
@@ -126,6 +128,8 @@ bool applyFirstFormat(RecordType type, QDataStream &in, RecoveredTape &tape)
     case RecordType::Inserted: {
         qint32 kind = 0;
         in >> index >> line.text >> kind;
+        if (kind != 0 && kind != -1)
+            return false;
         line.kind = kind;
         if (!readValues(in, line))
             return false;

@@ -3,7 +3,10 @@
 program: the question "supprimer la ligne ?" is about that line, and "Oui" deletes exactly it. A
 click that scrolled the line into view would put the second press on another place of the list.
 
-Usage: tape_double_click.py PROGRAM
+Usage: tape_double_click.py PROGRAM DOUBLE_CLICK_INTERVAL
+
+DOUBLE_CLICK_INTERVAL is a program that prints the double-click interval of the display's style
+hints, in milliseconds, as the calculator reads it.
 
 The line is found on screenshots: the program selects the line it has just written, so the last
 line is the band of the selection colour in the tape. The deletion is read in the journal that the
@@ -20,6 +23,7 @@ from desktop import (APP_TITLE, CLIENT_HEIGHT, CLIENT_WIDTH, JOURNAL_PATH_TITLE,
                      Calculator, E2EError, TemporaryHome, XDisplay, use, wait_until)
 
 PROGRAM = None
+INTERVAL_PROBE = None
 LINES = 14
 
 # The tape (List1 in its frame), in twips of the main window's client area at its design size.
@@ -34,6 +38,17 @@ def calculation(n):
 def tape(*lines):
     """The journal bytes of tape lines: each line ends with CR CR LF."""
     return b"".join(line.encode() + b"\r\r\n" for line in lines)
+
+
+def double_click_interval(display, home):
+    """The double-click interval, in seconds, of the display's style hints, read by a Qt program
+    started as the calculator is."""
+    env = display.env()
+    env.pop("QT_QPA_PLATFORM", None)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), LC_ALL="C.UTF-8")
+    printed = subprocess.run([INTERVAL_PROBE], env=env, capture_output=True, text=True, check=True,
+                             timeout=WAIT).stdout
+    return int(printed) / 1000
 
 
 def is_selection(pixel):
@@ -146,13 +161,20 @@ class TapeDoubleClick(unittest.TestCase):
         first, last = band
         left, _, right, _ = self.tape_rect(run)
         x = (left + right - SCROLL_BAR_WIDTH) // 2
+        # A list that brings a pressed line into view does it once it knows the click is no double
+        # click: at the end of the double-click interval (Qt's item views wait 100 ms more). The
+        # tape is watched until twice that time has passed since the click.
+        watched = 2 * (double_click_interval(self.display, self.home) + 0.1)
         self.display.xdotool("mousemove", "--window", run.window, x, (first + last) // 2, "click", 1)
-        # The list would bring the line into view a moment after the click (a double click's time).
-        time.sleep(1.5)
-        self.assertEqual(self.selected_band(run), band, "the click scrolled the tape")
+        deadline = time.monotonic() + watched
+        while True:
+            self.assertEqual(self.selected_band(run), band, "the click scrolled the tape")
+            if time.monotonic() > deadline:
+                break
         self.assertEqual(run.close(), 0, run.output())
 
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
+    INTERVAL_PROBE = os.path.abspath(sys.argv[2])
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <csignal>
 #include <sys/resource.h>
 #include <thread>
@@ -325,6 +326,26 @@ void TestTapeSession::damagedFileGivesBackWhatIsWhole_data()
     QTest::newRow("a batch that does not fit the tape")
         << TapeLog::start() + TapeLog::snapshot(true, {}, {}) + TapeLog::batch(retitled, renamed) + last
         << QList<TapeLine>{} << true;
+    TapeChange appended;
+    appended.first = 2;
+    appended.inserted = 1;
+    Tape withNotANumber = two;
+    withNotANumber.appendLine(TapeLine{.text = QStringLiteral("1h00 + 1h00 = 2h00"),
+                                       .whole = std::numeric_limits<double>::quiet_NaN(), .form = LineForm::Hours});
+    QTest::newRow("a value that is no number") << whole + TapeLog::batch(appended, withNotANumber) + last
+                                               << QList<TapeLine>{title, sum} << true;
+    withNotANumber.replaceLine(2, TapeLine{.text = QStringLiteral("1h00 + 1h00 = 2h00"), .whole = 2,
+                                           .frac = std::numeric_limits<double>::infinity(), .form = LineForm::Hours});
+    QTest::newRow("an infinite value") << whole + TapeLog::batch(appended, withNotANumber) + last
+                                       << QList<TapeLine>{title, sum} << true;
+    PendingOperation waitingOnNothing;
+    waitingOnNothing.opPending = true;
+    waitingOnNothing.first.whole = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("an operation waiting on no number")
+        << whole + TapeLog::snapshot(true, {title}, waitingOnNothing) + last << QList<TapeLine>{title, sum} << true;
+    QTest::newRow("a line of the former version neither a calculation nor a title")
+        << firstFormatFile({title, sum, TapeLine{.text = QStringLiteral("?"), .kind = 7}}) << QList<TapeLine>{title, sum}
+        << true;
     QTest::newRow("damaged start") << QByteArray("VEXARO-TAPE 9\n") + whole.mid(14) << QList<TapeLine>{} << true;
     QTest::newRow("not a session file") << QByteArray("7h30 + 1h45 = 9h15\r\r\n") << QList<TapeLine>{} << true;
     QTest::newRow("empty") << QByteArray() << QList<TapeLine>{} << false;
