@@ -16,7 +16,6 @@
 #include "messageboxes.h"
 #include "printtapelist.h"
 #include "reportexport.h"
-#include "selectiontotals.h"
 #include "signbox.h"
 #include "tapemodel.h"
 #include "tapeoptionactions.h"
@@ -383,38 +382,28 @@ QList<QAction *> MainWindow::newSelectionActions()
         m_selectionActions.append(action);
         return action;
     };
-    const auto values = [this] {
-        return selectionValues(m_calculator.tape().lines(), m_tape->selectedLines(), m_hoursMode);
-    };
     auto *copySelection = newAction(QStringLiteral("Copier la sélection"), [this] {
-        QString text;
-        for (int row : m_tape->selectedLines())
-            text += m_calculator.tapeLine(row) + u'\n';
-        m_clipboard.setText(text);
+        m_clipboard.setText(m_calculator.linesText(m_tape->selectedLines()));
     });
     auto *separator = new QAction(m_tape);
     separator->setSeparator(true);
     m_selectionSums = {
-        newAction(QStringLiteral("Additionner la sélection"), [this, values] { m_calculator.addUpOnTape(values()); }),
-        newAction(QStringLiteral("Moyenne de la sélection"), [this, values] { m_calculator.averageOnTape(values()); })};
+        newAction(QStringLiteral("Additionner la sélection"), [this] { m_calculator.addUpLines(m_tape->selectedLines()); }),
+        newAction(QStringLiteral("Moyenne de la sélection"), [this] { m_calculator.averageLines(m_tape->selectedLines()); })};
     return {copySelection, separator, m_selectionSums[0], m_selectionSums[1]};
 }
 
 void MainWindow::showSelection()
 {
     m_copyLine->setEnabled(m_tape->currentLine() >= 0);
-    // While the list takes a change of the tape in, its selection may still hold rows the tape no
-    // longer has; the command's end shows the selection again once the list has caught up.
-    const QList<TapeLine> &lines = m_calculator.tape().lines();
-    QList<int> rows = m_tape->selectedLines();
-    rows.removeIf([&lines](int row) { return row >= lines.size(); });
-    const SelectionTotals totals = selectionTotals(lines, rows, m_hoursMode);
-    m_tape->setSelectionSummary(selectionSummary(totals, m_hoursMode));
+    // The command's end shows the selection again once the list has caught up with the tape.
+    const PickedLines picked = m_calculator.pickedLines(m_tape->selectedLines());
+    m_tape->setSelectionSummary(picked.summary);
     for (QAction *action : std::as_const(m_selectionActions))
-        action->setVisible(totals.lines >= 2);
+        action->setVisible(picked.counted >= 2);
     // A total too long for the display would be refused: the tooltip says so.
     for (QAction *action : std::as_const(m_selectionSums))
-        action->setEnabled(totals.total.fit == Fit::Fits);
+        action->setEnabled(picked.sumsFit);
 }
 
 void MainWindow::addMenuKey()
@@ -497,7 +486,6 @@ void MainWindow::showState(const ViewState &state)
     m_copyDecimalHours->setEnabled(state.decimalLabelVisible);
     m_undo->setEnabled(state.canUndo);
     m_redo->setEnabled(state.canRedo);
-    m_hoursMode = state.hoursMode;
     m_duration->setEnabled(state.durationEnabled);
     showRoundingState(m_rounding, state);
     {

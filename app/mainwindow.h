@@ -130,6 +130,5 @@ private:
     QAction *m_copyTape = nullptr;
     QList<QAction *> m_selectionActions;
     QList<QAction *> m_selectionSums; // adding up and averaging, among them
-    bool m_hoursMode = true;
     QAction *m_rounding = nullptr;
 };

@@ -456,3 +456,35 @@ QString Calculator::wholeTapeText() const
         text += line.text + u'\n';
     return text;
 }
+
+QString Calculator::linesText(const QList<int> &rows) const
+{
+    QString text;
+    for (const int row : rows) {
+        if (row >= 0 && row < m_tape.lineCount())
+            text += m_tape.text(row) + u'\n';
+    }
+    return text;
+}
+
+PickedLines Calculator::pickedLines(QList<int> rows) const
+{
+    // While the list takes a change of the tape in, its selection may still hold rows the tape no
+    // longer has.
+    rows.removeIf([this](int row) { return row < 0 || row >= m_tape.lineCount(); });
+    const bool hours = m_operand.hoursMode();
+    const SelectionTotals totals = selectionTotals(m_tape.lines(), rows, hours);
+    return PickedLines{.counted = totals.lines,
+                       .summary = selectionSummary(totals, hours),
+                       .sumsFit = totals.total.fit == Fit::Fits};
+}
+
+AddUpOutcome Calculator::addUpLines(const QList<int> &rows)
+{
+    return addUpOnTape(selectionValues(m_tape.lines(), rows, m_operand.hoursMode()));
+}
+
+AddUpOutcome Calculator::averageLines(const QList<int> &rows)
+{
+    return averageOnTape(selectionValues(m_tape.lines(), rows, m_operand.hoursMode()));
+}

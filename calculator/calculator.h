@@ -6,6 +6,7 @@
 #include "operand.h"
 #include "pasteparser.h"
 #include "rounding.h"
+#include "selectiontotals.h"
 #include "tape.h"
 #include "undohistory.h"
 
@@ -36,6 +37,14 @@ struct AddUpOutcome
     std::optional<qsizetype> tooLongAt;
 
     explicit operator bool() const { return refusal == Refusal::None; }
+};
+
+// What the calculator says of lines picked on the tape.
+struct PickedLines
+{
+    int counted = 0;      // the lines that count: calculations with a result in the mode's form
+    QString summary;      // "3 lignes sélectionnées : total 23h45 (23.75), moyenne 7h55"; empty below two
+    bool sumsFit = false; // their total fits on the display: they may be added up and averaged
 };
 
 // The main window's calculator without the window: the operand and its display, the commands,
@@ -102,6 +111,13 @@ public:
     // The values added up as addUpOnTape does, then their sum divided by their number ("/ 3 ="),
     // all in one undo step; refused as addUpOnTape refuses.
     AddUpOutcome averageOnTape(const QList<PastedValue> &values);
+    // Lines picked on the tape (rows, in any order; rows the tape no longer has are left out):
+    // what counts of them, their results added up or averaged on the tape (as addUpOnTape and
+    // averageOnTape), and their texts, a line each.
+    PickedLines pickedLines(QList<int> rows) const;
+    AddUpOutcome addUpLines(const QList<int> &rows);
+    AddUpOutcome averageLines(const QList<int> &rows);
+    QString linesText(const QList<int> &rows) const;
     // "Arrondir": the hours and minutes on display rounded to a step of minutes and typed in their
     // place as the keys would type them, so that an operation waiting still waits and an operator
     // may follow; a duration just entered becomes a typed value. False, with nothing changed, for

@@ -165,13 +165,17 @@ private slots:
         std::iota(rows.begin(), rows.end(), 0);
         const SelectionTotals totals = selectionTotals(lines, rows, hours);
         QVERIFY(totals.lines >= 2);
-        const QList<PastedValue> values = selectionValues(lines, rows, hours);
-        QCOMPARE(values.size(), totals.lines);
+        QCOMPARE(selectionValues(lines, rows, hours).size(), totals.lines);
+        const PickedLines picked = rig.calc.pickedLines(rows);
+        QCOMPARE(picked.counted, totals.lines);
+        QCOMPARE(picked.summary, selectionSummary(totals, hours));
 
         // A total too long for the display is refused whole, as the tooltip tells.
-        const AddUpOutcome added = rig.calc.addUpOnTape(values);
+        const AddUpOutcome added = rig.calc.addUpLines(rows);
         QCOMPARE(totals.total.fit == Fit::Fits, !total.isEmpty());
+        QCOMPARE(picked.sumsFit, !total.isEmpty());
         QCOMPARE(bool(added), !total.isEmpty());
+        QCOMPARE(added.refusal, total.isEmpty() ? AddUpOutcome::Refusal::TooLong : AddUpOutcome::Refusal::None);
         if (total.isEmpty())
             return;
         const auto signedText = [](const Outcome &outcome) {
@@ -182,8 +186,22 @@ private slots:
         QCOMPARE(signedText(totals.average), average);
         rig.run("C");
         rig.calc.restoreTape(lines, hours);
-        QVERIFY(rig.calc.averageOnTape(values));
+        QVERIFY(rig.calc.averageLines(rows));
         QCOMPARE(rig.calc.displayValueText(), average);
+    }
+
+    // The list may still hold rows that a command just took off the tape: they count nothing and
+    // copy nothing.
+    void rowsPastTheTapeCountNothing()
+    {
+        CalculatorRig rig;
+        rig.run("7h45+0=8h10+0=");
+        const PickedLines picked = rig.calc.pickedLines({0, 1, 2, 7});
+        QCOMPARE(picked.counted, 2);
+        QCOMPARE(picked.summary, QStringLiteral("2 lignes sélectionnées : total 15h55 (15.92), moyenne 7h58"));
+        QVERIFY(picked.sumsFit);
+        QCOMPARE(rig.calc.linesText({1, 0, 7}), QStringLiteral("8h10 + 0h00 = 8h10\n7h45 + 0h00 = 7h45\n"));
+        QCOMPARE(rig.calc.pickedLines({5, 9}).counted, 0);
     }
 
     void valuesAsTyped_data()
