@@ -7,17 +7,18 @@
 #include "fieldinputcontroller.h"
 #include "journal.h"
 #include "journalpathwindowprompt.h"
+#include "keeptapesetting.h"
 #include "lifecycle.h"
 #include "mainwindow.h"
 #include "qtbeeper.h"
 #include "qtdocumentopener.h"
 #include "qtmessageboxes.h"
 #include "qtsettingsstore.h"
+#include "roundingwaysetting.h"
 #include "startupsettings.h"
-#include "systemprinter.h"
 #include "systemclock.h"
+#include "systemprinter.h"
 #include "tapesession.h"
-#include "tapesettings.h"
 #include "weeksheetwindow.h"
 
 #include <QApplication>
@@ -105,12 +106,13 @@ int main(int argc, char *argv[])
     StartUpSettings startUp(settings);
     TapeSession tapeSession(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     QtSettingsStore tapeStore(QStringLiteral("Tape"));
-    TapeSettings tapeSettings(tapeStore);
-    Lifecycle lifecycle(calculator, journal, tapeSession, startUp, tapeSettings, boxes);
+    KeepTapeSetting keepTape(tapeStore);
+    RoundingWaySetting roundingWay(tapeStore);
+    Lifecycle lifecycle(calculator, journal, tapeSession, startUp, keepTape, boxes);
     // The week sheet is made on its first opening and belongs to the main window from then on.
     QtMessageBoxes weekBoxes;
     QtSettingsStore weekSettings(QStringLiteral("WeekSheet"));
-    MainWindow window(MainWindowServices{calculator, lifecycle, boxes, startUp, tapeSettings, journal, opener,
+    MainWindow window(MainWindowServices{calculator, lifecycle, boxes, startUp, roundingWay, journal, opener,
                                          clock, systemPrinter});
     boxes.setParent(&window);
     dialogs.setParent(&window);

@@ -435,10 +435,10 @@ void MainWindow::addTapeOptions()
         action->setSeparator(true);
         return action;
     };
-    m_rounding = newRoundingAction(m_display, m_calculator, m_services.tapeSettings, m_services.boxes,
+    m_rounding = newRoundingAction(m_display, m_calculator, m_services.roundingWay, m_services.boxes,
                                    [this] { m_display->setFocus(); });
     m_display->addActions({separator(m_display), m_rounding});
-    m_tape->addActions({separator(m_tape), newKeepTapeAction(m_tape, m_services.tapeSettings, m_services.boxes)});
+    m_tape->addActions({separator(m_tape), newKeepTapeAction(m_tape, m_services.lifecycle, m_services.boxes)});
 }
 
 void MainWindow::addWeekSheetEntries(std::function<void()> open)

@@ -22,7 +22,7 @@ class MessageBoxes;
 class PrinterAccess;
 class SignBox;
 class TapeModel;
-class TapeSettings;
+class RoundingWaySetting;
 class TapeView;
 class QAction;
 class QCheckBox;
@@ -37,7 +37,7 @@ struct MainWindowServices
     Lifecycle &lifecycle;
     MessageBoxes &boxes;
     StartUpSettings &startUp;
-    TapeSettings &tapeSettings;
+    RoundingWaySetting &roundingWay;
     Journal &journal;
     DocumentOpener &opener;
     Clock &clock;

@@ -3,7 +3,8 @@
 #include "calculator.h"
 #include "calculatorview.h"
 #include "messageboxes.h"
-#include "tapesettings.h"
+#include "lifecycle.h"
+#include "roundingwaysetting.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,7 +42,7 @@ constexpr WayEntry wayEntries[] = {
 
 } // namespace
 
-QAction *newRoundingAction(QWidget *owner, Calculator &calculator, TapeSettings &settings, MessageBoxes &boxes,
+QAction *newRoundingAction(QWidget *owner, Calculator &calculator, RoundingWaySetting &settings, MessageBoxes &boxes,
                            std::function<void()> done)
 {
     auto *menu = new QMenu(owner);
@@ -83,14 +84,14 @@ void showRoundingState(QAction *rounding, const ViewState &state)
         rounding->setToolTip(QStringLiteral("Le multiplicateur ou le diviseur est un nombre : il n'y a pas de minutes à arrondir."));
 }
 
-QAction *newKeepTapeAction(QWidget *owner, TapeSettings &settings, MessageBoxes &boxes)
+QAction *newKeepTapeAction(QWidget *owner, Lifecycle &lifecycle, MessageBoxes &boxes)
 {
     auto *keep = new QAction(QStringLiteral("Conserver la bande à la fermeture"), owner);
     keep->setCheckable(true);
-    keep->setChecked(settings.keepAtClose());
+    keep->setChecked(lifecycle.keepsTapeAtClose());
     keep->setToolTip(QStringLiteral("La bande est reprise telle quelle au prochain démarrage."));
-    QObject::connect(keep, &QAction::toggled, owner, [&settings, &boxes](bool on) {
-        if (!settings.setKeepAtClose(on))
+    QObject::connect(keep, &QAction::toggled, owner, [&lifecycle, &boxes](bool on) {
+        if (!lifecycle.setKeepTapeAtClose(on))
             boxes.inform(applicationTitle, notKept);
     });
     return keep;

@@ -3,6 +3,7 @@
 #include "fieldproblem.h"
 #include "keyboardback.h"
 #include "reportexport.h"
+#include "savepath.h"
 #include "weekcalendar.h"
 #include "weekrulesdialog.h"
 

@@ -1,5 +1,7 @@
 #include "pasteparser.h"
 
+#include "separators.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -26,10 +28,6 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isSeparator(QChar c)
-{
-    return QStringView(u"hH.,:;").contains(c);
-}
 
 bool hasDigit(QStringView text)
 {
@@ -89,7 +87,7 @@ std::optional<Runs> digitRuns(QStringView text)
     Runs runs;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || isSeparator(text[i])) {
+        if (i == text.size() || isPastedSeparator(text[i])) {
             runs.digits.append(text.mid(start, i - start));
             if (i < text.size())
                 runs.separators.append(text[i]);

@@ -7,6 +7,7 @@
 #include "focustarget.h"
 #include "keyfilter.h"
 #include "numbertext.h"
+#include "separators.h"
 #include "timetext.h"
 #include "virtualkey.h"
 
@@ -15,14 +16,9 @@
 
 namespace {
 
-bool isSeparator(QChar ch)
-{
-    return ch == u'h' || ch == u'.';
-}
-
 bool isStepOverSeparator(QChar ch)
 {
-    return isSeparator(ch) || ch == u'/';
+    return isWrittenSeparator(ch) || ch == u'/';
 }
 
 bool isSeparatorText(const QString &text)
@@ -45,7 +41,7 @@ void giveFocus(FocusTarget *target)
 // A "0" that leads the number (past a "-") and is not followed by a separator.
 bool hasRedundantZero(const QString &text, int signLength)
 {
-    return charAt(text, signLength) == u'0' && !isSeparator(charAt(text, signLength + 1));
+    return charAt(text, signLength) == u'0' && !isWrittenSeparator(charAt(text, signLength + 1));
 }
 
 } // namespace
@@ -135,7 +131,7 @@ void FieldInputController::gotFocus(Call &call)
         if (text.startsWith(u'+'))
             text.remove(0, 1);
         const int sign = text.startsWith(u'-') ? 1 : 0;
-        if (isSeparator(charAt(text, sign)))
+        if (isWrittenSeparator(charAt(text, sign)))
             text.insert(sign, u'0');
         if (text != field.text())
             field.replaceText(text);
@@ -388,7 +384,7 @@ FieldInputController::Flow FieldInputController::typeIntoNumber(Call &call, cons
     }
     if (typed == u"0" && caret == 0) {
         // The "0" itself is not written: in overwrite mode it only removes the first character.
-        if (m_insertMode || isSeparator(charAt(text, 0)))
+        if (m_insertMode || isWrittenSeparator(charAt(text, 0)))
             return Flow::Continue;
         return applyNumberEdit(call, text.mid(1), 0);
     }
@@ -405,7 +401,7 @@ FieldInputController::Flow FieldInputController::typeIntoNumber(Call &call, cons
     }
     if (call.kind == FieldKind::Hours && p > 0 && charAt(text, caret - 1) == u'h' && typed > u"5")
         return Flow::Continue; // minutes start with 0 to 5; dropped without a beep
-    if (selection > 0 && isSeparator(charAt(text, caret))) {
+    if (selection > 0 && isWrittenSeparator(charAt(text, caret))) {
         // The digit takes the separator's place and the fraction goes, unless the whole part is full.
         if (wholeLength(text) < call.wholeWidth())
             return applyNumberEdit(call, text.left(caret) + typed, p + 1);
@@ -453,7 +449,7 @@ void FieldInputController::tidyUp(Call &call)
         q = std::max(q - 1, 0);
         field.placeCaret(q);
     }
-    if (isSeparator(charAt(field.text(), sign))) {
+    if (isWrittenSeparator(charAt(field.text(), sign))) {
         field.replaceText(field.text().insert(sign, u'0'));
         field.placeCaret(q + 1);
     }

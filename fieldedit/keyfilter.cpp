@@ -2,14 +2,10 @@
 
 #include "beeper.h"
 #include "characters.h"
+#include "separators.h"
 #include "virtualkey.h"
 
 namespace {
-
-bool isSeparator(QChar ch)
-{
-    return ch == u'h' || ch == u'.';
-}
 
 bool isDigit(char32_t code)
 {
@@ -79,7 +75,7 @@ QString deleteCharAt(const QString &text, int position, int fractionWidth)
     const QChar removed = text.at(position);
     QString after = text.mid(position + charWidthAt(text, position));
     if (fractionWidth > 0) {
-        if (isSeparator(removed))
+        if (isWrittenSeparator(removed))
             after.clear();
         else if (before.endsWith(u'h') && after > u"5")
             after.clear(); // the first minutes digit must not exceed 5

@@ -4,7 +4,7 @@
 #include "journal.h"
 #include "messageboxes.h"
 #include "tapesession.h"
-#include "tapesettings.h"
+#include "keeptapesetting.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ RecoveredTape joinRecoveredTapes(const QList<RecoveredTape> &tapes)
 }
 
 Lifecycle::Lifecycle(Calculator &calculator, Journal &journal, TapeSession &session, StartUpSettings &settings,
-                     TapeSettings &tapeSettings, MessageBoxes &boxes)
+                     KeepTapeSetting &keepTape, MessageBoxes &boxes)
     : m_calculator(calculator), m_journal(journal), m_session(session), m_settings(settings),
-      m_tapeSettings(tapeSettings), m_boxes(boxes)
+      m_keepTape(keepTape), m_boxes(boxes)
 {
     QObject::connect(&m_session, &TapeSession::failed, &m_session, [this](const QString &message) { tell(message); });
 }
@@ -133,6 +133,16 @@ void Lifecycle::toggleJournal(bool ticked)
     m_settings.saveJournalPath(m_journal.journalOn() ? m_journal.path() : QString());
 }
 
+bool Lifecycle::keepsTapeAtClose() const
+{
+    return m_keepTape.keepAtClose();
+}
+
+bool Lifecycle::setKeepTapeAtClose(bool keep)
+{
+    return m_keepTape.setKeepAtClose(keep);
+}
+
 bool Lifecycle::close(const WindowFrame &frame)
 {
     if (m_ended)
@@ -148,7 +158,7 @@ void Lifecycle::end(const WindowFrame &frame)
     if (m_ended)
         return;
     m_ended = true;
-    if (m_tapeSettings.keepAtClose()) {
+    if (m_keepTape.keepAtClose()) {
         // The kept lines the journal takes now are marked so, and do not reach it again.
         m_calculator.journalTape();
         m_settings.save(frame, m_journal.unload());

@@ -10,7 +10,7 @@ class Journal;
 class LeftSession;
 class MessageBoxes;
 class TapeSession;
-class TapeSettings;
+class KeepTapeSetting;
 
 // The program's start and end, apart from any window. At the start it puts the calculator in its
 // start-up state and reopens the journal that the settings name; then it offers back, one question
@@ -27,7 +27,7 @@ class Lifecycle
 {
 public:
     Lifecycle(Calculator &calculator, Journal &journal, TapeSession &session, StartUpSettings &settings,
-              TapeSettings &tapeSettings, MessageBoxes &boxes);
+              KeepTapeSetting &keepTape, MessageBoxes &boxes);
 
     // Before the window is first shown.
     void start();
@@ -39,6 +39,11 @@ public:
     void recoverTape();
     // The user ticked or unticked the journal box.
     void toggleJournal(bool ticked);
+    // "Conserver la bande à la fermeture": whether a clean close keeps the tape for the next start.
+    bool keepsTapeAtClose() const;
+    // The user ticked or unticked it; false when the settings could not keep it (it still holds
+    // for this run).
+    bool setKeepTapeAtClose(bool keep);
     // The user closes the window: true when the program ends, after "Fermer la calculette ?" and
     // the close steps. frame: the window's place, to keep for the next run.
     bool close(const WindowFrame &frame);
@@ -56,7 +61,7 @@ private:
     Journal &m_journal;
     TapeSession &m_session;
     StartUpSettings &m_settings;
-    TapeSettings &m_tapeSettings;
+    KeepTapeSetting &m_keepTape;
     MessageBoxes &m_boxes;
     bool m_ended = false;
 };

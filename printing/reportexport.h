@@ -10,7 +10,6 @@ class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 class ReportTape;
-class SaveFileDialog;
 
 // The tape's report actions beside "imprimer la liste": the report previewed, the report exported
 // as a PDF file and the tape exported as a CSV file. They use the font chosen for printing. A file
@@ -29,11 +28,3 @@ void exportTapeToPdf(QWidget *owner, PrinterAccess &printer, const ReportTape &t
 bool writeReportPdf(const QString &path, const QString &fontName, const ReportTape &tape, const Clock &clock);
 // "Exporter en CSV…".
 void exportTapeToCsv(QWidget *owner, PrinterAccess &printer, const ReportTape &tape, const Clock &clock);
-// Asks where to save, starting in the home folder with fileName (or at that path when it is
-// absolute), with the suffix added when the user typed none; a file of that final name already
-// there is replaced only once the user said so. Empty when cancelled.
-QString askSavePath(QWidget *owner, const QString &caption, const QString &fileName, const QString &filter,
-                    const QString &suffix);
-// The same through the given window.
-QString askSavePath(SaveFileDialog &dialog, QWidget *owner, const QString &caption, const QString &fileName,
-                    const QString &filter, const QString &suffix);

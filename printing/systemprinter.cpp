@@ -2,7 +2,7 @@
 
 #include "historyreport.h"
 #include "messageboxes.h"
-#include "reportexport.h"
+#include "savepath.h"
 
 #include <QApplication>
 #include <QDir>

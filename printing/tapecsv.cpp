@@ -1,10 +1,11 @@
 #include "tapecsv.h"
 
+#include "csvtext.h"
 #include "tapecells.h"
+#include "wholefile.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdlib>
 
@@ -49,14 +50,6 @@ TimeValue valueOfTime(const QString &cell)
 
 } // namespace
 
-QString csvField(const QString &text)
-{
-    static const QRegularExpression special(QStringLiteral("[;\"\r\n]"));
-    if (!text.contains(special))
-        return text;
-    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
 QStringList tapeCsvRow(const ReportTape &tape, int index)
 {
     const QString line = tape.lineText(index);
@@ -80,37 +73,6 @@ QStringList tapeCsvRow(const ReportTape &tape, int index)
             spreadsheetNumber(cells.cell5),
             result.decimalHours,
             result.minutes};
-}
-
-bool writeCsvRows(QIODevice &device, int count, const std::function<QStringList(int)> &row)
-{
-    if (device.write("\xEF\xBB\xBF") != 3)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        QStringList quoted = row(i);
-        for (QString &field : quoted)
-            field = csvField(field);
-        const QByteArray bytes = quoted.join(u';').toUtf8() + "\r\n";
-        if (device.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
-
-bool writeFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
-{
-    QSaveFile file(path);
-    // commit() alone would rename a file whose buffered end could not be written: the flush's
-    // failure is not one it checks.
-    const bool written = file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit();
-    if (!written) {
-        // A write cut short by a full disk leaves no system reason behind ("Unknown error").
-        const bool cut = file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError;
-        if (error)
-            *error = cut ? QStringLiteral("écriture interrompue, le disque est peut-être plein") : file.errorString();
-        file.cancelWriting();
-    }
-    return written;
 }
 
 bool writeTapeCsv(const ReportTape &tape, QIODevice &device)

@@ -17,14 +17,6 @@ class QIODevice;
 // them ("13h45"); the last two columns give a time result in decimal hours (two decimals) and in
 // minutes.
 
-// One field, quoted when it holds ";", a quote, CR or LF (a quote inside is doubled).
-QString csvField(const QString &text);
-// The byte-order mark, then rows 0 to count - 1 as row(i) gives them; false when the device
-// refused a write.
-bool writeCsvRows(QIODevice &device, int count, const std::function<QStringList(int)> &row);
-// Writes a file through `write` under a temporary name and renames it over `path` once complete;
-// false, with `path` as it was, when it could not, and why in *error when given (in French).
-bool writeFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
 // The fields of tape line `index` (from 0); the line number counts from 1.
 QStringList tapeCsvRow(const ReportTape &tape, int index);
 // The heading and every line; false when the device refused a write.

@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include "separators.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -7,11 +9,6 @@
 #include <string>
 
 namespace {
-
-bool isSeparator(QChar ch)
-{
-    return ch == u'h' || ch == u'.';
-}
 
 // The value of an optional sign, digits and at most one ".", whatever the C library's locale.
 double numberOfDigits(const std::string &number)
@@ -107,7 +104,7 @@ QString blankSignedDigits(double value)
 
 QString wholePart(const QString &text)
 {
-    return text.left(std::find_if(text.begin(), text.end(), isSeparator) - text.begin());
+    return text.left(std::find_if(text.begin(), text.end(), isWrittenSeparator) - text.begin());
 }
 
 int wholeLength(const QString &text)
@@ -120,5 +117,5 @@ int fractionLength(const QString &text)
     const qsizetype separator = wholeLength(text);
     if (separator == text.size())
         return 0;
-    return int(std::count_if(text.begin() + separator + 1, text.end(), [](QChar ch) { return !isSeparator(ch); }));
+    return int(std::count_if(text.begin() + separator + 1, text.end(), [](QChar ch) { return !isWrittenSeparator(ch); }));
 }

@@ -1,5 +1,7 @@
 #include "weekrules.h"
 
+#include "rounding.h"
+#include "separators.h"
 #include "timetext.h"
 
 #include <algorithm>
@@ -13,10 +15,6 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isSeparator(QChar c)
-{
-    return c == u'h' || c == u'H' || c == u':' || c == u'.';
-}
 
 // Hours and minutes as written, before any limit: "8h30" gives 8 and 30, "8h" 8 and 0.
 std::optional<std::pair<int, int>> hoursAndMinutes(QStringView text, int maxHourDigits)
@@ -25,7 +23,7 @@ std::optional<std::pair<int, int>> hoursAndMinutes(QStringView text, int maxHour
     qsizetype at = 0;
     while (at < text.size() && isDigit(text[at]))
         ++at;
-    if (at == 0 || at > maxHourDigits || at == text.size() || !isSeparator(text[at]))
+    if (at == 0 || at > maxHourDigits || at == text.size() || !isClockSeparator(text[at]))
         return std::nullopt;
     const int hours = text.left(at).toInt();
     const QStringView minutes = text.mid(at + 1);
@@ -113,13 +111,14 @@ std::optional<int> readDuration(QStringView text)
 
 int roundClockTime(int minutes, const Rounding &rounding, bool start)
 {
-    const int step = rounding.step;
-    if (step <= 0)
+    if (rounding.step <= 0)
         return minutes;
-    if (rounding.way == RoundingWay::EmployeeFavour)
-        return start ? minutes / step * step : (minutes + step - 1) / step * step;
-    // Half up, in whole numbers: a half step is step / 2 minutes, so compare twice the rest with step.
-    return (2 * minutes + step) / (2 * step) * step;
+    // The same rounding as "Arrondir" on the display: in the employee's favour, a start goes down
+    // and an end up.
+    const RoundTowards towards = rounding.way == RoundingWay::Nearest ? RoundTowards::Nearest
+                                 : start                              ? RoundTowards::Down
+                                                                      : RoundTowards::Up;
+    return int(roundToStep(minutes, rounding.step, towards));
 }
 
 DayResult computeDay(const DayTimes &times, const Rounding &rounding)

@@ -2,7 +2,7 @@
 
 #include "clock.h"
 #include "messageboxes.h"
-#include "tapecsv.h"
+#include "wholefile.h"
 #include "weekcalendar.h"
 #include "weeksettings.h"
 #include "weekstore.h"

@@ -1,6 +1,6 @@
 #include "weeksheetstate.h"
 
-#include "tapecsv.h"
+#include "csvtext.h"
 #include "timetext.h"
 #include "weekcalendar.h"
 

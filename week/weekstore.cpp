@@ -1,6 +1,6 @@
 #include "weekstore.h"
 
-#include "tapecsv.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,8 @@
 #include "startupsettings.h"
 #include "systemprinter.h"
 #include "tapesession.h"
-#include "tapesettings.h"
+#include "keeptapesetting.h"
+#include "roundingwaysetting.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -43,9 +44,10 @@ struct Rig
     CountingBeeper beeper;
     Calculator calculator{boxes, journal, desktop, beeper};
     TapeSession session{QString()}; // never claimed: nothing is recorded
-    TapeSettings tapeSettings{desktop};
-    Lifecycle lifecycle{calculator, journal, session, startUp, tapeSettings, boxes};
-    MainWindow window{MainWindowServices{calculator, lifecycle, boxes, startUp, tapeSettings, journal, desktop,
+    KeepTapeSetting keepTape{desktop};
+    RoundingWaySetting roundingWay{desktop};
+    Lifecycle lifecycle{calculator, journal, session, startUp, keepTape, boxes};
+    MainWindow window{MainWindowServices{calculator, lifecycle, boxes, startUp, roundingWay, journal, desktop,
                                          clock,
                                          [this]() -> PrinterAccess & {
                                              if (!printer)

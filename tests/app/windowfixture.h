@@ -15,7 +15,8 @@
 #include "qtsettingsstore.h"
 #include "startupsettings.h"
 #include "tapesession.h"
-#include "tapesettings.h"
+#include "keeptapesetting.h"
+#include "roundingwaysetting.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -85,9 +86,10 @@ struct WindowFixture
     QTemporaryDir sessionFolder;
     TapeSession session{sessionFolder.path()};
     QtSettingsStore tapeStore{QStringLiteral("Tape")};
-    TapeSettings tapeSettings{tapeStore};
-    Lifecycle lifecycle{calculator, journal, session, startUp, tapeSettings, boxes};
-    MainWindow window{MainWindowServices{calculator, lifecycle, boxes, startUp, tapeSettings, journal, opener, clock,
+    KeepTapeSetting keepTape{tapeStore};
+    RoundingWaySetting roundingWay{tapeStore};
+    Lifecycle lifecycle{calculator, journal, session, startUp, keepTape, boxes};
+    MainWindow window{MainWindowServices{calculator, lifecycle, boxes, startUp, roundingWay, journal, opener, clock,
                                          [this]() -> PrinterAccess & { return printer; }}};
 
     explicit WindowFixture(Dialogs which = Dialogs::Cancelled)

@@ -9,7 +9,7 @@
 #include "recordingsettingsstore.h"
 #include "sessionfolder.h"
 #include "tapesession.h"
-#include "tapesettings.h"
+#include "keeptapesetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,8 +69,8 @@ struct Run
     StartUpSettings settings{store};
     TapeSession session;
     SettingsGroup tapeStore{store, QStringLiteral("Tape")};
-    TapeSettings tapeSettings{tapeStore};
-    Lifecycle lifecycle{calc, journal, session, settings, tapeSettings, boxes};
+    KeepTapeSetting keepTape{tapeStore};
+    Lifecycle lifecycle{calc, journal, session, settings, keepTape, boxes};
 
     Run(const QString &folder, RecordingSettingsStore &store, bool journalOn = false)
         : folder(folder), store(store), session(QDir(folder).filePath(QStringLiteral("data")))
@@ -509,7 +509,7 @@ void TestLifecycle::keptTapeAcrossACleanClose()
     {
         Run closing(folder.path(), store, journalAtClose);
         closing.lifecycle.recoverTape();
-        QVERIFY(closing.tapeSettings.setKeepAtClose(true));
+        QVERIFY(closing.lifecycle.setKeepTapeAtClose(true));
         closing.dialogs.confirmTitle(QStringLiteral("Lundi"));
         closing.type("1h00+2h00=T3h00+");
         QVERIFY(closing.lifecycle.close(place));
@@ -531,7 +531,7 @@ void TestLifecycle::keptTapeAcrossACleanClose()
         QVERIFY(next.calc.tape().lines().isEmpty());
         QTEST(next.journalCounts(lines), "journaled");
         next.type("5+5=");
-        QVERIFY(next.tapeSettings.setKeepAtClose(false));
+        QVERIFY(next.lifecycle.setKeepTapeAtClose(false));
         QVERIFY(next.lifecycle.close(place));
         QVERIFY(next.dataFiles().isEmpty());
     }
@@ -549,11 +549,11 @@ void TestLifecycle::keptTapeAfterACrashIsAskedFor()
     {
         Run killed(folder.path(), store);
         killed.lifecycle.recoverTape();
-        QVERIFY(killed.tapeSettings.setKeepAtClose(true));
+        QVERIFY(killed.lifecycle.setKeepTapeAtClose(true));
         killed.type("1h00+2h00=");
     }
     Run next(folder.path(), store);
-    QVERIFY(next.tapeSettings.keepAtClose());
+    QVERIFY(next.lifecycle.keepsTapeAtClose());
     next.boxes.answers = {false};
     next.lifecycle.recoverTape();
     QCOMPARE(next.boxes.questions.size(), 1);
@@ -571,7 +571,7 @@ void TestLifecycle::keptLinesTheJournalRefusedComeBackForIt()
     {
         Run closing(folder.path(), store, true);
         closing.lifecycle.recoverTape();
-        QVERIFY(closing.tapeSettings.setKeepAtClose(true));
+        QVERIFY(closing.lifecycle.setKeepTapeAtClose(true));
         closing.type("1h00+2h00=");
         QVERIFY(QFile::remove(closing.journalPath()));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("log.txt")));
@@ -595,7 +595,7 @@ void TestLifecycle::keptTapeGoesToTheFirstCopyToStart()
     {
         Run closing(folder.path(), store);
         closing.lifecycle.recoverTape();
-        QVERIFY(closing.tapeSettings.setKeepAtClose(true));
+        QVERIFY(closing.lifecycle.setKeepTapeAtClose(true));
         closing.type("1h00+2h00=");
         QVERIFY(closing.lifecycle.close(place));
     }

@@ -1,6 +1,7 @@
-// The tape's options in the settings: what a stored text reads as, and what is written.
+// The tape's options in the settings (the tape kept at the close, the way "Arrondir" rounds): what a stored text reads as, and what is written.
 #include "recordingsettingsstore.h"
-#include "tapesettings.h"
+#include "keeptapesetting.h"
+#include "roundingwaysetting.h"
 
 #include <QTest>
 
@@ -32,23 +33,23 @@ private slots:
             store.values.insert(QStringLiteral("KeepAtClose"), keep);
         if (towards != u"-")
             store.values.insert(QStringLiteral("RoundTowards"), towards);
-        const TapeSettings settings(store);
-        QTEST(settings.keepAtClose(), "keepAtClose");
-        QTEST(settings.roundTowards(), "roundTowards");
+        QTEST(KeepTapeSetting(store).keepAtClose(), "keepAtClose");
+        QTEST(RoundingWaySetting(store).roundTowards(), "roundTowards");
     }
 
     void writtenAndCommittedAtOnce()
     {
         RecordingSettingsStore store;
-        TapeSettings settings(store);
+        RoundingWaySetting way(store);
+        KeepTapeSetting keep(store);
         for (const RoundTowards towards : {RoundTowards::Up, RoundTowards::Down, RoundTowards::Nearest}) {
-            QVERIFY(settings.setRoundTowards(towards));
-            QCOMPARE(settings.roundTowards(), towards);
+            QVERIFY(way.setRoundTowards(towards));
+            QCOMPARE(way.roundTowards(), towards);
         }
-        QVERIFY(settings.setKeepAtClose(true));
-        QVERIFY(settings.keepAtClose());
-        QVERIFY(settings.setKeepAtClose(false));
-        QVERIFY(!settings.keepAtClose());
+        QVERIFY(keep.setKeepAtClose(true));
+        QVERIFY(keep.keepAtClose());
+        QVERIFY(keep.setKeepAtClose(false));
+        QVERIFY(!keep.keepAtClose());
         QCOMPARE(store.commitsAfterWrites, QList<qsizetype>({1, 2, 3, 4, 5}));
     }
 };

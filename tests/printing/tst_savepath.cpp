@@ -2,6 +2,7 @@
 #include "historyreport.h"
 #include "printingfakes.h"
 #include "reportexport.h"
+#include "savepath.h"
 #include "savefiledialog.h"
 #include "systemprinter.h"
 

@@ -1,5 +1,6 @@
 #include "filesizelimit.h"
 #include "printingfakes.h"
+#include "csvtext.h"
 #include "tapecsv.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "tapesettings.h"
+#include "roundingwaysetting.h"
 
 #include "settingsstore.h"
 
@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString keepKey = QStringLiteral("KeepAtClose");
 const QString towardsKey = QStringLiteral("RoundTowards");
 
 constexpr std::pair<RoundTowards, const char *> towardsNames[] = {
@@ -14,18 +13,7 @@ constexpr std::pair<RoundTowards, const char *> towardsNames[] = {
 
 } // namespace
 
-bool TapeSettings::keepAtClose() const
-{
-    return m_store.readText(keepKey).value_or(QString()).trimmed() == u"true";
-}
-
-bool TapeSettings::setKeepAtClose(bool keep)
-{
-    m_store.writeText(keepKey, keep ? QStringLiteral("true") : QStringLiteral("false"));
-    return m_store.commit();
-}
-
-RoundTowards TapeSettings::roundTowards() const
+RoundTowards RoundingWaySetting::roundTowards() const
 {
     const QString text = m_store.readText(towardsKey).value_or(QString()).trimmed();
     for (const auto &[towards, name] : towardsNames) {
@@ -35,7 +23,7 @@ RoundTowards TapeSettings::roundTowards() const
     return RoundTowards::Nearest;
 }
 
-bool TapeSettings::setRoundTowards(RoundTowards towards)
+bool RoundingWaySetting::setRoundTowards(RoundTowards towards)
 {
     for (const auto &[value, name] : towardsNames) {
         if (value == towards)
