@@ -74,7 +74,7 @@ WeekSheetWindow::WeekSheetWindow(WeekSheetServices services, QWidget *parent)
     : QWidget(parent, Qt::Window),
       m_store(services.weekFile),
       m_tape(services.calculator, services.boxes),
-      m_sheet(m_store, services.settings, services.clock, services.boxes, m_tape)
+      m_sheet(m_store, services.settings, services.clock, services.boxes, m_tape, services.zone)
 {
     setWindowTitle(QStringLiteral("Feuille de la semaine"));
     m_heading = new QLabel;

@@ -5,6 +5,7 @@
 #include "weeksheet.h"
 #include "weekstore.h"
 
+#include <QTimeZone>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +28,7 @@ struct WeekSheetServices
     const Clock &clock;
     SettingsStore &settings; // the week sheet's own group
     QString weekFile;
+    QTimeZone zone = QTimeZone::systemTimeZone(); // the clock times' (the TZ variable honoured)
 };
 
 // The window "Feuille de la semaine", beside the calculator (not modal): a row a day of clock

@@ -1,7 +1,7 @@
 // The week sheet window with real key and mouse events, beside the real main window: Ctrl+E and the
 // context menus open it, Tab walks the cells, totals are labels that carry their values, red cells
-// say why, the rounding and Alt+arrows change what is shown, and "Envoyer sur la bande" puts the
-// week on the calculator's tape as one undo step.
+// say why and what to type, the rounding and Alt+arrows change what is shown, and
+// "Envoyer sur la bande" puts the week on the calculator's tape as one undo step.
 #include "recordingsettingsstore.h"
 #include "weekrulesdialog.h"
 #include "weeksheetwindow.h"
@@ -58,7 +58,8 @@ struct SheetFixture
         main.window.addWeekSheetEntries([this] {
             if (!sheet) {
                 sheet = new WeekSheetWindow(WeekSheetServices{main.calculator, weekBoxes, main.clock, weekSettings,
-                                                              folder.filePath(QStringLiteral("semaines.json"))},
+                                                              folder.filePath(QStringLiteral("semaines.json")),
+                                                              QTimeZone("Europe/Paris")},
                                             &main.window);
             }
             sheet->open();
@@ -187,8 +188,9 @@ void TestWeekSheetWindow::problemCellSaysWhy()
     start->setFocus();
     QTest::keyClicks(start, QStringLiteral("830"));
     QCOMPARE(start->text(), QStringLiteral("830"));
-    QCOMPARE(start->toolTip(), QStringLiteral("Heure illisible"));
-    QCOMPARE(start->accessibleDescription(), QStringLiteral("Heure illisible"));
+    const QString unreadable = QStringLiteral("Heure illisible : tapez par exemple 8h30, 08:30 ou 8.30");
+    QCOMPARE(start->toolTip(), unreadable);
+    QCOMPARE(start->accessibleDescription(), unreadable);
     QVERIFY(start->palette().color(QPalette::Base) != usual);
     QVERIFY(end->palette().color(QPalette::Base) == usual);
     // Mended: the start counts, the empty end is now what is missing.
@@ -197,9 +199,25 @@ void TestWeekSheetWindow::problemCellSaysWhy()
     QTest::keyClicks(start, QStringLiteral("h30"));
     QCOMPARE(start->toolTip(), QString());
     QVERIFY(start->palette().color(QPalette::Base) == usual);
-    QCOMPARE(end->toolTip(), QStringLiteral("Heure de fin manquante"));
+    QVERIFY(end->toolTip().startsWith(QStringLiteral("Heure de fin manquante : ")));
     QVERIFY(end->palette().color(QPalette::Base) != usual);
     QCOMPARE(f.total(QStringLiteral("Mardi, total"))->text(), QStringLiteral("0h00"));
+
+    // Overlapping periods: the four cells red and saying so, the day counting nothing until mended.
+    QTest::keyClick(start, Qt::Key_Tab);
+    f.typeCells({"12h15", "11h30", "17h45"});
+    for (const char *name : {"matin, début", "matin, fin", "après-midi, début", "après-midi, fin"}) {
+        QLineEdit *cell = f.cell(QStringLiteral("Mardi, ") + QString::fromUtf8(name));
+        QVERIFY2(cell->accessibleDescription().startsWith(QStringLiteral("Périodes qui se chevauchent : ")), name);
+        QVERIFY(cell->palette().color(QPalette::Base) != usual);
+    }
+    QCOMPARE(f.total(QStringLiteral("Mardi, total"))->text(), QStringLiteral("0h00"));
+    QLineEdit *afternoonStart = f.cell(QStringLiteral("Mardi, après-midi, début"));
+    afternoonStart->setFocus();
+    QTest::keyClick(afternoonStart, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(afternoonStart, QStringLiteral("13h30"));
+    QCOMPARE(afternoonStart->toolTip(), QString());
+    QCOMPARE(f.total(QStringLiteral("Mardi, total"))->text(), QStringLiteral("8h00"));
 }
 
 void TestWeekSheetWindow::roundingShowsTimesUsed()
