@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -75,7 +76,7 @@ WeekSheetWindow::WeekSheetWindow(WeekSheetServices services, QWidget *parent)
     : QWidget(parent, Qt::Window),
       m_store(services.weekFile),
       m_tape(services.calculator, services.boxes),
-      m_sheet(m_store, services.settings, services.clock, services.boxes, m_tape)
+      m_sheet(m_store, services.settings, services.clock, services.boxes, m_tape, services.zone)
 {
     setWindowTitle(QStringLiteral("Feuille de la semaine"));
     m_heading = new QLabel;
@@ -152,6 +153,7 @@ QWidget *WeekSheetWindow::newDays()
             field->setAccessibleName(cellName(d, WeekCell(c)));
             field->setAlignment(Qt::AlignCenter);
             field->setFixedWidth(widthFor(field, QStringLiteral("000h00")));
+            field->installEventFilter(this);
             connect(field, &QLineEdit::textEdited, this,
                     [this, d, c](const QString &text) { m_sheet.editCell(d, WeekCell(c), text); });
             grid->addWidget(field, d + 2, c + 1);
@@ -239,6 +241,64 @@ void WeekSheetWindow::addShortcuts()
     add(Qt::ALT | Qt::Key_Left, [this] { m_sheet.previousWeek(); });
     add(Qt::ALT | Qt::Key_Right, [this] { m_sheet.nextWeek(); });
     add(QKeyCombination(Qt::Key_Escape), [this] { close(); });
+}
+
+std::pair<int, int> WeekSheetWindow::cellPlace(const QObject *object) const
+{
+    for (int d = 0; d < daysPerWeek; ++d) {
+        for (int c = 0; c < cellsPerDay; ++c) {
+            if (m_days[d].cells[c] == object)
+                return {d, c};
+        }
+    }
+    return {-1, 0};
+}
+
+bool WeekSheetWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto [day, cell] = cellPlace(watched);
+    if (day < 0)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress)
+        return moveByDay(day, cell, *static_cast<QKeyEvent *>(event));
+    selectWhenReached(m_days[day].cells[cell], event);
+    return false;
+}
+
+// Enter and Down to the next day, Up to the previous one; taken on the first and last days too, where
+// they stay.
+bool WeekSheetWindow::moveByDay(int day, int cell, const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int to = day;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down: to = day + 1; break;
+    case Qt::Key_Up: to = day - 1; break;
+    default: return false;
+    }
+    if (to >= 0 && to < daysPerWeek)
+        m_days[to].cells[cell]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// The whole text selected when the cell is reached; after a click, once the click has placed the
+// caret, unless it dragged over some text. Coming back from another window keeps the selection.
+void WeekSheetWindow::selectWhenReached(QLineEdit *field, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::MouseFocusReason)
+            m_selectOnRelease = field;
+        else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            field->selectAll();
+    } else if (event->type() == QEvent::MouseButtonRelease && m_selectOnRelease == field) {
+        m_selectOnRelease = nullptr;
+        if (!field->hasSelectedText())
+            field->selectAll();
+    }
 }
 
 // Enter presses the focused button, as in the calculator's window; a plain window leaves it to Space.

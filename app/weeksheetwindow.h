@@ -5,6 +5,7 @@
 #include "weeksheet.h"
 #include "weekstore.h"
 
+#include <QTimeZone>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +28,7 @@ struct WeekSheetServices
     const Clock &clock;
     SettingsStore &settings; // the week sheet's own group
     QString weekFile;
+    QTimeZone zone = QTimeZone::systemTimeZone(); // the clock times' (the TZ variable honoured)
 };
 
 // The window "Feuille de la semaine", beside the calculator (not modal): a row a day of clock
@@ -34,7 +36,10 @@ struct WeekSheetServices
 // the buttons that change the week, copy it, export it and send it to the tape. Built with Qt
 // layouts, in the system's theme. It shows the WeekSheet's state and hands it every edit and
 // click; what they mean is the sheet's decision. Every cell and total has an accessible name
-// ("Lundi, matin, début", "Lundi, total"); a total's accessible description is its value.
+// ("Lundi, matin, début", "Lundi, total"); a total's accessible description is its value. The cells
+// edit as a spreadsheet's: Enter and Down go to the same cell of the next day, Up to the previous
+// day, and a cell reached by the keyboard or a click has its whole text selected, so that typing
+// replaces it.
 class WeekSheetWindow : public QWidget, public WeekSheetView
 {
     Q_OBJECT
@@ -49,6 +54,7 @@ public:
     void showWeek(const WeekSheetState &state) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -75,6 +81,10 @@ private:
     void addShortcuts();
     void fitScreen(const QRect &area, const QSize &frame);
     void placeBesideOwner();
+    // The day and the cell of a cell's field; day -1 for anything else.
+    std::pair<int, int> cellPlace(const QObject *object) const;
+    bool moveByDay(int day, int cell, const QKeyEvent &key);
+    void selectWhenReached(QLineEdit *field, QEvent *event);
     void showCell(QLineEdit *field, const CellView &cell);
     void showSummary(const QList<SummaryLine> &lines);
     void showRounding(const Rounding &rounding);
@@ -96,4 +106,5 @@ private:
     QComboBox *m_way = nullptr;
     QPushButton *m_send = nullptr;
     QLabel *m_saveProblem = nullptr;
+    QLineEdit *m_selectOnRelease = nullptr; // the cell that a click is giving the keyboard to
 };

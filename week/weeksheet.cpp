@@ -11,8 +11,8 @@
 #include <QIODevice>
 
 WeekSheet::WeekSheet(WeekStore &store, SettingsStore &settings, const Clock &clock, MessageBoxes &boxes,
-                     WeekTape &tape)
-    : m_store(store), m_settings(settings), m_clock(clock), m_boxes(boxes), m_tape(tape)
+                     WeekTape &tape, const QTimeZone &zone)
+    : m_store(store), m_settings(settings), m_clock(clock), m_boxes(boxes), m_tape(tape), m_zone(zone)
 {
 }
 
@@ -90,7 +90,7 @@ void WeekSheet::setRules(const WeekRules &rules)
 
 void WeekSheet::sendToTape()
 {
-    const QList<int> minutes = tapeMinutes(computeWeek(m_times, m_rules));
+    const QList<int> minutes = tapeMinutes(computeWeek(m_times, m_rules, m_monday, m_zone));
     if (!minutes.isEmpty())
         m_tape.addUp(weekTapeTitle(m_monday), minutes);
 }
@@ -106,7 +106,7 @@ bool WeekSheet::exportCsv(const QString &path)
 
 void WeekSheet::refresh()
 {
-    m_state = weekSheetState(m_monday, m_times, m_rules);
+    m_state = weekSheetState(m_monday, m_times, m_rules, m_zone);
     m_state.saveProblem = m_saveProblem;
     if (m_view)
         m_view->showWeek(m_state);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 class Clock;
 class MessageBoxes;
@@ -30,13 +31,16 @@ public:
 // The week sheet without its window: the week shown, its cells as typed, the rules, and the
 // commands of the window. Every change of a cell is kept in the week file at once; a change that
 // could not be written stays on screen, the user is told once, and the sheet shows why until a
-// later write succeeds. Every command that changes what the sheet shows ends with one showWeek()
-// to the view; one that tells the user something first shows the state it reached. It computes
-// nothing itself (the rules do) and draws nothing.
+// later write succeeds. The clock times are those of the zone it is given (the system's in the
+// program), so that a night across a change of the clocks counts the hours really worked. Every
+// command that changes what the sheet shows ends with one showWeek() to the view; one that tells
+// the user something first shows the state it reached. It computes nothing itself (the rules do)
+// and draws nothing.
 class WeekSheet
 {
 public:
-    WeekSheet(WeekStore &store, SettingsStore &settings, const Clock &clock, MessageBoxes &boxes, WeekTape &tape);
+    WeekSheet(WeekStore &store, SettingsStore &settings, const Clock &clock, MessageBoxes &boxes, WeekTape &tape,
+              const QTimeZone &zone);
 
     void setView(WeekSheetView &view) { m_view = &view; }
 
@@ -71,6 +75,7 @@ private:
     MessageBoxes &m_boxes;
     WeekTape &m_tape;
     WeekSheetView *m_view = nullptr;
+    const QTimeZone m_zone;
 
     bool m_opened = false;
     QDate m_monday;

@@ -16,7 +16,8 @@ CellView cellView(const QString &text, const CellResult &result, bool rounding)
     return view;
 }
 
-DayView dayView(int day, const QDate &date, const DayTimes &times, const DayResult &result, bool rounding)
+DayView dayView(int day, const QDate &date, const DayTimes &times, const DayResult &result, int hundredths,
+                bool rounding)
 {
     DayView view;
     view.name = dayName(day);
@@ -25,14 +26,14 @@ DayView dayView(int day, const QDate &date, const DayTimes &times, const DayResu
         view.cells[c] = cellView(times[c], result.cells[c], rounding);
     if (result.typed) {
         view.total = hoursText(result.minutes);
-        view.hundredths = hundredthsText(result.minutes);
+        view.hundredths = hundredthsText(hundredths);
     }
     return view;
 }
 
-SummaryLine summaryLine(const QString &label, int minutes)
+SummaryLine summaryLine(const QString &label, int minutes, int hundredths)
 {
-    return SummaryLine{label, hoursText(minutes), hundredthsText(minutes)};
+    return SummaryLine{label, hoursText(minutes), hundredthsText(hundredths)};
 }
 
 QString overtimeLabel(int rate)
@@ -42,15 +43,18 @@ QString overtimeLabel(int rate)
 
 QList<SummaryLine> summary(const WeekResult &result, const WeekRules &rules)
 {
-    QList<SummaryLine> lines{summaryLine(QStringLiteral("Total de la semaine"), result.totalMinutes),
-                             summaryLine(QStringLiteral("Durée de référence"), rules.referenceMinutes)};
+    const WeekHundredths &hundredths = result.hundredths;
+    QList<SummaryLine> lines{
+        summaryLine(QStringLiteral("Total de la semaine"), result.totalMinutes, hundredths.total),
+        summaryLine(QStringLiteral("Durée de référence"), rules.referenceMinutes, hundredths.reference)};
     if (result.missingMinutes > 0) {
-        lines.append(summaryLine(QStringLiteral("Heures manquantes"), result.missingMinutes));
+        lines.append(summaryLine(QStringLiteral("Heures manquantes"), result.missingMinutes, hundredths.missing));
     } else {
-        lines.append(summaryLine(overtimeLabel(rules.firstTierRate), result.firstTierMinutes));
-        lines.append(summaryLine(overtimeLabel(rules.secondTierRate), result.secondTierMinutes));
+        lines.append(summaryLine(overtimeLabel(rules.firstTierRate), result.firstTierMinutes, hundredths.firstTier));
+        lines.append(
+            summaryLine(overtimeLabel(rules.secondTierRate), result.secondTierMinutes, hundredths.secondTier));
     }
-    lines.append(summaryLine(QStringLiteral("Heures à payer"), result.paidMinutes));
+    lines.append(summaryLine(QStringLiteral("Heures à payer"), result.paidMinutes, hundredths.paid));
     return lines;
 }
 
@@ -66,14 +70,16 @@ const QStringList tableHeading{QStringLiteral("Jour"),
 
 } // namespace
 
-WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const WeekRules &rules)
+WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const WeekRules &rules,
+                              const QTimeZone &zone)
 {
-    const WeekResult result = computeWeek(times, rules);
+    const WeekResult result = computeWeek(times, rules, monday, zone);
     WeekSheetState state;
     state.monday = monday;
     state.heading = weekHeading(monday);
     for (int d = 0; d < daysPerWeek; ++d)
-        state.days[d] = dayView(d, monday.addDays(d), times[d], result.days[d], rules.rounding.step > 0);
+        state.days[d] = dayView(d, monday.addDays(d), times[d], result.days[d], result.hundredths.days[d],
+                                rules.rounding.step > 0);
     state.summary = summary(result, rules);
     state.rules = rules;
     state.canSend = result.totalMinutes > 0;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <array>
 
@@ -14,12 +15,12 @@ class QIODevice;
 // What the week sheet shows of a week, every text ready: the heading, each cell as typed with why
 // it counts nothing or the time it counts after rounding, each day's total, and the lines of the
 // summary. The copy, the CSV file and the tape take their texts from it, so that they hold what
-// the window shows.
+// the window shows, and their columns add up as the window's do.
 
 struct CellView
 {
     QString text;    // as typed
-    QString problem; // "Heure illisible", ...; empty when the cell counts
+    QString problem; // "Heure illisible : tapez ...", ...; empty when the cell counts
     QString rounded; // "Arrondi : 8h15" while rounding is on and the cell counts
 };
 
@@ -52,7 +53,9 @@ struct WeekSheetState
     QString saveProblem;   // why the last change could not be kept; empty when it was
 };
 
-WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const WeekRules &rules);
+// The week of that Monday, its clock times in the zone.
+WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const WeekRules &rules,
+                              const QTimeZone &zone);
 
 // The day totals that "Envoyer sur la bande" adds up: the days with hours, in order; a lone day is
 // followed by 0h00, so that its line on the tape shows the week's total.

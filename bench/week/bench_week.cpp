@@ -15,6 +15,7 @@
 namespace {
 
 const QDate monday(2026, 12, 14);
+const QTimeZone paris("Europe/Paris");
 
 WeekTimes fullWeek()
 {
@@ -43,14 +44,15 @@ struct NoTape : WeekTape
     void addUp(const QString &, const QList<int> &) override {}
 };
 
-// Every cell of seven days read, rounded to 15 minutes, totalled, tiered and written as texts.
+// Every cell of seven days read, rounded to 15 minutes, placed in the zone, totalled, tiered and
+// written as texts.
 void weekRecomputed(benchmark::State &state)
 {
     const WeekTimes week = fullWeek();
     WeekRules rules;
     rules.rounding = Rounding{15, RoundingWay::Nearest};
     for (auto _ : state)
-        benchmark::DoNotOptimize(weekSheetState(monday, week, rules));
+        benchmark::DoNotOptimize(weekSheetState(monday, week, rules, paris));
 }
 BENCHMARK(weekRecomputed)->Unit(benchmark::kMicrosecond);
 
@@ -67,7 +69,7 @@ void editKept(benchmark::State &state)
     clock.value = QDateTime(monday, QTime(9, 0));
     ScriptedMessageBoxes boxes;
     NoTape tape;
-    WeekSheet sheet(store, settings, clock, boxes, tape);
+    WeekSheet sheet(store, settings, clock, boxes, tape, paris);
     sheet.open();
     const QString texts[] = {QStringLiteral("8h00"), QStringLiteral("8h01")};
     int next = 0;

@@ -1,7 +1,8 @@
 // The week sheet window with real key and mouse events, beside the real main window: Ctrl+E and the
-// context menus open it, Tab walks the cells, totals are labels that carry their values, red cells
-// say why, the rounding and Alt+arrows change what is shown, and "Envoyer sur la bande" puts the
-// week on the calculator's tape as one undo step.
+// context menus open it, Tab walks the cells, Enter and the arrows move between days as in a
+// spreadsheet, a cell reached has its text selected, totals are labels that carry their values,
+// red cells say why and what to type, the rounding and Alt+arrows change what is shown, and
+// "Envoyer sur la bande" puts the week on the calculator's tape as one undo step.
 #include "recordingsettingsstore.h"
 #include "weekrulesdialog.h"
 #include "weeksheetwindow.h"
@@ -26,6 +27,9 @@ private slots:
     void init();
     void openedByCtrlEAndContextMenus();
     void tabWalksTheCells();
+    void movesLikeASpreadsheet_data();
+    void movesLikeASpreadsheet();
+    void clickSelectsTheCell();
     void typedWeekShowsTotals();
     void problemCellSaysWhy();
     void roundingShowsTimesUsed();
@@ -58,7 +62,8 @@ struct SheetFixture
         main.window.addWeekSheetEntries([this] {
             if (!sheet) {
                 sheet = new WeekSheetWindow(WeekSheetServices{main.calculator, weekBoxes, main.clock, weekSettings,
-                                                              folder.filePath(QStringLiteral("semaines.json"))},
+                                                              folder.filePath(QStringLiteral("semaines.json")),
+                                                              QTimeZone("Europe/Paris")},
                                             &main.window);
             }
             sheet->open();
@@ -154,6 +159,75 @@ void TestWeekSheetWindow::tabWalksTheCells()
     QVERIFY(qobject_cast<QComboBox *>(QApplication::focusWidget()));
 }
 
+void TestWeekSheetWindow::movesLikeASpreadsheet_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("to");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Entrée to the next day") << "Lundi, matin, fin" << Qt::Key_Return << none << "Mardi, matin, fin";
+    QTest::newRow("Entrée du pavé") << "Mercredi, pause" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                    << "Jeudi, pause";
+    QTest::newRow("Bas") << "Vendredi, après-midi, début" << Qt::Key_Down << none << "Samedi, après-midi, début";
+    QTest::newRow("Haut") << "Mardi, matin, début" << Qt::Key_Up << none << "Lundi, matin, début";
+    QTest::newRow("Haut on Monday stays") << "Lundi, après-midi, fin" << Qt::Key_Up << none
+                                          << "Lundi, après-midi, fin";
+    QTest::newRow("Bas on Sunday stays") << "Dimanche, matin, début" << Qt::Key_Down << none
+                                         << "Dimanche, matin, début";
+    QTest::newRow("Entrée on Sunday stays") << "Dimanche, pause" << Qt::Key_Return << none << "Dimanche, pause";
+    QTest::newRow("Tab along the day") << "Jeudi, matin, début" << Qt::Key_Tab << none << "Jeudi, matin, fin";
+    QTest::newRow("Maj+Tab back") << "Jeudi, matin, début" << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << "Mercredi, pause";
+}
+
+// Every cell filled; the cell reached has its whole text selected, so that typing replaces it.
+void TestWeekSheetWindow::movesLikeASpreadsheet()
+{
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, to);
+    SheetFixture f;
+    f.open();
+    for (int day = 0; day < daysPerWeek; ++day)
+        f.typeCells({"8h00", "12h00", "13h00", "17h00", "0h30"});
+    f.cell(from)->setFocus();
+    QTest::keyClick(f.cell(from), key, modifiers);
+    QLineEdit *reached = f.cell(to);
+    QCOMPARE(QApplication::focusWidget(), reached);
+    QCOMPARE(reached->selectedText(), reached->text());
+    QTest::keyClicks(reached, QStringLiteral("9h15"));
+    QCOMPARE(reached->text(), QStringLiteral("9h15"));
+    // The window is still open: Entrée in a cell presses no button.
+    QVERIFY(f.sheet->isVisible());
+}
+
+// A click gives a cell the keyboard with its whole text selected; a click in the cell that has it
+// places the caret, and a drag selects what it covers.
+void TestWeekSheetWindow::clickSelectsTheCell()
+{
+    SheetFixture f;
+    f.open();
+    f.typeCells({"8h30", "12h15"});
+    QLineEdit *start = f.cell(QStringLiteral("Lundi, matin, début"));
+    QLineEdit *end = f.cell(QStringLiteral("Lundi, matin, fin"));
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(start->selectedText(), QStringLiteral("8h30"));
+    QTest::keyClicks(start, QStringLiteral("9h00"));
+    QCOMPARE(start->text(), QStringLiteral("9h00"));
+    QCOMPARE(f.sheet->sheet().times()[0][0], QStringLiteral("9h00"));
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    QCOMPARE(start->selectedText(), QString());
+
+    QTest::mouseClick(end, Qt::LeftButton, {}, end->rect().center());
+    QCOMPARE(end->selectedText(), QStringLiteral("12h15"));
+    QTest::keyClick(end, Qt::Key_End);
+    QTest::keyClicks(end, QStringLiteral("0"));
+    QCOMPARE(end->text(), QStringLiteral("12h150"));
+}
+
 void TestWeekSheetWindow::typedWeekShowsTotals()
 {
     SheetFixture f;
@@ -187,8 +261,9 @@ void TestWeekSheetWindow::problemCellSaysWhy()
     start->setFocus();
     QTest::keyClicks(start, QStringLiteral("830"));
     QCOMPARE(start->text(), QStringLiteral("830"));
-    QCOMPARE(start->toolTip(), QStringLiteral("Heure illisible"));
-    QCOMPARE(start->accessibleDescription(), QStringLiteral("Heure illisible"));
+    const QString unreadable = QStringLiteral("Heure illisible : tapez par exemple 8h30, 08:30 ou 8.30");
+    QCOMPARE(start->toolTip(), unreadable);
+    QCOMPARE(start->accessibleDescription(), unreadable);
     QVERIFY(start->palette().color(QPalette::Base) != usual);
     QVERIFY(end->palette().color(QPalette::Base) == usual);
     // Mended: the start counts, the empty end is now what is missing.
@@ -197,9 +272,25 @@ void TestWeekSheetWindow::problemCellSaysWhy()
     QTest::keyClicks(start, QStringLiteral("h30"));
     QCOMPARE(start->toolTip(), QString());
     QVERIFY(start->palette().color(QPalette::Base) == usual);
-    QCOMPARE(end->toolTip(), QStringLiteral("Heure de fin manquante"));
+    QVERIFY(end->toolTip().startsWith(QStringLiteral("Heure de fin manquante : ")));
     QVERIFY(end->palette().color(QPalette::Base) != usual);
     QCOMPARE(f.total(QStringLiteral("Mardi, total"))->text(), QStringLiteral("0h00"));
+
+    // Overlapping periods: the four cells red and saying so, the day counting nothing until mended.
+    QTest::keyClick(start, Qt::Key_Tab);
+    f.typeCells({"12h15", "11h30", "17h45"});
+    for (const char *name : {"matin, début", "matin, fin", "après-midi, début", "après-midi, fin"}) {
+        QLineEdit *cell = f.cell(QStringLiteral("Mardi, ") + QString::fromUtf8(name));
+        QVERIFY2(cell->accessibleDescription().startsWith(QStringLiteral("Périodes qui se chevauchent : ")), name);
+        QVERIFY(cell->palette().color(QPalette::Base) != usual);
+    }
+    QCOMPARE(f.total(QStringLiteral("Mardi, total"))->text(), QStringLiteral("0h00"));
+    QLineEdit *afternoonStart = f.cell(QStringLiteral("Mardi, après-midi, début"));
+    afternoonStart->setFocus();
+    QTest::keyClick(afternoonStart, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(afternoonStart, QStringLiteral("13h30"));
+    QCOMPARE(afternoonStart->toolTip(), QString());
+    QCOMPARE(f.total(QStringLiteral("Mardi, total"))->text(), QStringLiteral("8h00"));
 }
 
 void TestWeekSheetWindow::roundingShowsTimesUsed()

@@ -136,7 +136,8 @@ class WeekSheet(unittest.TestCase):
                 run.key("Tab")
         expected = {
             "Lundi, total": "8h00", "Jeudi, total": "7h40", "Jeudi, centièmes": "7,67",
-            "Samedi, matin, début": "Heure illisible", "Total de la semaine": "35h40",
+            "Samedi, matin, début": "Heure illisible : tapez par exemple 8h30, 08:30 ou 8.30",
+            "Total de la semaine": "35h40",
             "Durée de référence": "35h00", "Heures supplémentaires à 25\u00a0%": "0h40",
             "Heures supplémentaires à 50\u00a0%": "0h00", "Heures à payer": "35h50",
             "Heures à payer, centièmes": "35,83",

@@ -1,5 +1,6 @@
 // The rules of the week sheet as tables: clock times read, rounded, periods and pauses of a day,
-// the week against its reference, the overtime tiers and the hours to pay.
+// impossible periods, nights across a change of the clocks, the week against its reference, the
+// overtime tiers, the hours to pay and the hundredths that add up.
 #include "weekrules.h"
 
 #include <QTest>
@@ -17,16 +18,30 @@ private slots:
     void rounds();
     void dayTotal_data();
     void dayTotal();
+    void clockChanges_data();
+    void clockChanges();
+    void problemsSayWhatToType_data();
+    void problemsSayWhatToType();
     void weekTiers_data();
     void weekTiers();
+    void hoursToPayRoundedOnce_data();
+    void hoursToPayRoundedOnce();
     void hundredths_data();
     void hundredths();
+    void sharedHundredths_data();
+    void sharedHundredths();
 };
 
 namespace {
 
-// A cell's problem as one letter: "-" none, U unreadable, F end missing, D start missing,
-// S same start and end, P pause too long.
+const QDate monday(2026, 12, 14);
+const QTimeZone utc = QTimeZone::utc();
+const QTimeZone paris("Europe/Paris");
+const QTimeZone tokyo("Asia/Tokyo");
+
+// A cell's problem as one letter: "-" none, U unreadable, V pause unreadable, F end missing,
+// D start missing, S same start and end, P pause too long, C overlapping, L period too long,
+// I a time the clocks skip.
 QString problemLetters(const DayResult &day)
 {
     QString letters;
@@ -34,10 +49,14 @@ QString problemLetters(const DayResult &day)
         switch (cell.problem) {
         case CellProblem::None: letters += u'-'; break;
         case CellProblem::Unreadable: letters += u'U'; break;
+        case CellProblem::UnreadablePause: letters += u'V'; break;
         case CellProblem::MissingEnd: letters += u'F'; break;
         case CellProblem::MissingStart: letters += u'D'; break;
         case CellProblem::SameStartAndEnd: letters += u'S'; break;
         case CellProblem::PauseTooLong: letters += u'P'; break;
+        case CellProblem::Overlapping: letters += u'C'; break;
+        case CellProblem::PeriodTooLong: letters += u'L'; break;
+        case CellProblem::SkippedTime: letters += u'I'; break;
         }
     }
     return letters;
@@ -189,11 +208,36 @@ void TestWeekRules::dayTotal_data()
     QTest::newRow("evening and night") << "14h00 18h00 21h00 1h30 0h30" << 0 << false << "8h00" << "-----"
                                        << "14h00 18h00 21h00 1h30";
     QTest::newRow("ends at 24h00") << "20h00 24h00 _ _ _" << 0 << false << "4h00" << "-----" << "20h00 24h00 . .";
-    QTest::newRow("a whole day") << "0h00 24h00 _ _ _" << 0 << false << "24h00" << "-----" << "0h00 24h00 . .";
-    QTest::newRow("end a minute before the start") << "8h00 7h59 _ _ _" << 0 << false << "23h59" << "-----"
-                                                   << "8h00 7h59 . .";
-    QTest::newRow("two night periods beyond a day") << "0h01 0h00 12h00 11h00 _" << 0 << false << "46h59"
-                                                    << "-----" << "0h01 24h00 12h00 11h00";
+    QTest::newRow("sixteen hours") << "22h00 14h00 _ _ _" << 0 << false << "16h00" << "-----" << "22h00 14h00 . .";
+    QTest::newRow("touching periods") << "8h00 12h00 12h00 16h00 _" << 0 << false << "8h00" << "-----"
+                                      << "8h00 12h00 12h00 16h00";
+    QTest::newRow("afternoon typed before the morning") << "13h00 17h00 8h00 12h00 _" << 0 << false << "8h00"
+                                                        << "-----" << "13h00 17h00 8h00 12h00";
+    QTest::newRow("early hours, then a night") << "22h00 6h00 2h00 5h00 _" << 0 << false << "11h00" << "-----"
+                                               << "22h00 6h00 2h00 5h00";
+
+    // Impossible periods: the whole day counts nothing, its pause unchecked, until mended.
+    QTest::newRow("periods overlapping") << "8h30 12h15 11h30 17h45 _" << 0 << false << "0h00" << "CCCC-"
+                                         << ". . . .";
+    QTest::newRow("periods overlapping, with a pause") << "8h30 12h15 11h30 17h45 1h00" << 0 << false << "0h00"
+                                                       << "CCCC-" << ". . . .";
+    QTest::newRow("one period inside the other") << "8h00 18h00 12h00 13h00 _" << 0 << false << "0h00" << "CCCC-"
+                                                 << ". . . .";
+    QTest::newRow("a night over an evening") << "22h00 6h00 23h00 1h00 _" << 0 << false << "0h00" << "CCCC-"
+                                             << ". . . .";
+    QTest::newRow("2h15 typed for 12h15") << "8h30 2h15 13h30 17h45 _" << 0 << false << "0h00" << "-L---"
+                                          << ". . . .";
+    QTest::newRow("start and end swapped") << "12h15 8h30 _ _ _" << 0 << false << "0h00" << "-L---" << ". . . .";
+    QTest::newRow("sixteen hours and a minute") << "22h00 14h01 _ _ 0h30" << 0 << false << "0h00" << "-L---"
+                                                << ". . . .";
+    QTest::newRow("a whole day") << "0h00 24h00 _ _ _" << 0 << false << "0h00" << "-L---" << ". . . .";
+    QTest::newRow("end a minute before the start") << "8h00 7h59 _ _ _" << 0 << false << "0h00" << "-L---"
+                                                   << ". . . .";
+    QTest::newRow("two periods too long") << "0h01 0h00 12h00 11h00 _" << 0 << false << "0h00" << "-L-L-"
+                                          << ". . . .";
+    QTest::newRow("too long once rounded") << "22h00 14h08 _ _ _" << 15 << false << "0h00" << "-L---" << ". . . .";
+    QTest::newRow("an overlap that rounding makes") << "8h00 12h07 12h08 17h00 _" << 15 << true << "9h15" << "-----"
+                                                    << "8h00 12h15 12h00 17h00";
 
     // Incomplete, unreadable, counted as nothing; the other period still counts.
     QTest::newRow("start equal to end") << "8h00 8h00 13h00 17h00 _" << 0 << false << "4h00" << "SS---"
@@ -217,7 +261,7 @@ void TestWeekRules::dayTotal_data()
                                                << "8h00 12h00 . .";
     QTest::newRow("pause on a day without work") << "_ _ _ _ 0h30" << 0 << false << "0h00" << "----P"
                                                  << ". . . .";
-    QTest::newRow("unreadable pause") << "8h00 12h00 _ _ 30" << 0 << false << "4h00" << "----U" << "8h00 12h00 . .";
+    QTest::newRow("unreadable pause") << "8h00 12h00 _ _ 30" << 0 << false << "4h00" << "----V" << "8h00 12h00 . .";
     QTest::newRow("pause against the period that counts") << "8h00 12h00 13h00 _ 4h30" << 0 << false << "4h00"
                                                           << "---FP" << "8h00 12h00 . .";
 
@@ -246,11 +290,105 @@ void TestWeekRules::dayTotal()
     QFETCH(QString, total);
     QFETCH(QString, problems);
     QFETCH(QString, used);
-    const DayResult result =
-        computeDay(day(cells), Rounding{step, employee ? RoundingWay::EmployeeFavour : RoundingWay::Nearest});
+    const DayResult result = computeDay(
+        day(cells), Rounding{step, employee ? RoundingWay::EmployeeFavour : RoundingWay::Nearest}, monday, utc);
     QCOMPARE(hoursText(result.minutes), total);
     QCOMPARE(problemLetters(result), problems);
     QCOMPARE(usedTimes(result), used);
+}
+
+// A night counts the hours really worked: the clock times are the zone's on the day's date.
+void TestWeekRules::clockChanges_data()
+{
+    QTest::addColumn<QTimeZone>("zone");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<int>("step"); // rounding to the nearest, or in the employee's favour when negative
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("problems");
+    const QDate forwardEve(2026, 3, 28);
+    const QDate forward(2026, 3, 29);
+    const QDate backEve(2026, 10, 24);
+    const QDate back(2026, 10, 25);
+
+    QTest::newRow("Paris, clocks forward in the night") << paris << forwardEve << "22h00 6h00 _ _ _" << 0 << "7h00"
+                                                       << "-----";
+    QTest::newRow("Paris, clocks back in the night") << paris << backEve << "22h00 6h00 _ _ _" << 0 << "9h00"
+                                                    << "-----";
+    QTest::newRow("Paris, the night before") << paris << forwardEve.addDays(-1) << "22h00 6h00 _ _ _" << 0
+                                             << "8h00" << "-----";
+    QTest::newRow("Paris, a day away from the change") << paris << back << "8h00 12h00 13h00 17h00 _" << 0 << "8h00"
+                                                       << "-----";
+    QTest::newRow("Paris, a skipped end") << paris << forward << "1h00 2h30 8h00 12h00 _" << 0 << "4h00" << "-I---";
+    QTest::newRow("Paris, a skipped start") << paris << forward << "2h30 6h00 _ _ _" << 0 << "0h00" << "I----";
+    QTest::newRow("Paris, a skipped end after midnight") << paris << forwardEve << "22h00 2h00 _ _ _" << 0 << "0h00"
+                                                         << "-I---";
+    QTest::newRow("Paris, 3h00 is after the jump") << paris << forwardEve << "22h00 3h00 _ _ _" << 0 << "4h00"
+                                                   << "-----";
+    QTest::newRow("Paris, a twice-read end is the first") << paris << back << "1h00 2h30 _ _ _" << 0 << "1h30"
+                                                          << "-----";
+    QTest::newRow("Paris, a twice-read start is the first") << paris << back << "2h30 6h00 _ _ _" << 0 << "4h30"
+                                                            << "-----";
+    QTest::newRow("Paris, a night to a twice-read end") << paris << backEve << "22h00 2h30 _ _ _" << 0 << "4h30"
+                                                        << "-----";
+    QTest::newRow("Paris, an end rounded into the skipped hour") << paris << forward << "0h00 1h40 _ _ _" << -30
+                                                                 << "2h00" << "-----";
+    QTest::newRow("Paris, a start rounded into the skipped hour") << paris << forward << "1h50 3h30 _ _ _" << 30
+                                                                  << "0h30" << "-----";
+    QTest::newRow("Paris, sixteen hours on the clock, seventeen worked") << paris << backEve << "16h00 8h00 _ _ _"
+                                                                         << 0 << "0h00" << "-L---";
+    QTest::newRow("Paris, seventeen hours on the clock, sixteen worked") << paris << forwardEve
+                                                                         << "16h00 9h00 _ _ _" << 0 << "16h00"
+                                                                         << "-----";
+    QTest::newRow("Paris, overlapping across the change") << paris << back << "1h00 2h30 2h15 4h00 _" << 0 << "0h00"
+                                                          << "CCCC-";
+
+    for (const auto &[name, zone] : {std::pair("UTC", utc), std::pair("Tokyo", tokyo)}) {
+        const QByteArray prefix = QByteArray(name) + ", ";
+        QTest::newRow(prefix + "the forward night") << zone << forwardEve << "22h00 6h00 _ _ _" << 0 << "8h00"
+                                                    << "-----";
+        QTest::newRow(prefix + "the back night") << zone << backEve << "22h00 6h00 _ _ _" << 0 << "8h00" << "-----";
+        QTest::newRow(prefix + "2h30 exists") << zone << forward << "1h00 2h30 _ _ _" << 0 << "1h30" << "-----";
+    }
+}
+
+void TestWeekRules::clockChanges()
+{
+    QFETCH(QTimeZone, zone);
+    QFETCH(QDate, date);
+    QFETCH(QString, cells);
+    QFETCH(int, step);
+    QVERIFY(zone.isValid());
+    const Rounding rounding{std::abs(step), step < 0 ? RoundingWay::EmployeeFavour : RoundingWay::Nearest};
+    const DayResult result = computeDay(day(cells), rounding, date, zone);
+    QTEST(hoursText(result.minutes), "total");
+    QTEST(problemLetters(result), "problems");
+}
+
+// A red cell's tooltip says what is wrong, then what to type.
+void TestWeekRules::problemsSayWhatToType_data()
+{
+    QTest::addColumn<CellProblem>("problem");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("unreadable") << CellProblem::Unreadable << "Heure illisible";
+    QTest::newRow("unreadable pause") << CellProblem::UnreadablePause << "Durée illisible";
+    QTest::newRow("end missing") << CellProblem::MissingEnd << "Heure de fin manquante";
+    QTest::newRow("start missing") << CellProblem::MissingStart << "Heure de début manquante";
+    QTest::newRow("same start and end") << CellProblem::SameStartAndEnd << "Début et fin identiques";
+    QTest::newRow("pause too long") << CellProblem::PauseTooLong << "Pause plus longue que la journée";
+    QTest::newRow("overlapping") << CellProblem::Overlapping << "Périodes qui se chevauchent";
+    QTest::newRow("period too long") << CellProblem::PeriodTooLong << "Période de plus de 16 h";
+    QTest::newRow("skipped time") << CellProblem::SkippedTime << "Heure inexistante (changement d'heure)";
+}
+
+void TestWeekRules::problemsSayWhatToType()
+{
+    QFETCH(CellProblem, problem);
+    QFETCH(QString, what);
+    const QString text = problemText(problem);
+    QVERIFY2(text.startsWith(what + QStringLiteral(" : ")), qPrintable(text));
+    QVERIFY2(text.size() > what.size() + 10, qPrintable(text));
+    QVERIFY(problemText(CellProblem::None).isEmpty());
 }
 
 void TestWeekRules::weekTiers_data()
@@ -306,12 +444,43 @@ void TestWeekRules::weekTiers()
 {
     QFETCH(QList<int>, days);
     QFETCH(WeekRules, rules);
-    const WeekResult result = computeWeek(weekOf(days), rules);
+    const WeekResult result = computeWeek(weekOf(days), rules, monday, utc);
     QTEST(hoursText(result.totalMinutes), "total");
     QTEST(hoursText(result.missingMinutes), "missing");
     QTEST(hoursText(result.firstTierMinutes), "firstTier");
     QTEST(hoursText(result.secondTierMinutes), "secondTier");
     QTEST(hoursText(result.paidMinutes), "paid");
+}
+
+// The hours to pay are one exact value, the minutes and the hundredths each rounded once from it:
+// rounded to the minute first, 36h15 worked would be paid 36h34, so 36,57, for 36,5625.
+void TestWeekRules::hoursToPayRoundedOnce_data()
+{
+    QTest::addColumn<int>("worked");
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<QString>("hundredths");
+    QTest::newRow("36h15 against 35h00") << 36 * 60 + 15 << 35 * 60 << "36h34" << "36,56";
+    QTest::newRow("38h15 against 35h00") << 38 * 60 + 15 << 35 * 60 << "39h04" << "39,06";
+    QTest::newRow("40h45 against 35h00") << 40 * 60 + 45 << 35 * 60 << "42h11" << "42,19";
+    QTest::newRow("43h45 against 39h00") << 43 * 60 + 45 << 39 * 60 << "44h56" << "44,94";
+    QTest::newRow("a minute over, rounded down") << 35 * 60 + 1 << 35 * 60 << "35h01" << "35,02";
+    QTest::newRow("two minutes over, half up") << 35 * 60 + 2 << 35 * 60 << "35h03" << "35,04";
+    QTest::newRow("under the reference") << 28 * 60 + 10 << 35 * 60 << "28h10" << "28,17";
+}
+
+void TestWeekRules::hoursToPayRoundedOnce()
+{
+    QFETCH(int, worked);
+    QFETCH(int, reference);
+    WeekRules rules;
+    rules.referenceMinutes = reference;
+    QList<int> days(5, worked / 5);
+    days.last() += worked % 5;
+    const WeekResult result = computeWeek(weekOf(days), rules, monday, utc);
+    QCOMPARE(result.totalMinutes, worked);
+    QTEST(hoursText(result.paidMinutes), "paid");
+    QTEST(hundredthsText(result.hundredths.paid), "hundredths");
 }
 
 void TestWeekRules::hundredths_data()
@@ -325,13 +494,36 @@ void TestWeekRules::hundredths_data()
     QTest::newRow("7h45") << 465 << "7,75";
     QTest::newRow("8h10, rounded up") << 490 << "8,17";
     QTest::newRow("39h59") << 2399 << "39,98";
+    QTest::newRow("three digits of hours") << 100 * 60 + 1 << "100,02";
 }
 
 void TestWeekRules::hundredths()
 {
     QFETCH(int, minutes);
     QFETCH(QString, text);
-    QCOMPARE(hundredthsText(minutes), text);
+    QCOMPARE(hundredthsText(hundredthsOf(minutes)), text);
+}
+
+void TestWeekRules::sharedHundredths_data()
+{
+    QTest::addColumn<QList<int>>("minutes");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QList<int>>("shared");
+    // Each 8h02 is 8,0333, 4h07 is 4,1167: rounded alone they make 36,24 for a total of 36,25.
+    QTest::newRow("largest remainders first") << QList<int>{482, 482, 482, 482, 247} << hundredthsOf(4 * 482 + 247)
+                                              << QList<int>{804, 803, 803, 803, 412};
+    QTest::newRow("exact values unchanged") << QList<int>{480, 450, 0} << 1550 << QList<int>{800, 750, 0};
+    QTest::newRow("the earlier on a tie") << QList<int>{1, 1, 1} << hundredthsOf(3) << QList<int>{2, 2, 1};
+    QTest::newRow("rounded down when the total is") << QList<int>{482, 482} << hundredthsOf(964)
+                                                    << QList<int>{804, 803};
+    QTest::newRow("nothing") << QList<int>{} << 0 << QList<int>{};
+}
+
+void TestWeekRules::sharedHundredths()
+{
+    QFETCH(QList<int>, minutes);
+    QFETCH(int, total);
+    QTEST(::sharedHundredths(minutes, total), "shared");
 }
 
 QTEST_GUILESS_MAIN(TestWeekRules)

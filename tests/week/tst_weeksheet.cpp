@@ -1,6 +1,6 @@
-// The week sheet without its window: its weeks and their names, what it shows, the copy and CSV
-// texts, the rules kept in the settings, every change kept in the week file, and the week sent to
-// the calculator's tape.
+// The week sheet without its window: its weeks and their names, what it shows, columns that add
+// up, nights across a change of the clocks, the copy and CSV texts, the rules kept in the settings,
+// every change kept in the week file, and the week sent to the calculator's tape.
 #include "calculatorrig.h"
 #include "calculatorweektape.h"
 #include "filesizelimit.h"
@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,10 @@ private slots:
     void summaryLines_data();
     void summaryLines();
     void cellsShowWhyAndRounding();
+    void hundredthsAddUp();
+    void generatedWeeksAddUp();
+    void nightsAcrossClockChanges_data();
+    void nightsAcrossClockChanges();
     void tapeValues_data();
     void tapeValues();
     void copyAndCsvTexts();
@@ -46,6 +51,7 @@ private slots:
 namespace {
 
 const QDate monday(2026, 12, 14);
+const QTimeZone paris("Europe/Paris");
 const QString title = QStringLiteral("Semaine 51 du 14/12/2026 au 20/12/2026");
 
 // A week of days worked from 0h00 for these many minutes each.
@@ -86,7 +92,7 @@ struct SheetRig
     ScriptedMessageBoxes boxes;
     RecordingTape tape;
     RecordingWeekView view;
-    WeekSheet sheet{store, settings, clock, boxes, tape};
+    WeekSheet sheet{store, settings, clock, boxes, tape, paris};
 
     SheetRig()
     {
@@ -162,7 +168,7 @@ void TestWeekSheet::summaryLines()
     QFETCH(QList<int>, days);
     QFETCH(QStringList, lines);
     QStringList shown;
-    for (const SummaryLine &line : weekSheetState(monday, weekOf(days), WeekRules()).summary)
+    for (const SummaryLine &line : weekSheetState(monday, weekOf(days), WeekRules(), paris).summary)
         shown.append(line.label + u' ' + line.hours + u' ' + line.hundredths);
     QCOMPARE(shown, lines);
 }
@@ -174,21 +180,155 @@ void TestWeekSheet::cellsShowWhyAndRounding()
                        QStringLiteral("5h00")};
     WeekRules rules;
     rules.rounding = Rounding{15, RoundingWay::Nearest};
-    const DayView day = weekSheetState(monday, week, rules).days[0];
+    const DayView day = weekSheetState(monday, week, rules, paris).days[0];
     QCOMPARE(day.name, QStringLiteral("Lundi"));
     QCOMPARE(day.date, QStringLiteral("14/12/2026"));
     QCOMPARE(day.cells[0].text, QStringLiteral("8h07"));
     QCOMPARE(day.cells[0].rounded, QStringLiteral("Arrondi : 8h00"));
     QCOMPARE(day.cells[1].rounded, QStringLiteral("Arrondi : 12h15"));
-    QCOMPARE(day.cells[2].problem, QStringLiteral("Heure illisible"));
+    QCOMPARE(day.cells[2].problem, QStringLiteral("Heure illisible : tapez par exemple 8h30, 08:30 ou 8.30"));
     QCOMPARE(day.cells[2].rounded, QString());
     QCOMPARE(day.cells[3].problem, QString());
-    QCOMPARE(day.cells[4].problem, QStringLiteral("Pause plus longue que la journée"));
+    QVERIFY(day.cells[4].problem.startsWith(QStringLiteral("Pause plus longue que la journée : ")));
     QCOMPARE(day.total, QStringLiteral("4h15"));
     QCOMPARE(day.hundredths, QStringLiteral("4,25"));
     // A day with nothing typed shows no total; without rounding no cell shows a rounded time.
-    QCOMPARE(weekSheetState(monday, week, rules).days[1].total, QString());
-    QCOMPARE(weekSheetState(monday, week, WeekRules()).days[0].cells[0].rounded, QString());
+    QCOMPARE(weekSheetState(monday, week, rules, paris).days[1].total, QString());
+    QCOMPARE(weekSheetState(monday, week, WeekRules(), paris).days[0].cells[0].rounded, QString());
+}
+
+namespace {
+
+int minutesIn(const QString &hours)
+{
+    return hours.section(u'h', 0, 0).toInt() * 60 + hours.section(u'h', 1).toInt();
+}
+
+int hundredthsIn(const QString &decimal)
+{
+    return QString(decimal).remove(u',').toInt();
+}
+
+// The rows of the table as the copy and the CSV file give them, by their first field.
+QMap<QString, QStringList> rowsByName(const QList<QStringList> &table)
+{
+    QMap<QString, QStringList> rows;
+    for (const QStringList &row : table)
+        rows.insert(row.first(), row);
+    return rows;
+}
+
+} // namespace
+
+// Four days of 8h02 (8,0333 each) and one of 4h07 (4,1167) rounded alone make 36,24 for a week of
+// 36,25: the hundredth missing goes to the largest remainder. The hours to pay are rounded once.
+void TestWeekSheet::hundredthsAddUp()
+{
+    const QList<QStringList> table =
+        weekTable(weekSheetState(monday, weekOf({482, 482, 482, 482, 247}), WeekRules(), paris));
+    QStringList days;
+    for (int d = 1; d <= daysPerWeek; ++d)
+        days.append(table[d].last());
+    QCOMPARE(days, QStringList({"8,04", "8,03", "8,03", "8,03", "4,12", "", ""}));
+    const QMap<QString, QStringList> rows = rowsByName(table);
+    QCOMPARE(rows["Total de la semaine"].mid(7), QStringList({"36h15", "36,25"}));
+    QCOMPARE(rows["Heures à payer"].mid(7), QStringList({"36h34", "36,56"}));
+}
+
+// Weeks typed at random, with random rules, in any week of two years: every column adds up to its
+// total, each value within a hundredth of its exact value, the totals and the hours to pay within
+// half a hundredth.
+void TestWeekSheet::generatedWeeksAddUp()
+{
+    QRandomGenerator random(34);
+    for (int w = 0; w < 2000; ++w) {
+        WeekRules rules;
+        rules.referenceMinutes = int(random.bounded(20 * 60, 46 * 60));
+        rules.firstTierMinutes = int(random.bounded(0, 10 * 60));
+        rules.firstTierRate = int(random.bounded(0, 101));
+        rules.secondTierRate = int(random.bounded(0, 201));
+        if (random.bounded(2))
+            rules.rounding = Rounding{roundingSteps.at(random.bounded(int(roundingSteps.size()))),
+                                      random.bounded(2) ? RoundingWay::Nearest : RoundingWay::EmployeeFavour};
+        WeekTimes times;
+        for (DayTimes &day : times) {
+            if (random.bounded(5) == 0)
+                continue;
+            const int start = int(random.bounded(24 * 60));
+            const int end = start + int(random.bounded(1, 11 * 60));
+            const int restart = end + int(random.bounded(0, 3 * 60));
+            day = DayTimes{hoursText(start % 1440), hoursText(end % 1440), {}, {}, {}};
+            if (random.bounded(2)) {
+                day[2] = hoursText(restart % 1440);
+                day[3] = hoursText((restart + int(random.bounded(1, 6 * 60))) % 1440);
+            }
+            if (random.bounded(3) == 0)
+                day[4] = hoursText(int(random.bounded(0, 90)));
+        }
+        const QDate week = mondayOf(QDate(2026, 1, 1).addDays(random.bounded(730)));
+        const QList<QStringList> table = weekTable(weekSheetState(week, times, rules, paris));
+        const QString where = QStringLiteral("week %1 of %2").arg(w).arg(week.toString(Qt::ISODate));
+
+        int dayMinutes = 0;
+        int dayHundredths = 0;
+        for (int d = 1; d <= daysPerWeek; ++d) {
+            const int minutes = minutesIn(table[d][7]);
+            const int hundredths = hundredthsIn(table[d][8]);
+            QVERIFY2(std::abs(hundredths * 60 - minutes * 100) < 60, qPrintable(where));
+            dayMinutes += minutes;
+            dayHundredths += hundredths;
+        }
+        const QMap<QString, QStringList> rows = rowsByName(table);
+        const auto minutes = [&rows](const QString &line) { return minutesIn(rows[line][7]); };
+        const auto hundredths = [&rows](const QString &line) { return hundredthsIn(rows[line][8]); };
+        const int total = minutes("Total de la semaine");
+        QCOMPARE(dayMinutes, total);
+        QCOMPARE(dayHundredths, hundredths("Total de la semaine"));
+        QVERIFY2(std::abs(hundredths("Total de la semaine") * 60 - total * 100) <= 30, qPrintable(where));
+        const QString reference = QStringLiteral("Durée de référence");
+        QCOMPARE(minutes(reference), rules.referenceMinutes);
+        int paidExact = total * 100;
+        if (rows.contains(QStringLiteral("Heures manquantes"))) {
+            QCOMPARE(total + minutes("Heures manquantes"), minutes(reference));
+            QCOMPARE(hundredths("Total de la semaine") + hundredths("Heures manquantes"), hundredths(reference));
+        } else {
+            // The two tiers' rows by place: equal rates give them the same label.
+            const QStringList firstRow = table[daysPerWeek + 3];
+            const QStringList secondRow = table[daysPerWeek + 4];
+            QCOMPARE(minutes(reference) + minutesIn(firstRow[7]) + minutesIn(secondRow[7]), total);
+            QCOMPARE(hundredths(reference) + hundredthsIn(firstRow[8]) + hundredthsIn(secondRow[8]),
+                     hundredths("Total de la semaine"));
+            for (const QStringList &tier : {firstRow, secondRow})
+                QVERIFY2(std::abs(hundredthsIn(tier[8]) * 60 - minutesIn(tier[7]) * 100) < 60, qPrintable(where));
+            paidExact = rules.referenceMinutes * 100 + minutesIn(firstRow[7]) * (100 + rules.firstTierRate)
+                        + minutesIn(secondRow[7]) * (100 + rules.secondTierRate);
+        }
+        QVERIFY2(std::abs(minutes("Heures à payer") * 100 - paidExact) <= 50, qPrintable(where));
+        QVERIFY2(std::abs(hundredths("Heures à payer") * 60 - paidExact) <= 30, qPrintable(where));
+    }
+}
+
+// A night counts the hours really worked in the sheet's zone, each day on its date in the week.
+void TestWeekSheet::nightsAcrossClockChanges_data()
+{
+    QTest::addColumn<QDate>("monday");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("the Friday before the clocks go forward") << QDate(2026, 3, 23) << 4 << "8h00";
+    QTest::newRow("the Saturday the clocks go forward") << QDate(2026, 3, 23) << 5 << "7h00";
+    QTest::newRow("the Saturday the clocks go back") << QDate(2026, 10, 19) << 5 << "9h00";
+    QTest::newRow("the Sunday after") << QDate(2026, 10, 19) << 6 << "8h00";
+}
+
+void TestWeekSheet::nightsAcrossClockChanges()
+{
+    QFETCH(QDate, monday);
+    QFETCH(int, day);
+    WeekTimes week;
+    week[day] = DayTimes{QStringLiteral("22h00"), QStringLiteral("6h00"), {}, {}, {}};
+    const WeekSheetState state = weekSheetState(monday, week, WeekRules(), paris);
+    QTEST(state.days[day].total, "total");
+    QTEST(state.summary[0].hours, "total");
 }
 
 void TestWeekSheet::tapeValues_data()
@@ -204,7 +344,7 @@ void TestWeekSheet::tapeValues()
 {
     QFETCH(QList<int>, days);
     QFETCH(QList<int>, values);
-    QCOMPARE(tapeMinutes(computeWeek(weekOf(days), WeekRules())), values);
+    QCOMPARE(tapeMinutes(computeWeek(weekOf(days), WeekRules(), monday, paris)), values);
 }
 
 void TestWeekSheet::copyAndCsvTexts()
@@ -213,7 +353,7 @@ void TestWeekSheet::copyAndCsvTexts()
     week[0] = DayTimes{QStringLiteral("8h00"), QStringLiteral("12h00"), QStringLiteral("13:30"),
                        QStringLiteral("17.45"), QStringLiteral("0h15")};
     week[1] = DayTimes{QStringLiteral(" 830"), QStringLiteral("a;\"b\"\tc"), {}, {}, {}};
-    const WeekSheetState state = weekSheetState(monday, week, WeekRules());
+    const WeekSheetState state = weekSheetState(monday, week, WeekRules(), paris);
     const QString tab = weekTabText(state);
     const QStringList lines = tab.split(u'\n');
     QCOMPARE(lines.size(), 1 + 7 + 4 + 1);
