@@ -86,6 +86,9 @@ public:
 
     // A button, a mode, or the sign box's double click.
     void run(Command command);
+    // The mode switched without clearing the tape (a mode button clears it, asking first when
+    // lines were not printed): the operand starts again at zero in the new mode.
+    void switchModeKeepingTape(bool hours);
     // The user typed into the sign box: what was typed is not read, the box shows the sign again.
     void changeSignBox();
     void clickTapeLine(int index);
@@ -235,6 +238,7 @@ private:
     void clearFrom(const EntryState &before);
     void resetEntry();
     void switchMode(bool hours);
+    void setOperandMode(bool hours);
     void insertTitle();
     void duration();
     void resumeOperation(const PendingOperation &pending);

@@ -135,11 +135,23 @@ void Calculator::resetEntry()
 void Calculator::switchMode(bool hours)
 {
     const EntryState before = captureEntry();
+    setOperandMode(hours);
+    clearFrom(before);
+}
+
+void Calculator::switchModeKeepingTape(bool hours)
+{
+    const CommandScope command(*this);
+    setOperandMode(hours);
+    resetEntry();
+}
+
+void Calculator::setOperandMode(bool hours)
+{
     m_operand.setMode(hours);
     m_operand.setAcceptsDuration(hours);
     if (!hours)
         forgetDuration();
-    clearFrom(before);
 }
 
 void Calculator::insertTitle()

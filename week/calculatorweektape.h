@@ -5,9 +5,9 @@
 class Calculator;
 class MessageBoxes;
 
-// The week sent to the calculator's tape: in hours mode (the usual mode switch first, with its
-// question, when the calculator is in "Décimal"), the title and the values added up as one undo
-// step. When the calculator refuses (the error lock, a division waiting for its divisor, an
+// The week sent to the calculator's tape: in hours mode (in "Décimal", the user is asked first
+// whether the calculator may switch to hours; the tape keeps its lines), the title and the values
+// added up as one undo step. When the calculator refuses (the error lock, a division waiting for its divisor, an
 // operation whose result would not fit on the display), the user is told why and the tape is left
 // as it was.
 class CalculatorWeekTape : public WeekTape

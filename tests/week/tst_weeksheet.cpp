@@ -43,6 +43,7 @@ private slots:
     void rulesChangedAreKept();
     void sendsWeekToTape();
     void exportsCsv();
+    void calculatorTapeSwitchesToHours_data();
     void calculatorTapeSwitchesToHours();
     void calculatorTapeRefusalIsTold_data();
     void calculatorTapeRefusalIsTold();
@@ -559,24 +560,43 @@ void TestWeekSheet::exportsCsv()
     QCOMPARE(rig.boxes.messages[0].second, QStringLiteral("Le fichier CSV %1 n'a pas pu être écrit.").arg(nowhere));
 }
 
+// In "Décimal" the sheet says it sends hours and minutes and asks before switching the
+// calculator; the tape is never cleared: "Oui" (the default) switches and sends, the decimal lines
+// staying above the week; "Non" changes nothing.
+void TestWeekSheet::calculatorTapeSwitchesToHours_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("hoursMode");
+    const QString asked = QStringLiteral("La feuille de la semaine s'envoie en heures et minutes, et la calculette est en "
+                                         "mode « Décimal ». Passer la calculette en mode « Heures, Minutes » et envoyer "
+                                         "la semaine ?");
+    const QString week = title + QStringLiteral(" | 7h45 + 8h10 = 15h55 | 15h55 + 7h30 = 23h25");
+    QTest::newRow("Oui, lines kept") << "M1+2=3+4=" << true << asked + QStringLiteral(" La bande garde ses 2 lignes.")
+                                     << QStringLiteral("1 + 2 = 3 | 3 + 4 = 7 | ") + week << true;
+    QTest::newRow("Oui, one line") << "M1+2=" << true << asked + QStringLiteral(" La bande garde sa ligne.")
+                                   << QStringLiteral("1 + 2 = 3 | ") + week << true;
+    QTest::newRow("Oui, an empty tape") << "M" << true << asked << week << true;
+    QTest::newRow("Non: nothing changes") << "M1+2=3+4=" << false << asked + QStringLiteral(" La bande garde ses 2 lignes.")
+                                          << "1 + 2 = 3 | 3 + 4 = 7" << false;
+}
+
 void TestWeekSheet::calculatorTapeSwitchesToHours()
 {
+    QFETCH(QString, before);
+    QFETCH(bool, answer);
     CalculatorRig rig;
-    rig.run("M1+2=3+4=");
+    rig.run(before);
+    rig.boxes.answers = {answer};
     CalculatorWeekTape tape(rig.calc, rig.boxes);
     tape.addUp(title, {465, 490, 450});
     QCOMPARE(rig.boxes.questions.size(), 1);
-    QCOMPARE(rig.boxes.questions[0].second, QStringLiteral("Ok pour RAZ affichage ?"));
-    QVERIFY(rig.o().hoursMode());
-    QCOMPARE(rig.tapeText(), title + QStringLiteral(" | 7h45 + 8h10 = 15h55 | 15h55 + 7h30 = 23h25"));
-
-    // "Non" to the question: the decimal lines stay above the week.
-    CalculatorRig kept;
-    kept.run("M1+2=3+4=");
-    kept.boxes.answers = {false};
-    CalculatorWeekTape keptTape(kept.calc, kept.boxes);
-    keptTape.addUp(title, {465, 0});
-    QCOMPARE(kept.tapeText(), QStringLiteral("1 + 2 = 3 | 3 + 4 = 7 | ") + title + QStringLiteral(" | 7h45 + 0h00 = 7h45"));
+    QTEST(rig.boxes.questions[0].second, "question");
+    QTEST(rig.tapeText(), "tape");
+    QTEST(rig.o().hoursMode(), "hoursMode");
+    QVERIFY(rig.journal.written.isEmpty());
 }
 
 void TestWeekSheet::calculatorTapeRefusalIsTold_data()
