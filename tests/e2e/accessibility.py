@@ -4,8 +4,9 @@ Usage: dbus-run-session -- python3 accessibility.py PROGRAM
 
 The program runs on a private Xvfb with Qt's accessibility bridge on. The test finds every control
 of the main window with its French name and role, reads the display's text, the decimal-hours
-label and the tape's lines, and checks that a line too long for the list is read whole. It needs
-a D-Bus session (dbus-run-session) and python3-pyatspi.
+label and the tape's lines, and checks that a line too long for the list is read whole; the two
+hour fields of "Durée" are told apart by their names. It needs a D-Bus session (dbus-run-session)
+and python3-pyatspi.
 """
 
 import os
@@ -63,6 +64,23 @@ class Accessibility(unittest.TestCase):
         self.assertEqual(text_of(nodes[("text", "Signe de l'opérande")]).strip(), "+")
         self.assertEqual(nodes[("label", "Heures en centièmes d'heure")].description, "1234.00")
         self.assertEqual(run.close(), 0, run.output())
+
+    def test_the_duration_fields_are_told_apart(self):
+        display = use(self, XDisplay())
+        home = use(self, TemporaryHome())
+        run = Calculator(display, PROGRAM, home,
+                         extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+        self.addCleanup(run.kill)
+        run.start()
+        application = wait_until("the program on the accessibility bus",
+                                 lambda: find_application("dezozodevo"))
+        run.type("d")
+        window = run.dialog("Durée")
+        fields = wait_until("the duration's fields", lambda: [
+            node.name for node in walk(application) if node.getRoleName() == "text" and node.name.startswith("Heure")])
+        self.assertEqual(sorted(fields), ["Heure de début", "Heure de fin"])
+        display.key("Escape")
+        display.wait_gone(window)
 
 
 if __name__ == "__main__":

@@ -128,6 +128,11 @@ class WeekSheet(unittest.TestCase):
         left, top, width, height = self.display.geometry(sheet)
         self.assertEqual((left, top), (main_left + main_width, main_top))
         self.assertLessEqual(left + width, 1280)
+        # A screen reader reads the whole week in the heading, not a word.
+        heading = (f"Semaine {monday.isocalendar()[1]} : du lundi {monday:%d/%m/%Y} "
+                   f"au dimanche {sunday:%d/%m/%Y}")
+        wait_until("the heading read whole", lambda: any(
+            node.getRoleName() == "label" and node.name == heading for node in walk(application)))
         self.assertLessEqual(top + height, 1024)
         for day in WEEK:
             for cell in day:
