@@ -210,9 +210,8 @@ QStringList limitTexts(const QList<LimitBreach> &breaches, const CellPlace &plac
 {
     QStringList texts;
     for (const LimitBreach &breach : breaches) {
-        const QString text = workLimitText(breach.limit);
-        if (breach.cells.contains(place) && !texts.contains(text))
-            texts.append(text);
+        if (breach.cells.contains(place))
+            texts.append(workLimitText(breach.limit));
     }
     return texts;
 }

@@ -2,7 +2,7 @@
 // the night's edges, across a change of the clocks, with the pause and the rounding; and their
 // premiums in exact integers rounded once.
 #include "dayhours.h"
-#include "typedweek.h"
+#include "weekcases.h"
 
 #include <QTest>
 
@@ -26,15 +26,6 @@ const QTimeZone utc = QTimeZone::utc();
 const QDate tuesday(2026, 11, 10); // the eve of 11 November
 const QDate saturday(2026, 11, 14);
 const QDate sunday(2026, 11, 15);
-
-// "night sunday holiday" as hours: "8h00 6h00 0h00".
-QString kindsText(const KindMinutes &kinds)
-{
-    QStringList texts;
-    for (const int minutes : kinds.minutes)
-        texts.append(hoursText(minutes));
-    return texts.join(u' ');
-}
 
 } // namespace
 
@@ -112,7 +103,7 @@ void TestDayHours::kindsOfADay()
     QFETCH(QString, day);
     QFETCH(NightWindow, night);
     QFETCH(int, step);
-    const DayResult result = computeDay(typedDay(day), Rounding{step, RoundingWay::Nearest}, date, zone);
+    const DayResult result = computeDay(typedDay(day), roundingOf(step), date, zone);
     const KindMinutes kinds = dayKindMinutes(result, date, zone, night, HolidayCalendar::National);
     QTEST(kindsText(kinds), "kinds");
     for (const int minutes : kinds.minutes)

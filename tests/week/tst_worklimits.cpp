@@ -1,7 +1,7 @@
 // The legal limits, each at its edge and just past it, alone and among the others, switched off,
 // with the pause, across a change of the clocks and from the weeks before; the cells each names.
 #include "worklimits.h"
-#include "typedweek.h"
+#include "weekcases.h"
 
 #include <QTest>
 
@@ -225,13 +225,14 @@ void TestWorkLimits::eachLimit()
     QCOMPARE(breachesText(workLimitBreaches(result, monday, paris, allButIt, history), which), QString());
 }
 
-// A cell under several rules names each once, in the order of the limits.
+// A cell under several rules names each of them, in the order of the limits.
 void TestWorkLimits::tooltipsNameEveryRule()
 {
     const WeekResult result = computeWeek(typedWeek({"7h00-19h00", "5h00-8h00"}), WeekRules{}, november, paris);
     const QList<LimitBreach> breaches = workLimitBreaches(result, november, paris, WorkLimitSwitches{}, {});
     QCOMPARE(limitTexts(breaches, {0, WeekCell::MorningEnd}),
-             QStringList({"Plus de 10 h de travail dans la journée", "Moins de 11 h de repos entre deux journées de travail",
+             QStringList({"Plus de 10 h de travail dans la journée",
+                          "Moins de 11 h de repos entre deux journées de travail",
                           "Plus de 6 h de travail sans pause de 20 minutes"}));
     QCOMPARE(limitTexts(breaches, {1, WeekCell::MorningStart}),
              QStringList{"Moins de 11 h de repos entre deux journées de travail"});

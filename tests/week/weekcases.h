@@ -1,8 +1,13 @@
 #pragma once
 
+#include "dayhours.h"
 #include "weekrules.h"
 
 #include <QStringList>
+
+#include <cstdlib>
+
+// The short forms the week's tables are written in.
 
 // A day as typed, written short: its periods in the order of their cells, each "start-end" (the end
 // left empty by "13h00-"), then the pause after "p": "8h00-12h00 13h00-17h45 p0h15". Any text is
@@ -31,4 +36,19 @@ inline WeekTimes typedWeek(const QStringList &days)
     for (int d = 0; d < daysPerWeek && d < days.size(); ++d)
         week[d] = typedDay(days[d]);
     return week;
+}
+
+// Rounding to the nearest step, or in the employee's favour when the step is negative; 0: none.
+inline Rounding roundingOf(int step)
+{
+    return Rounding{std::abs(step), step < 0 ? RoundingWay::EmployeeFavour : RoundingWay::Nearest};
+}
+
+// The night's, Sunday's and the holidays' hours: "8h00 3h00 4h00".
+inline QString kindsText(const KindMinutes &kinds)
+{
+    QStringList texts;
+    for (const int minutes : kinds.minutes)
+        texts.append(hoursText(minutes));
+    return texts.join(u' ');
 }
