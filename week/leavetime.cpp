@@ -33,6 +33,32 @@ bool othersCount(const DayResult &day, WeekCell openEnd)
     return true;
 }
 
+// The earliest end typed after the start that counts the minutes remaining once both are rounded,
+// within a day of it. Rounding and the clock never put a later end before an earlier one, so the
+// ends that count enough follow each other. An end the clocks skip cannot be typed: the first one
+// after the jump counts as much.
+std::optional<int> earliestEnd(const DayClock &clock, int start, const Rounding &rounding, int remaining)
+{
+    const int usedStart = roundClockTime(start, rounding, true);
+    const auto reaches = [&](int end) {
+        return clock.elapsed(usedStart, roundClockTime(end, rounding, false)) >= remaining;
+    };
+    int low = start + 1;
+    int high = start + dayMinutes - 1;
+    if (!reaches(high))
+        return std::nullopt;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (reaches(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    while (clock.at(low).skipped)
+        ++low;
+    return low;
+}
+
 } // namespace
 
 int workingDays(const QDate &monday, HolidayCalendar holidays)
@@ -74,30 +100,12 @@ std::optional<int> leaveTime(const DayTimes &times, const DayResult &day, const 
     const int remaining = targetMinutes + *pause - done;
     if (remaining <= 0)
         return *start;
-    // The earliest end typed that counts the minutes remaining once rounded: rounding and the clock
-    // never put a later end before an earlier one, so the ends that reach the target follow each other.
-    const int usedStart = roundClockTime(*start, rounding, true);
-    const auto reaches = [&](int end) {
-        return clock.elapsed(usedStart, roundClockTime(end, rounding, false)) >= remaining;
-    };
-    int low = *start + 1;
-    int high = *start + dayMinutes - 1;
-    if (!reaches(high))
+    const std::optional<int> end = earliestEnd(clock, *start, rounding, remaining);
+    if (!end)
         return std::nullopt;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (reaches(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    // An end the clocks skip cannot be typed: the first one after the jump counts as much.
-    int end = low;
-    while (clock.at(end).skipped)
-        ++end;
     // The day as it will be with that end typed: it must count, and reach the target.
     DayTimes ended = times;
-    ended[int(open->second)] = clockText(end);
+    ended[int(open->second)] = clockText(*end);
     const DayResult check = computeDay(ended, rounding, date, zone);
     const bool counts = std::all_of(check.cells.begin(), check.cells.end(),
                                     [](const CellResult &cell) { return cell.problem == CellProblem::None; });

@@ -80,8 +80,9 @@ struct WorkHistory
 std::optional<qint64> weekLastEnd(const WeekResult &week, const QDate &monday, const QTimeZone &zone);
 
 // The limits the week passes, among those switched on, in the order of WorkLimit, then of the days.
-// A typed pause of 20 minutes or more has no clock time: it is taken as one pause in the middle of
-// the longest time worked without one.
+// The typed pause has no clock time: it is taken in the longest time worked without a pause, as one
+// pause in its middle when it lasts 20 minutes or more, else as time not worked there. For the
+// hours of a day and of a week, it is deducted at the day's start, as the day's total deducts it.
 QList<LimitBreach> workLimitBreaches(const WeekResult &week, const QDate &monday, const QTimeZone &zone,
                                      const WorkLimitSwitches &switches, const WorkHistory &history);
 
