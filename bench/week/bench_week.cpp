@@ -1,7 +1,8 @@
 // The week sheet's cost per edit without its window: the rules recomputing a full week into what the
-// sheet shows, what the law counts in it and the time one may leave, and an edit kept in the week file (written whole and pushed to the disk) with a year
-// of weeks in it. The file's folder is BENCH_WEEK_DIR when set, else a temporary folder under the
-// current directory, since the figures depend on its file system.
+// sheet shows, what the law counts in it and the time one may leave, and an edit kept in the week
+// file (written whole and pushed to the disk) with a year of weeks in it. The file's folder is
+// BENCH_WEEK_DIR when set, else a temporary folder under the current directory, since the figures
+// depend on its file system.
 #include "fakes.h"
 #include "labourweek.h"
 #include "leavetime.h"
