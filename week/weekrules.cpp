@@ -1,10 +1,9 @@
 #include "weekrules.h"
 
+#include "dayclock.h"
 #include "rounding.h"
 #include "separators.h"
 #include "timetext.h"
-
-#include <QDateTime>
 
 #include <algorithm>
 
@@ -35,65 +34,6 @@ std::optional<std::pair<int, int>> hoursAndMinutes(QStringView text, int maxHour
         return std::nullopt;
     return std::pair(hours, minutes.toInt());
 }
-
-QDateTime utcTime(qint64 seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
-}
-
-constexpr qint64 daySeconds = qint64(day) * 60;
-
-// A clock time in the zone as an instant.
-struct Instant
-{
-    qint64 seconds = 0; // since the epoch
-    bool skipped = false;
-};
-
-// The clock times of a day and of the night after it, in minutes from the day's 0h00 (1440 and
-// beyond on the next day), as instants. A time that happens twice as the clocks go back is the
-// first; one that they skip going forward is the instant they jump. Later clock times are never
-// earlier instants, so rounding keeps a period's order.
-class DayClock
-{
-public:
-    DayClock(const QDate &date, const QTimeZone &zone)
-        : m_midnight(date.startOfDay(QTimeZone::utc()).toSecsSinceEpoch()), m_zone(zone)
-    {
-        // Most days the clocks do not change from the day before to the day after the night: one
-        // offset for all, found once.
-        const QTimeZone::OffsetData change = zone.nextTransition(utcTime(m_midnight - daySeconds));
-        if (!change.atUtc.isValid() || change.atUtc.toSecsSinceEpoch() > m_midnight + 3 * daySeconds)
-            m_offset = zone.offsetFromUtc(utcTime(m_midnight));
-    }
-
-    Instant at(int minutes) const
-    {
-        const qint64 face = m_midnight + qint64(minutes) * 60; // the clock face read as UTC
-        if (m_offset)
-            return {face - *m_offset, false};
-        // The clock face is read with the offset in force on one side of the change or the other.
-        const int before = offsetAt(face - daySeconds);
-        const int after = offsetAt(face + daySeconds);
-        std::optional<qint64> first;
-        for (const int offset : {before, after}) {
-            const qint64 at = face - offset;
-            if (offsetAt(at) == offset && (!first || at < *first))
-                first = at;
-        }
-        if (first)
-            return {*first, false};
-        const QTimeZone::OffsetData jump = m_zone.nextTransition(utcTime(face - std::max(before, after)));
-        return {jump.atUtc.isValid() ? jump.atUtc.toSecsSinceEpoch() : face - before, true};
-    }
-
-private:
-    int offsetAt(qint64 seconds) const { return m_zone.offsetFromUtc(utcTime(seconds)); }
-
-    qint64 m_midnight;
-    const QTimeZone &m_zone;
-    std::optional<int> m_offset;
-};
 
 // One period of a day, read into its two cells: the instants typed when it counts, and its length.
 struct Period
@@ -151,8 +91,7 @@ Period readPeriod(const QString &startText, const QString &endText, const Roundi
         return {};
     const int usedStart = roundClockTime(from, rounding, true);
     const int usedEnd = roundClockTime(unwrappedEnd, rounding, false);
-    const qint64 seconds = clock.at(usedEnd).seconds - clock.at(usedStart).seconds;
-    const int minutes = int(seconds / 60);
+    const int minutes = clock.elapsed(usedStart, usedEnd);
     if (minutes > maxPeriodMinutes) {
         end.problem = CellProblem::PeriodTooLong;
         return {};

@@ -1,8 +1,11 @@
 // The week sheet's cost per edit without its window: the rules recomputing a full week into what the
-// sheet shows, and an edit kept in the week file (written whole and pushed to the disk) with a year
-// of weeks in it. The file's folder is BENCH_WEEK_DIR when set, else a temporary folder under the
-// current directory, since the figures depend on its file system.
+// sheet shows, what the law counts in it and the time one may leave, and an edit kept in the week
+// file (written whole and pushed to the disk) with a year of weeks in it. The file's folder is
+// BENCH_WEEK_DIR when set, else a temporary folder under the current directory, since the figures
+// depend on its file system.
 #include "fakes.h"
+#include "labourweek.h"
+#include "leavetime.h"
 #include "settingsstore.h"
 #include "weeksheet.h"
 #include "weekstore.h"
@@ -55,6 +58,34 @@ void weekRecomputed(benchmark::State &state)
         benchmark::DoNotOptimize(weekSheetState(monday, week, rules, paris));
 }
 BENCHMARK(weekRecomputed)->Unit(benchmark::kMicrosecond);
+
+// The night, Sunday and holiday hours of a full week with their premiums, the hours to pay and every
+// limit, on top of the week's rules: in a week of November (Arg 0) and in the week the clocks go
+// forward (Arg 1), where each clock time is placed around the change.
+void lawCounted(benchmark::State &state)
+{
+    const QDate week = state.range(0) == 0 ? monday : QDate(2026, 3, 23);
+    const WeekResult result = computeWeek(fullWeek(), WeekRules{}, week, paris);
+    LabourRules labour;
+    labour.premiums = PremiumRates{{25, 50, 100}};
+    const WorkHistory history{QList<int>(11, 35 * 60), std::nullopt};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(labourWeek(result, WeekRules{}, labour, week, paris, history));
+}
+BENCHMARK(lawCounted)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// "Départ possible à ..." on a day with its afternoon under way, each keystroke.
+void leaveTold(benchmark::State &state)
+{
+    DayTimes day = fullWeek()[0];
+    day[int(WeekCell::AfternoonEnd)].clear();
+    const Rounding rounding{15, RoundingWay::EmployeeFavour};
+    for (auto _ : state) {
+        const DayResult result = computeDay(day, rounding, monday, paris);
+        benchmark::DoNotOptimize(leaveTime(day, result, monday, paris, rounding, 7 * 60));
+    }
+}
+BENCHMARK(leaveTold)->Unit(benchmark::kMicrosecond);
 
 // One edit of a cell through the sheet: recomputed and the file written whole, with state.range(0)
 // weeks in it.
