@@ -70,6 +70,19 @@ QLabel *newHeading(const QString &text)
     return label;
 }
 
+// The layouts of a window not shown yet take the texts just set in only at their next event, from
+// the inside out: they are brought up to date at once, so that the size they ask for is known.
+void settleLayouts(QWidget *widget)
+{
+    for (QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        settleLayouts(child);
+    if (QLayout *layout = widget->layout()) {
+        layout->invalidate();
+        layout->activate();
+        widget->updateGeometry();
+    }
+}
+
 } // namespace
 
 WeekSheetWindow::WeekSheetWindow(WeekSheetServices services, QWidget *parent)
@@ -362,14 +375,11 @@ void WeekSheetWindow::placeBesideOwner()
 }
 
 // As large as its content, but never larger than the screen's room: what does not fit scrolls.
+// (adjustSize would bound a window to a part of the screen of its own choosing.)
 void WeekSheetWindow::fitScreen(const QRect &area, const QSize &frame)
 {
-    const QSize content = m_scroll->widget()->sizeHint();
-    m_scroll->setMinimumSize(content);
-    adjustSize();
-    const QSize whole = size();
-    m_scroll->setMinimumSize(0, 0);
-    layout()->activate(); // the window's least size follows at once, not at the next event
+    settleLayouts(m_scroll->widget());
+    const QSize whole = m_scroll->widget()->sizeHint().grownBy(layout()->contentsMargins());
     const QSize room = area.size() - frame;
     QSize fitted = whole.boundedTo(room);
     // A scroll bar needed one way takes room the other way.

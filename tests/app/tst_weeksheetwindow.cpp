@@ -38,6 +38,7 @@ private slots:
     void calculatorStaysUsable();
     void rulesWindowTakesReadableDurations();
     void fitsTheScreenAndScrollsTheRest();
+    void showsEverythingWhereTheScreenHasRoom();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
 
@@ -416,6 +417,19 @@ void TestWeekSheetWindow::fitsTheScreenAndScrollsTheRest()
     QPushButton *close = f.button(QStringLiteral("Fermer"));
     scroll->ensureWidgetVisible(close);
     QVERIFY(scroll->viewport()->rect().contains(QRect(close->mapTo(scroll->viewport(), QPoint()), close->size())));
+}
+
+// Where the screen has room, the sheet opens at the size of what it shows: no scroll bar.
+void TestWeekSheetWindow::showsEverythingWhereTheScreenHasRoom()
+{
+    SheetFixture f;
+    f.open();
+    auto *scroll = f.sheet->findChild<QScrollArea *>();
+    QVERIFY2(f.sheet->width() >= scroll->widget()->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 wide for %2").arg(f.sheet->width()).arg(scroll->widget()->sizeHint().width())));
+    QVERIFY(f.sheet->height() >= scroll->widget()->sizeHint().height());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
 }
 
 void TestWeekSheetWindow::enterPressesTheFocusedButton_data()
