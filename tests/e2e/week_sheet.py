@@ -5,11 +5,11 @@ Usage: dbus-run-session -- python3 week_sheet.py PROGRAM
 Run 1 (journal on from the start): Ctrl+E opens "Feuille de la semaine"; a week is typed cell after
 cell with Tab; its totals are read through AT-SPI; Alt+E ("Envoyer sur la bande") sends it; "c" in
 the calculator clears the tape into the journal, which must then hold the week's title and the
-chain of its days byte for byte. Run 2, at QT_SCALE_FACTOR=2, finds the week again in its file, and
-a file size limit put on the running program (as a full disk) keeps what is typed on screen and
-tells the user; it reads the sheet through its own "Copier" (Alt+C) and the clipboard, since a
-second program on the same accessibility bus is not always listed there in time. Screenshots of
-both runs are taken (kept with E2E_KEEP=1).
+chain of its days byte for byte. Run 2, at QT_SCALE_FACTOR=2, finds the week again in its file
+(semaines/<its Monday>.json), and a file size limit put on the running program (as a full disk)
+keeps what is typed on screen and tells the user; it reads the sheet through its own "Copier"
+(Alt+C) and the clipboard, since a second program on the same accessibility bus is not always
+listed there in time. Screenshots of both runs are taken (kept with E2E_KEEP=1).
 """
 
 import datetime
@@ -59,7 +59,7 @@ class WeekSheet(unittest.TestCase):
         os.makedirs(os.path.join(self.home, ".config"))
         with open(os.path.join(self.home, ".config", "Vexcalc.conf"), "w") as f:
             f.write(f"[StartUp]\nLog={self.journal}\n")
-        self.week_file = os.path.join(self.home, ".local", "share", "dezozodevo", "semaines.json")
+        self.week_folder = os.path.join(self.home, ".local", "share", "dezozodevo", "semaines")
         self.runs = []
 
     def tearDown(self):
@@ -119,6 +119,7 @@ class WeekSheet(unittest.TestCase):
         monday = today - datetime.timedelta(days=today.weekday())
         sunday = monday + datetime.timedelta(days=6)
         title = f"Semaine {monday.isocalendar()[1]} du {monday:%d/%m/%Y} au {sunday:%d/%m/%Y}"
+        self.week_file = os.path.join(self.week_folder, f"{monday:%Y-%m-%d}.json")
 
         # Run 1: typed with Tab only, read, sent, cleared into the journal.
         run, application = self.start(accessible=True)
