@@ -219,7 +219,7 @@ QString WeekSheet::rulesNote() const
     if (!m_week.rules || *m_week.rules == m_defaultRules)
         return {};
     return m_week.ownRules ? QStringLiteral("Règles propres à cette semaine ; les semaines pas encore tapées suivent "
-                                           "celles des règles et de l'arrondi d'aujourd'hui.")
+                                           "celles d'aujourd'hui.")
                            : QStringLiteral("Règles gardées depuis la saisie de cette semaine ; les semaines pas "
                                             "encore tapées suivent celles d'aujourd'hui.");
 }

@@ -289,47 +289,59 @@ std::optional<StoredWeek> WeekStore::decode(const QDate &monday, const QByteArra
     return week;
 }
 
+namespace {
+
+QString sizeText(qint64 bytes)
+{
+    return bytes >= 1024 * 1024 ? QStringLiteral("%1 Mio").arg(bytes / (1024 * 1024))
+                                : QStringLiteral("%1 Kio").arg(bytes / 1024);
+}
+
+// Why a file found could not be read, its path first: "… n'est pas un fichier ordinaire"; empty
+// when it was read.
+QString readProblem(const QString &path, const UserFileRead &read, qint64 maxBytes)
+{
+    switch (read.outcome) {
+    case UserFileRead::Outcome::Absent:
+    case UserFileRead::Outcome::Read: break;
+    case UserFileRead::Outcome::Refused: return refusalText(path, read.refusal);
+    case UserFileRead::Outcome::TooLarge: return QStringLiteral("%1 dépasse %2").arg(native(path), sizeText(maxBytes));
+    case UserFileRead::Outcome::Failed:
+        return QStringLiteral("%1 ne peut pas être lu (%2)").arg(native(path), fileErrorText(read.error));
+    }
+    return {};
+}
+
+} // namespace
+
 // The old file's weeks, each with the rules of the day it was opened. What the user must be told
 // goes to `told`: the file left alone, or set aside when damaged.
 std::optional<QMap<QDate, StoredWeek>> WeekStore::readOldFile(QString &told)
 {
     const UserFileRead read = readUserFile(m_oldFile, maxOldFileBytes);
-    const QString path = native(m_oldFile);
-    switch (read.outcome) {
-    case UserFileRead::Outcome::Absent: return QMap<QDate, StoredWeek>();
-    case UserFileRead::Outcome::Refused:
-        told = QStringLiteral("Le fichier des semaines %1 : il est laissé tel quel et ses semaines ne sont pas lues.")
-                   .arg(refusalText(m_oldFile, read.refusal));
-        return std::nullopt;
-    case UserFileRead::Outcome::TooLarge:
-        told = QStringLiteral("Le fichier des semaines %1 dépasse %2 Mio : il est laissé tel quel et ses semaines ne "
-                              "sont pas lues.")
-                   .arg(path)
-                   .arg(maxOldFileBytes / (1024 * 1024));
-        return std::nullopt;
-    case UserFileRead::Outcome::Failed:
-        told = QStringLiteral("Le fichier des semaines %1 ne peut pas être lu (%2) : il est laissé tel quel et ses "
-                              "semaines ne sont pas lues.")
-                   .arg(path, fileErrorText(read.error));
-        return std::nullopt;
-    case UserFileRead::Outcome::Read: break;
-    }
-    if (const std::optional<QMap<QDate, WeekTimes>> weeks = decodeOldFile(read.bytes)) {
-        QMap<QDate, StoredWeek> stored;
-        for (auto week = weeks->begin(); week != weeks->end(); ++week) {
-            if (!isEmpty(week.value()))
-                stored.insert(week.key(), StoredWeek{week.value(), m_rulesToday, false});
+    if (read.outcome == UserFileRead::Outcome::Absent)
+        return QMap<QDate, StoredWeek>();
+    QString problem = readProblem(m_oldFile, read, maxOldFileBytes);
+    if (problem.isEmpty()) {
+        if (const std::optional<QMap<QDate, WeekTimes>> weeks = decodeOldFile(read.bytes)) {
+            QMap<QDate, StoredWeek> stored;
+            for (auto week = weeks->begin(); week != weeks->end(); ++week) {
+                if (!isEmpty(week.value()))
+                    stored.insert(week.key(), StoredWeek{week.value(), m_rulesToday, false});
+            }
+            return stored;
         }
-        return stored;
+        const QString aside = renameAside(m_oldFile, QStringLiteral("illisible"), m_clock.now());
+        if (!aside.isEmpty()) {
+            told = QStringLiteral("Le fichier des semaines %1 est endommagé. Il a été mis de côté sous le nom %2 et "
+                                  "ses semaines ne sont pas lues.")
+                       .arg(native(m_oldFile), QFileInfo(aside).fileName());
+            return std::nullopt;
+        }
+        problem = QStringLiteral("%1 est endommagé et n'a pas pu être mis de côté").arg(native(m_oldFile));
     }
-    const QString aside = renameAside(m_oldFile, QStringLiteral("illisible"), m_clock.now());
-    told = aside.isEmpty()
-               ? QStringLiteral("Le fichier des semaines %1 est endommagé et n'a pas pu être mis de côté : il est "
-                                "laissé tel quel et ses semaines ne sont pas lues.")
-                     .arg(path)
-               : QStringLiteral("Le fichier des semaines %1 est endommagé. Il a été mis de côté sous le nom %2 et ses "
-                                "semaines ne sont pas lues.")
-                     .arg(path, QFileInfo(aside).fileName());
+    told = QStringLiteral("Le fichier des semaines %1 : il est laissé tel quel et ses semaines ne sont pas lues.")
+               .arg(problem);
     return std::nullopt;
 }
 
@@ -369,53 +381,35 @@ QStringList WeekStore::takeNotices()
 WeekStore::WeekFile WeekStore::readWeekFile(const QDate &monday)
 {
     const QString path = weekFilePath(monday);
-    const QString week = dateText(monday);
     WeekFile file;
     const UserFileRead read = readUserFile(path, maxWeekFileBytes);
-    switch (read.outcome) {
-    case UserFileRead::Outcome::Absent: return file;
-    case UserFileRead::Outcome::Refused: file.problem = refusalText(path, read.refusal); break;
-    case UserFileRead::Outcome::TooLarge:
-        file.problem = QStringLiteral("%1 dépasse %2 Kio").arg(native(path)).arg(maxWeekFileBytes / 1024);
-        break;
-    case UserFileRead::Outcome::Failed:
-        file.problem = QStringLiteral("%1 ne peut pas être lu (%2)").arg(native(path), fileErrorText(read.error));
-        break;
-    case UserFileRead::Outcome::Read: break;
-    }
+    if (read.outcome == UserFileRead::Outcome::Absent)
+        return file;
     file.exists = true;
-    if (!file.problem.isEmpty()) {
-        notice(path, QStringLiteral("Le fichier de la semaine du %1, %2 : il est laissé tel quel et cette semaine ne "
-                                    "sera pas enregistrée.")
-                         .arg(week, file.problem));
-        return file;
+    file.problem = readProblem(path, read, maxWeekFileBytes);
+    if (file.problem.isEmpty()) {
+        const std::optional<QJsonObject> object = jsonObject(read.bytes);
+        const std::optional<StoredWeek> stored = decode(monday, read.bytes);
+        // A later version's week is left as it is.
+        if (object && object->value(versionKey).toInt() > fileVersion) {
+            file.problem = QStringLiteral("%1 vient d'une version plus récente du programme").arg(native(path));
+        } else if (stored) {
+            file.week = *stored;
+            file.object = *object;
+            return file;
+        } else if (const QString aside = renameAside(path, QStringLiteral("illisible"), m_clock.now());
+                   !aside.isEmpty()) {
+            notice(aside, QStringLiteral("Le fichier de la semaine du %1, %2, est endommagé. Il a été mis de côté sous "
+                                         "le nom %3 et la semaine commence vide.")
+                              .arg(dateText(monday), native(path), QFileInfo(aside).fileName()));
+            return WeekFile();
+        } else {
+            file.problem = QStringLiteral("%1 est endommagé et n'a pas pu être mis de côté").arg(native(path));
+        }
     }
-    const std::optional<QJsonObject> object = jsonObject(read.bytes);
-    // A later version's week is left as it is.
-    if (object && object->value(versionKey).toInt() > fileVersion) {
-        file.problem = QStringLiteral("%1 vient d'une version plus récente du programme").arg(native(path));
-        notice(path, QStringLiteral("Le fichier de la semaine du %1, %2 : il est laissé tel quel et cette semaine ne "
-                                    "sera pas enregistrée.")
-                         .arg(week, file.problem));
-        return file;
-    }
-    if (const std::optional<StoredWeek> stored = decode(monday, read.bytes)) {
-        file.week = *stored;
-        file.object = *object;
-        return file;
-    }
-    const QString aside = renameAside(path, QStringLiteral("illisible"), m_clock.now());
-    if (aside.isEmpty()) {
-        file.problem = QStringLiteral("%1 est endommagé et n'a pas pu être mis de côté").arg(native(path));
-        notice(path, QStringLiteral("Le fichier de la semaine du %1, %2 : il est laissé tel quel et cette semaine ne "
-                                    "sera pas enregistrée.")
-                         .arg(week, file.problem));
-        return file;
-    }
-    file.exists = false;
-    notice(aside, QStringLiteral("Le fichier de la semaine du %1, %2, est endommagé. Il a été mis de côté sous le nom "
-                                 "%3 et la semaine commence vide.")
-                      .arg(week, native(path), QFileInfo(aside).fileName()));
+    notice(path, QStringLiteral("Le fichier de la semaine du %1, %2 : il est laissé tel quel et cette semaine ne sera "
+                                "pas enregistrée.")
+                     .arg(dateText(monday), file.problem));
     return file;
 }
 
