@@ -126,10 +126,11 @@ int main(int argc, char *argv[])
     window.addWeekSheetEntries([&] {
         if (!weekSheet) {
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-            weekSheet = new WeekSheetWindow(
-                WeekSheetServices{calculator, weekBoxes, clock, weekSettings, folder + QStringLiteral("/semaines.json")},
-                &window);
+            weekSheet = new WeekSheetWindow(WeekSheetServices{calculator, weekBoxes, clock, weekSettings, folder},
+                                            &window);
             weekBoxes.setParent(weekSheet);
+            // What the sheet could not write is written once more at the close.
+            lifecycle.addPendingWrites(weekSheet->sheet());
         }
         weekSheet->open();
     });

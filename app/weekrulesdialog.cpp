@@ -2,6 +2,7 @@
 
 #include "fieldproblem.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -43,6 +44,10 @@ WeekRulesDialog::WeekRulesDialog(const WeekRules &rules, QWidget *parent) : QDia
     form->addRow(QStringLiteral("&Première tranche d'heures supplémentaires :"), m_firstTier);
     form->addRow(QStringLiteral("Majoration de la p&remière tranche :"), m_firstRate);
     form->addRow(QStringLiteral("Majoration &au-delà :"), m_secondRate);
+    m_thisWeekOnly = new QCheckBox(QStringLiteral("Pour cette &semaine seulement"));
+    m_thisWeekOnly->setToolTip(QStringLiteral("Sinon, ces règles valent pour cette semaine et pour les semaines pas "
+                                              "encore tapées ; les semaines déjà tapées gardent les leurs."));
+    form->addRow(m_thisWeekOnly);
     auto *buttons = new QDialogButtonBox;
     m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
@@ -61,6 +66,11 @@ void WeekRulesDialog::check()
     const bool reference = checkDuration(m_reference);
     const bool tier = checkDuration(m_firstTier);
     m_ok->setEnabled(reference && tier);
+}
+
+bool WeekRulesDialog::thisWeekOnly() const
+{
+    return m_thisWeekOnly->isChecked();
 }
 
 WeekRules WeekRulesDialog::rules() const

@@ -87,7 +87,7 @@ void settleLayouts(QWidget *widget)
 
 WeekSheetWindow::WeekSheetWindow(WeekSheetServices services, QWidget *parent)
     : QWidget(parent, Qt::Window),
-      m_store(services.weekFile),
+      m_store(services.dataFolder, services.clock),
       m_tape(services.calculator, services.boxes),
       m_sheet(m_store, services.settings, services.clock, services.boxes, m_tape, services.zone)
 {
@@ -97,6 +97,11 @@ WeekSheetWindow::WeekSheetWindow(WeekSheetServices services, QWidget *parent)
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.2);
     m_heading->setFont(font);
+    m_rules = new QLabel;
+    m_rules->setWordWrap(true);
+    m_rulesNote = new QLabel;
+    m_rulesNote->setWordWrap(true);
+    m_rulesNote->hide();
     m_saveProblem = new QLabel;
     m_saveProblem->setWordWrap(true);
     QPalette palette = m_saveProblem->palette();
@@ -112,6 +117,8 @@ WeekSheetWindow::WeekSheetWindow(WeekSheetServices services, QWidget *parent)
     contentLayout->addWidget(newDays());
     contentLayout->addWidget(newSummary());
     contentLayout->addWidget(newRounding());
+    contentLayout->addWidget(m_rules);
+    contentLayout->addWidget(m_rulesNote);
     contentLayout->addWidget(m_saveProblem);
     contentLayout->addStretch();
     contentLayout->addWidget(newActions());
@@ -274,6 +281,8 @@ bool WeekSheetWindow::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress)
         return moveByDay(day, cell, *static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::FocusOut)
+        m_sheet.leaveCell();
     selectWhenReached(m_days[day].cells[cell], event);
     return false;
 }
@@ -324,6 +333,14 @@ void WeekSheetWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Another copy may have changed the week while this window was in the background.
+void WeekSheetWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_sheet.reload();
 }
 
 void WeekSheetWindow::closeEvent(QCloseEvent *event)
@@ -405,6 +422,11 @@ void WeekSheetWindow::showWeek(const WeekSheetState &state)
     }
     showSummary(state.summary);
     showRounding(state.rules.rounding);
+    m_rules->setText(state.rulesText);
+    m_rules->setAccessibleName(state.rulesText);
+    m_rulesNote->setText(state.rulesNote);
+    m_rulesNote->setAccessibleName(state.rulesNote);
+    m_rulesNote->setVisible(!state.rulesNote.isEmpty());
     m_send->setEnabled(state.canSend);
     m_saveProblem->setText(state.saveProblem);
     m_saveProblem->setVisible(!state.saveProblem.isEmpty());
@@ -453,7 +475,7 @@ void WeekSheetWindow::editRules()
 {
     WeekRulesDialog dialog(m_sheet.state().rules, this);
     if (dialog.exec() == QDialog::Accepted)
-        m_sheet.setRules(dialog.rules());
+        m_sheet.setRules(dialog.rules(), dialog.thisWeekOnly() ? RulesScope::ThisWeekOnly : RulesScope::WeeksToType);
 }
 
 void WeekSheetWindow::exportCsv()

@@ -27,7 +27,7 @@ struct WeekSheetServices
     MessageBoxes &boxes;
     const Clock &clock;
     SettingsStore &settings; // the week sheet's own group
-    QString weekFile;
+    QString dataFolder;      // where the week files are kept
     QTimeZone zone = QTimeZone::systemTimeZone(); // the clock times' (the TZ variable honoured)
 };
 
@@ -35,11 +35,12 @@ struct WeekSheetServices
 // times and a pause, the day and week totals, the overtime and the hours to pay, the rounding, and
 // the buttons that change the week, copy it, export it and send it to the tape. Built with Qt
 // layouts, in the system's theme. It shows the WeekSheet's state and hands it every edit and
-// click; what they mean is the sheet's decision. Every cell and total has an accessible name
+// click; what they mean is the sheet's decision. It shows the week's rules in a line, and what the
+// last change of the rules applied to. Every cell and total has an accessible name
 // ("Lundi, matin, début", "Lundi, total"); a total's accessible description is its value. The cells
 // edit as a spreadsheet's: Enter and Down go to the same cell of the next day, Up to the previous
 // day, and a cell reached by the keyboard or a click has its whole text selected, so that typing
-// replaces it.
+// replaces it. Coming back to the window reads the week again, as another copy may have changed it.
 class WeekSheetWindow : public QWidget, public WeekSheetView
 {
     Q_OBJECT
@@ -56,6 +57,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -105,6 +107,8 @@ private:
     QComboBox *m_step = nullptr;
     QComboBox *m_way = nullptr;
     QPushButton *m_send = nullptr;
+    QLabel *m_rules = nullptr;
+    QLabel *m_rulesNote = nullptr;
     QLabel *m_saveProblem = nullptr;
     QLineEdit *m_selectOnRelease = nullptr; // the cell that a click is giving the keyboard to
 };

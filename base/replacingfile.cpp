@@ -1,5 +1,7 @@
 #include "replacingfile.h"
 
+#include "wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,15 +25,6 @@ bool endsWith(QFile &file, const QByteArray &ending)
     if (!file.seek(std::max<qint64>(0, file.size() - tail)))
         return false;
     return file.read(tail).trimmed().endsWith(ending);
-}
-
-// Follows the links as the CSV export's QSaveFile does, so that both exports write to the same file.
-QString followLinks(const QString &path)
-{
-    QFileInfo file(path);
-    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return file.isSymLink() ? path : file.filePath();
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -69,6 +62,7 @@ void removeLeftOverTemporaryFiles(const QString &folder)
 
 } // namespace
 
+// Follows the links as the CSV export does, so that both exports write to the same file.
 ReplacingFile::ReplacingFile(QString target) : m_target(std::move(target)), m_finalPath(followLinks(m_target))
 {
 }

@@ -3,6 +3,7 @@
 #include "calculator.h"
 #include "journal.h"
 #include "messageboxes.h"
+#include "pendingwrites.h"
 #include "tapesession.h"
 #include "keeptapesetting.h"
 
@@ -158,6 +159,11 @@ void Lifecycle::end(const WindowFrame &frame)
     if (m_ended)
         return;
     m_ended = true;
+    for (PendingWrites *writes : m_pendingWrites) {
+        const QString lost = writes->writeBeforeClose();
+        if (!lost.isEmpty())
+            tell(lost);
+    }
     if (m_keepTape.keepAtClose()) {
         // The kept lines the journal takes now are marked so, and do not reach it again.
         m_calculator.journalTape();

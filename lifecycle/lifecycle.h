@@ -9,6 +9,7 @@ class Calculator;
 class Journal;
 class LeftSession;
 class MessageBoxes;
+class PendingWrites;
 class TapeSession;
 class KeepTapeSetting;
 
@@ -16,13 +17,14 @@ class KeepTapeSetting;
 // start-up state and reopens the journal that the settings name; then it offers back, one question
 // each and oldest first, the tapes that copies of the program left when they were killed, and has
 // this copy's session file keep every change from then on. At the end (the user's close after its
-// question, or a request from outside: a signal, a logout) it writes the tape's lines to the
-// journal, keeps the window's place and the journal path in the settings, and removes the session
-// file once the journal holds what it should. It also keeps the journal box and path in the
-// settings as soon as the user changes them. When the user keeps the tape at the close, the session
-// file stays, marked as kept, and the next start takes it back without a question; its lines the
-// journal took are marked so, and do not reach it twice. The window asks it and shows what it
-// decides; it draws nothing.
+// question, or a request from outside: a signal, a logout) it has what another part could not
+// write yet (the week sheet on a full disk) written once more, telling the user when it still
+// cannot; it writes the tape's lines to the journal, keeps the window's place and the journal path
+// in the settings, and removes the session file once the journal holds what it should. It also
+// keeps the journal box and path in the settings as soon as the user changes them. When the user
+// keeps the tape at the close, the session file stays, marked as kept, and the next start takes it
+// back without a question; its lines the journal took are marked so, and do not reach it twice.
+// The window asks it and shows what it decides; it draws nothing.
 class Lifecycle
 {
 public:
@@ -49,6 +51,9 @@ public:
     bool close(const WindowFrame &frame);
     // A request to end from outside: the close steps without the question, once.
     void end(const WindowFrame &frame);
+    // What the close writes once more, before its other steps (the week sheet once it is opened);
+    // it must outlive the close.
+    void addPendingWrites(PendingWrites &writes) { m_pendingWrites.append(&writes); }
     bool ended() const { return m_ended; }
 
 private:
@@ -63,6 +68,7 @@ private:
     StartUpSettings &m_settings;
     KeepTapeSetting &m_keepTape;
     MessageBoxes &m_boxes;
+    QList<PendingWrites *> m_pendingWrites;
     bool m_ended = false;
 };
 

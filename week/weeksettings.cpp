@@ -27,9 +27,7 @@ std::optional<int> readStep(const QString &text)
 {
     bool ok = false;
     const int step = text.trimmed().toInt(&ok);
-    if (ok && (step == 0 || std::find(roundingSteps.begin(), roundingSteps.end(), step) != roundingSteps.end()))
-        return step;
-    return std::nullopt;
+    return ok && isWeekRoundingStep(step) ? std::optional(step) : std::nullopt;
 }
 
 } // namespace
@@ -41,6 +39,25 @@ std::optional<int> readRate(const QString &text)
     return ok && rate >= 0 && rate <= maxRate ? std::optional(rate) : std::nullopt;
 }
 
+bool isWeekRoundingStep(int step)
+{
+    return step == 0 || std::find(roundingSteps.begin(), roundingSteps.end(), step) != roundingSteps.end();
+}
+
+QString roundingWayName(RoundingWay way)
+{
+    return way == RoundingWay::EmployeeFavour ? employee : nearest;
+}
+
+std::optional<RoundingWay> roundingWayNamed(const QString &name)
+{
+    if (name == nearest)
+        return RoundingWay::Nearest;
+    if (name == employee)
+        return RoundingWay::EmployeeFavour;
+    return std::nullopt;
+}
+
 WeekRules readWeekRules(const SettingsStore &store)
 {
     WeekRules rules;
@@ -50,8 +67,8 @@ WeekRules readWeekRules(const SettingsStore &store)
     readInto(store, firstTierRateKey, rules.firstTierRate, readRate);
     readInto(store, secondTierRateKey, rules.secondTierRate, readRate);
     readInto(store, roundingStepKey, rules.rounding.step, readStep);
-    const QString way = store.readText(roundingWayKey).value_or(nearest).trimmed();
-    rules.rounding.way = way == employee ? RoundingWay::EmployeeFavour : RoundingWay::Nearest;
+    rules.rounding.way = roundingWayNamed(store.readText(roundingWayKey).value_or(nearest).trimmed())
+                             .value_or(RoundingWay::Nearest);
     return rules;
 }
 
@@ -62,6 +79,6 @@ bool writeWeekRules(SettingsStore &store, const WeekRules &rules)
     store.writeText(firstTierRateKey, QString::number(rules.firstTierRate));
     store.writeText(secondTierRateKey, QString::number(rules.secondTierRate));
     store.writeText(roundingStepKey, QString::number(rules.rounding.step));
-    store.writeText(roundingWayKey, rules.rounding.way == RoundingWay::EmployeeFavour ? employee : nearest);
+    store.writeText(roundingWayKey, roundingWayName(rules.rounding.way));
     return store.commit();
 }

@@ -13,3 +13,8 @@ WeekRules readWeekRules(const SettingsStore &store);
 bool writeWeekRules(SettingsStore &store, const WeekRules &rules);
 // A percentage as the rules take it: a whole number 0 to maxRate.
 std::optional<int> readRate(const QString &text);
+// 0 (no rounding) or one of roundingSteps.
+bool isWeekRoundingStep(int step);
+// "nearest" or "employee", as the settings and the week files name the way of rounding.
+QString roundingWayName(RoundingWay way);
+std::optional<RoundingWay> roundingWayNamed(const QString &name);

@@ -10,9 +10,11 @@ namespace {
 
 CellView cellView(const QString &text, const CellResult &result, bool rounding)
 {
-    CellView view{text, problemText(result.problem), {}};
+    CellView view{text, problemText(result.problem), {}, {}};
+    if (result.used)
+        view.used = clockText(*result.used);
     if (rounding && result.used)
-        view.rounded = QStringLiteral("Arrondi : ") + clockText(*result.used);
+        view.rounded = QStringLiteral("Arrondi : ") + view.used;
     return view;
 }
 
@@ -61,12 +63,26 @@ QList<SummaryLine> summary(const WeekResult &result, const WeekRules &rules)
 const QStringList tableHeading{QStringLiteral("Jour"),
                                QStringLiteral("Date"),
                                QStringLiteral("Matin début"),
+                               QStringLiteral("Matin début retenu"),
                                QStringLiteral("Matin fin"),
+                               QStringLiteral("Matin fin retenue"),
                                QStringLiteral("Après-midi début"),
+                               QStringLiteral("Après-midi début retenu"),
                                QStringLiteral("Après-midi fin"),
+                               QStringLiteral("Après-midi fin retenue"),
                                QStringLiteral("Pause"),
                                QStringLiteral("Total"),
                                QStringLiteral("Centièmes")};
+
+QString roundingText(const Rounding &rounding)
+{
+    if (rounding.step <= 0)
+        return QStringLiteral("pointages non arrondis");
+    return QStringLiteral("pointages arrondis à %1 minutes %2")
+        .arg(rounding.step)
+        .arg(rounding.way == RoundingWay::Nearest ? QStringLiteral("au plus proche")
+                                                  : QStringLiteral("en faveur du salarié"));
+}
 
 } // namespace
 
@@ -82,6 +98,7 @@ WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const
                                 rules.rounding.step > 0);
     state.summary = summary(result, rules);
     state.rules = rules;
+    state.rulesText = rulesText(rules);
     state.canSend = result.totalMinutes > 0;
     return state;
 }
@@ -98,13 +115,26 @@ QList<int> tapeMinutes(const WeekResult &result)
     return minutes;
 }
 
+QString rulesText(const WeekRules &rules)
+{
+    return QStringLiteral("Règles de la semaine : référence %1 ; première tranche d'heures supplémentaires %2 "
+                          "majorée de %3\u00a0%, au-delà %4\u00a0% ; %5")
+        .arg(hoursText(rules.referenceMinutes), hoursText(rules.firstTierMinutes))
+        .arg(rules.firstTierRate)
+        .arg(rules.secondTierRate)
+        .arg(roundingText(rules.rounding));
+}
+
 QList<QStringList> weekTable(const WeekSheetState &state)
 {
-    QList<QStringList> rows{tableHeading};
+    QList<QStringList> rows{{state.rulesText}, tableHeading};
     for (const DayView &day : state.days) {
         QStringList row{day.name, day.date};
-        for (const CellView &cell : day.cells)
-            row.append(cell.text.trimmed());
+        for (int c = 0; c < cellsPerDay; ++c) {
+            row.append(day.cells[c].text.trimmed());
+            if (WeekCell(c) != WeekCell::Pause)
+                row.append(day.cells[c].used);
+        }
         row << day.total << day.hundredths;
         rows.append(row);
     }

@@ -22,6 +22,7 @@ struct CellView
     QString text;    // as typed
     QString problem; // "Heure illisible : tapez ...", ...; empty when the cell counts
     QString rounded; // "Arrondi : 8h15" while rounding is on and the cell counts
+    QString used;    // the clock time counted, "8h15" (rounded, brought back into its day); empty for none
 };
 
 struct DayView
@@ -48,10 +49,17 @@ struct WeekSheetState
     // The week's total, the reference, then either the hours missing or the two overtime tiers,
     // then the hours to pay.
     QList<SummaryLine> summary;
-    WeekRules rules;
+    WeekRules rules;       // the week's own
+    QString rulesText;     // "Règles de la semaine : référence 35h00 ; ..."
+    QString rulesNote;     // what the last change of the rules applied to, or that the week keeps its own
     bool canSend = false;  // some hours to send to the tape
     QString saveProblem;   // why the last change could not be kept; empty when it was
 };
+
+// The rules in a line: "Règles de la semaine : référence 35h00 ; première tranche d'heures
+// supplémentaires 8h00 majorée de 25 %, au-delà 50 % ; pointages arrondis à 15 minutes au plus
+// proche".
+QString rulesText(const WeekRules &rules);
 
 // The week of that Monday, its clock times in the zone.
 WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const WeekRules &rules,
@@ -61,9 +69,10 @@ WeekSheetState weekSheetState(const QDate &monday, const WeekTimes &times, const
 // followed by 0h00, so that its line on the tape shows the week's total.
 QList<int> tapeMinutes(const WeekResult &result);
 
-// The week as a table: a heading row ("Jour", "Date", "Matin début", ... "Total", "Centièmes"),
-// a row a day with the cells as typed, then a row per summary line (its label first, its values
-// under "Total" and "Centièmes").
+// The week as a table: the week's rules in a line, a heading row ("Jour", "Date", "Matin début",
+// "Matin début retenu", ... "Pause", "Total", "Centièmes"), a row a day with each clock time as
+// typed and as counted, then a row per summary line (its label first, its values under "Total"
+// and "Centièmes").
 QList<QStringList> weekTable(const WeekSheetState &state);
 // The table for a spreadsheet through the clipboard: tabs between fields, a line feed after each row.
 QString weekTabText(const WeekSheetState &state);

@@ -27,7 +27,7 @@ QString benchFolder()
 struct WeekRig : Rig
 {
     QTemporaryDir folder{benchFolder() + QStringLiteral("/bench-week-XXXXXX")};
-    WeekSheetServices services{calculator, boxes, clock, desktop, folder.filePath(QStringLiteral("semaines.json"))};
+    WeekSheetServices services{calculator, boxes, clock, desktop, folder.path()};
 };
 
 void shownAndPainted(QWidget &window)

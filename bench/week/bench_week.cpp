@@ -1,6 +1,7 @@
 // The week sheet's cost per edit without its window: the rules recomputing a full week into what the
-// sheet shows, what the law counts in it and the time one may leave, and an edit kept in the week
-// file (written whole and pushed to the disk) with a year of weeks in it. The file's folder is
+// sheet shows, what the law counts in it and the time one may leave, and an edit kept in its week's
+// file (the file read again under the lock, written whole and pushed to the disk) with one week and
+// with ten years of weeks kept: the cost must not grow with the weeks kept. The files' folder is
 // BENCH_WEEK_DIR when set, else a temporary folder under the current directory, since the figures
 // depend on its file system.
 #include "fakes.h"
@@ -10,6 +11,7 @@
 #include "weeksheet.h"
 #include "weekstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -87,17 +89,25 @@ void leaveTold(benchmark::State &state)
 }
 BENCHMARK(leaveTold)->Unit(benchmark::kMicrosecond);
 
-// One edit of a cell through the sheet: recomputed and the file written whole, with state.range(0)
-// weeks in it.
+// One edit of a cell through the sheet: kept in the week's file and recomputed, with state.range(0)
+// weeks kept.
 void editKept(benchmark::State &state)
 {
     QTemporaryDir folder(benchFolder() + QStringLiteral("/bench-week-XXXXXX"));
-    WeekStore store(folder.filePath(QStringLiteral("semaines.json")));
-    for (int w = 1; w < state.range(0); ++w)
-        store.keep(monday.addDays(-7 * w), fullWeek());
-    NoSettings settings;
     FixedClock clock;
     clock.value = QDateTime(monday, QTime(9, 0));
+    WeekStore store(folder.path(), clock);
+    store.open(WeekRules());
+    for (int w = 1; w < state.range(0); ++w) {
+        const WeekTimes week = fullWeek();
+        for (int d = 0; d < daysPerWeek; ++d) {
+            for (int c = 0; c < cellsPerDay; ++c)
+                store.changeCell(monday.addDays(-7 * w), d, WeekCell(c), week[d][c]);
+        }
+    }
+    if (!store.save(WeekRules()))
+        state.SkipWithError("the weeks could not be written");
+    NoSettings settings;
     ScriptedMessageBoxes boxes;
     NoTape tape;
     WeekSheet sheet(store, settings, clock, boxes, tape, paris);
@@ -106,13 +116,24 @@ void editKept(benchmark::State &state)
     int next = 0;
     for (auto _ : state) {
         sheet.editCell(2, WeekCell::MorningStart, texts[next]);
+        // The folder's change heard, as the program's event loop hears it after each key.
+        QCoreApplication::processEvents();
         next ^= 1;
     }
     if (!sheet.state().saveProblem.isEmpty() || !boxes.messages.isEmpty())
         state.SkipWithError("the week could not be written");
 }
-BENCHMARK(editKept)->Arg(1)->Arg(52)->Unit(benchmark::kMicrosecond);
+// One week kept, and ten years of weeks.
+BENCHMARK(editKept)->Arg(1)->Arg(522)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The sheet follows the week files' folder, which takes an application's event loop.
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,6 +32,7 @@ private slots:
     void movesLikeASpreadsheet();
     void clickSelectsTheCell();
     void typedWeekShowsTotals();
+    void anotherCopysChangeShows();
     void problemCellSaysWhy();
     void roundingShowsTimesUsed();
     void altArrowsChangeWeek();
@@ -63,8 +65,7 @@ struct SheetFixture
         main.window.addWeekSheetEntries([this] {
             if (!sheet) {
                 sheet = new WeekSheetWindow(WeekSheetServices{main.calculator, weekBoxes, main.clock, weekSettings,
-                                                              folder.filePath(QStringLiteral("semaines.json")),
-                                                              QTimeZone("Europe/Paris")},
+                                                              folder.path(), QTimeZone("Europe/Paris")},
                                             &main.window);
             }
             sheet->open();
@@ -247,9 +248,33 @@ void TestWeekSheetWindow::typedWeekShowsTotals()
     QCOMPARE(f.total(QStringLiteral("Heures à payer, centièmes"))->accessibleDescription(), QStringLiteral("41,25"));
     QVERIFY(!f.total(QStringLiteral("Heures manquantes")));
     // Kept at once in the file.
-    QFile file(f.folder.filePath(QStringLiteral("semaines.json")));
+    QFile file(f.folder.filePath(QStringLiteral("semaines/2026-12-14.json")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("17h45"));
+    // The week's rules in a line.
+    QVERIFY(f.total(QStringLiteral("Règles de la semaine : référence 35h00 ; première tranche d'heures "
+                                        "supplémentaires 8h00 majorée de 25\u00a0%, au-delà 50\u00a0% ; pointages "
+                                        "non arrondis")));
+}
+
+// Another running copy's change of the week shows without a key typed here; the cell being typed
+// in keeps what is typed until it is left.
+void TestWeekSheetWindow::anotherCopysChangeShows()
+{
+    SheetFixture f;
+    f.open();
+    QLineEdit *typing = f.cell(QStringLiteral("Lundi, matin, début"));
+    typing->setFocus();
+    QTest::keyClicks(typing, QStringLiteral("8h"));
+    WeekStore other(f.folder.path(), f.main.clock);
+    other.open(WeekRules());
+    other.changeCell(QDate(2026, 12, 14), 1, WeekCell::MorningStart, QStringLiteral("9h00"));
+    other.changeCell(QDate(2026, 12, 14), 0, WeekCell::MorningStart, QStringLiteral("7h00"));
+    QVERIFY(other.save(WeekRules()));
+    QTRY_COMPARE(f.cell(QStringLiteral("Mardi, matin, début"))->text(), QStringLiteral("9h00"));
+    QCOMPARE(typing->text(), QStringLiteral("8h"));
+    f.cell(QStringLiteral("Lundi, matin, fin"))->setFocus();
+    QCOMPARE(typing->text(), QStringLiteral("7h00"));
 }
 
 void TestWeekSheetWindow::problemCellSaysWhy()
@@ -395,6 +420,12 @@ void TestWeekSheetWindow::rulesWindowTakesReadableDurations()
     QCOMPARE(chosen.firstTierMinutes, 8 * 60);
     QCOMPARE(chosen.secondTierRate, 100);
     QCOMPARE(chosen.rounding, rules.rounding);
+    // For the weeks to type as well, unless this week alone is asked for.
+    QVERIFY(!dialog.thisWeekOnly());
+    auto *thisWeekOnly = dialog.findChild<QCheckBox *>();
+    QCOMPARE(thisWeekOnly->text(), QStringLiteral("Pour cette &semaine seulement"));
+    QTest::mouseClick(thisWeekOnly, Qt::LeftButton);
+    QVERIFY(dialog.thisWeekOnly());
 }
 
 // Large fonts (a scale of 2 on a laptop's screen): the window stays within the screen's room and

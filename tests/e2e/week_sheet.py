@@ -5,11 +5,14 @@ Usage: dbus-run-session -- python3 week_sheet.py PROGRAM
 Run 1 (journal on from the start): Ctrl+E opens "Feuille de la semaine"; a week is typed cell after
 cell with Tab; its totals are read through AT-SPI; Alt+E ("Envoyer sur la bande") sends it; "c" in
 the calculator clears the tape into the journal, which must then hold the week's title and the
-chain of its days byte for byte. Run 2, at QT_SCALE_FACTOR=2, finds the week again in its file, and
-a file size limit put on the running program (as a full disk) keeps what is typed on screen and
-tells the user; it reads the sheet through its own "Copier" (Alt+C) and the clipboard, since a
-second program on the same accessibility bus is not always listed there in time. Screenshots of
-both runs are taken (kept with E2E_KEEP=1).
+chain of its days byte for byte. Run 2, at QT_SCALE_FACTOR=2, finds the week again in its file
+(semaines/<its Monday>.json), and a file size limit put on the running program (as a full disk)
+keeps what is typed on screen and tells the user; it reads the sheet through its own "Copier"
+(Alt+C) and the clipboard, since a second program on the same accessibility bus is not always
+listed there in time. Screenshots of both runs are taken (kept with E2E_KEEP=1).
+
+Two programs running at once on the same weeks type a day each in turn (A Lundi, B Mardi, A Mercredi,
+B Jeudi): the week's file keeps all four, and each program's "Copier" gives all four.
 """
 
 import datetime
@@ -20,7 +23,9 @@ import unittest
 
 import pyatspi
 
-from desktop import APP_TITLE, CLEAR_TITLE, Calculator, TemporaryHome, XDisplay, use, wait_until
+import json
+
+from desktop import APP_TITLE, CLEAR_TITLE, MAIN_TITLE, Calculator, TemporaryHome, XDisplay, use, wait_until
 from screenreader import find_application, walk
 
 PROGRAM = None
@@ -59,7 +64,7 @@ class WeekSheet(unittest.TestCase):
         os.makedirs(os.path.join(self.home, ".config"))
         with open(os.path.join(self.home, ".config", "Vexcalc.conf"), "w") as f:
             f.write(f"[StartUp]\nLog={self.journal}\n")
-        self.week_file = os.path.join(self.home, ".local", "share", "dezozodevo", "semaines.json")
+        self.week_folder = os.path.join(self.home, ".local", "share", "dezozodevo", "semaines")
         self.runs = []
 
     def tearDown(self):
@@ -119,6 +124,7 @@ class WeekSheet(unittest.TestCase):
         monday = today - datetime.timedelta(days=today.weekday())
         sunday = monday + datetime.timedelta(days=6)
         title = f"Semaine {monday.isocalendar()[1]} du {monday:%d/%m/%Y} au {sunday:%d/%m/%Y}"
+        self.week_file = os.path.join(self.week_folder, f"{monday:%Y-%m-%d}.json")
 
         # Run 1: typed with Tab only, read, sent, cleared into the journal.
         run, application = self.start(accessible=True)
@@ -193,6 +199,65 @@ class WeekSheet(unittest.TestCase):
         wait_until("the week in its file", lambda: b'"17h00"' in self.week_file_bytes())
         self.assertEqual(self.copied_row(run, "Heures à payer", ("45h15", "45,25")), ("45h15", "45,25"))
         self.assertEqual(run.close(), 0, run.output())
+
+    def window_of(self, run, title):
+        """The mapped window of that title that belongs to run's process."""
+        def found():
+            ids = self.display.xdotool("search", "--all", "--onlyvisible", "--pid", run.process.pid, "--name",
+                                       f"^{title}$", check=False).split()
+            return (ids or [None])[0]
+        return wait_until(f'the window "{title}" of process {run.process.pid}', found)
+
+    def copied_cells(self, run, sheet, expected):
+        """The first cell of each day ("Lundi": "8h00") as the sheet's "Copier" (Alt+C) gives them,
+        once they are expected (or as they are after a wait)."""
+        def cells():
+            self.display.focus(sheet)
+            run.key("alt+c")
+            text = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.display.env(),
+                                  capture_output=True, text=True, timeout=15).stdout
+            rows = [line.split("\t") for line in text.splitlines()]
+            return {row[0]: row[2] for row in rows if len(row) > 2 and row[0] in expected}
+        try:
+            return wait_until("the cells copied", lambda: (lambda c: c if c == expected else None)(cells()),
+                              timeout=10)
+        except AssertionError:
+            return cells()
+
+    def test_two_programs_keep_each_others_days(self):
+        today = datetime.date.today()
+        monday = today - datetime.timedelta(days=today.weekday())
+        self.week_file = os.path.join(self.week_folder, f"{monday:%Y-%m-%d}.json")
+        first, _ = self.start()
+        first.window = self.window_of(first, MAIN_TITLE)
+        second, _ = self.start()
+        second.window = self.window_of(second, MAIN_TITLE)
+        sheets = {}
+        for run in (first, second):
+            run.focus()
+            run.key("ctrl+e")
+            sheets[run] = self.window_of(run, SHEET_TITLE)
+        # Each sheet opens on Lundi, matin, début; five Tabs reach the next day's.
+        typed = {"Lundi": (first, 0, "8h00"), "Mardi": (second, 1, "9h00"), "Mercredi": (first, 2, "10h00"),
+                 "Jeudi": (second, 3, "11h00")}
+        at = {first: 0, second: 0}
+        for run, day, text in typed.values():
+            self.display.focus(sheets[run])
+            for _ in range(5 * (day - at[run])):
+                run.key("Tab")
+            at[run] = day
+            run.type(text)
+        expected = {name: text for name, (_, _, text) in typed.items()}
+        wait_until("every day in the week's file", lambda: all(
+            f'"{text}"'.encode() in self.week_file_bytes() for text in expected.values()))
+        with open(self.week_file, encoding="utf-8") as f:
+            days = json.load(f)["days"]
+        self.assertEqual([day[0] for day in days[:4]], list(expected.values()))
+        for run in (first, second):
+            self.assertEqual(self.copied_cells(run, sheets[run], expected), expected)
+        self.screenshot("week-two-programs.png")
+        for run in (first, second):
+            self.assertEqual(run.close(), 0, run.output())
 
     def journal_bytes(self):
         with open(self.journal, "rb") as f:

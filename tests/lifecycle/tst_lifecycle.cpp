@@ -6,6 +6,7 @@
 #include "journal.h"
 #include "journalpathprompt.h"
 #include "lifecycle.h"
+#include "pendingwrites.h"
 #include "recordingsettingsstore.h"
 #include "sessionfolder.h"
 #include "tapesession.h"
@@ -138,6 +139,8 @@ private slots:
     void closeAsksFirst_data();
     void closeAsksFirst();
     void endRequestSkipsTheQuestionAndRunsOnce();
+    void closeWritesWhatOthersLeftUnwritten_data();
+    void closeWritesWhatOthersLeftUnwritten();
     void linesTheJournalRefusedStayInTheSessionFile();
     void journalSwitchedOnIsKeptAtOnce();
     void recoveredTape_data();
@@ -200,6 +203,58 @@ void TestLifecycle::endRequestSkipsTheQuestionAndRunsOnce()
     QCOMPARE(fileBytes(run.journalPath()).count("3h00"), 1);
     QCOMPARE(run.store.commitsAfterWrites.size(), 1);
     QVERIFY(run.dataFiles().isEmpty());
+}
+
+namespace {
+
+// A part of the program holding what it could not write: the close asks it once.
+struct LeftUnwritten : PendingWrites
+{
+    QString lost;
+    int asked = 0;
+    QString writeBeforeClose() override
+    {
+        ++asked;
+        return lost;
+    }
+};
+
+} // namespace
+
+// Asked once by whichever close comes first (the user's, after its question, or a request from
+// outside); what is still lost is told, in the same way as the close's other failures.
+void TestLifecycle::closeWritesWhatOthersLeftUnwritten_data()
+{
+    QTest::addColumn<bool>("userClose");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("written at the user's close") << true << QString();
+    QTest::newRow("still lost at the user's close") << true << QStringLiteral("La semaine est perdue.");
+    QTest::newRow("still lost at a request to end") << false << QStringLiteral("La semaine est perdue.");
+}
+
+void TestLifecycle::closeWritesWhatOthersLeftUnwritten()
+{
+    QFETCH(bool, userClose);
+    QFETCH(QString, lost);
+    QTemporaryDir folder;
+    RecordingSettingsStore store;
+    Run run(folder.path(), store, true);
+    run.lifecycle.recoverTape();
+    LeftUnwritten week;
+    week.lost = lost;
+    run.lifecycle.addPendingWrites(week);
+    run.boxes.answers = {false};
+    QVERIFY(!run.lifecycle.close(place));
+    QCOMPARE(week.asked, 0);
+    if (userClose)
+        QVERIFY(run.lifecycle.close(place));
+    else
+        run.lifecycle.end(place);
+    run.lifecycle.end(place);
+    QCOMPARE(week.asked, 1);
+    QCOMPARE(run.boxes.messages.size(), lost.isEmpty() ? 0 : 1);
+    if (!lost.isEmpty())
+        QCOMPARE(run.boxes.messages[0].second, lost);
 }
 
 // The lines are then offered at the next start instead of being lost.

@@ -11,6 +11,7 @@
 #include "weekstore.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -38,9 +39,14 @@ private slots:
     void rulesFromSettings();
     void everyEditIsKept();
     void weeksShownApart();
+    void damagedFileOpensEmptyWithMessage_data();
     void damagedFileOpensEmptyWithMessage();
     void fullDiskKeepsWeekOnScreen();
     void rulesChangedAreKept();
+    void weekKeepsItsRules();
+    void oldWeeksTakeTheRulesOfToday();
+    void closeWritesWhatWasLeft_data();
+    void closeWritesWhatWasLeft();
     void sendsWeekToTape();
     void exportsCsv();
     void calculatorTapeSwitchesToHours_data();
@@ -86,10 +92,10 @@ struct RecordingTape : WeekTape
 struct SheetRig
 {
     QTemporaryDir folder;
-    QString path = folder.filePath(QStringLiteral("semaines.json"));
-    WeekStore store{path};
-    RecordingSettingsStore settings;
     FixedClock clock;
+    WeekStore store{folder.path(), clock};
+    QString path = store.weekFilePath(monday);
+    RecordingSettingsStore settings;
     ScriptedMessageBoxes boxes;
     RecordingTape tape;
     RecordingWeekView view;
@@ -101,10 +107,10 @@ struct SheetRig
         sheet.setView(view);
     }
     // The week of that Monday as a new run reads it from the file.
-    WeekTimes fileWeek(const QDate &which) const
+    StoredWeek fileWeek(const QDate &which) const
     {
-        WeekStore reader(path);
-        reader.open(clock.value);
+        WeekStore reader(folder.path(), clock);
+        reader.open(WeekRules());
         return reader.week(which);
     }
     void type(int day, WeekCell cell, const char *text) { sheet.editCell(day, cell, QString::fromUtf8(text)); }
@@ -205,6 +211,12 @@ int minutesIn(const QString &hours)
     return hours.section(u'h', 0, 0).toInt() * 60 + hours.section(u'h', 1).toInt();
 }
 
+// The hours of a row of the table, beside its hundredths at its end.
+QString hoursField(const QStringList &row)
+{
+    return row[row.size() - 2];
+}
+
 int hundredthsIn(const QString &decimal)
 {
     return QString(decimal).remove(u',').toInt();
@@ -229,11 +241,11 @@ void TestWeekSheet::hundredthsAddUp()
         weekTable(weekSheetState(monday, weekOf({482, 482, 482, 482, 247}), WeekRules(), paris));
     QStringList days;
     for (int d = 1; d <= daysPerWeek; ++d)
-        days.append(table[d].last());
+        days.append(table[d + 1].last());
     QCOMPARE(days, QStringList({"8,04", "8,03", "8,03", "8,03", "4,12", "", ""}));
     const QMap<QString, QStringList> rows = rowsByName(table);
-    QCOMPARE(rows["Total de la semaine"].mid(7), QStringList({"36h15", "36,25"}));
-    QCOMPARE(rows["Heures à payer"].mid(7), QStringList({"36h34", "36,56"}));
+    QCOMPARE(rows["Total de la semaine"].last(2), QStringList({"36h15", "36,25"}));
+    QCOMPARE(rows["Heures à payer"].last(2), QStringList({"36h34", "36,56"}));
 }
 
 // Weeks typed at random, with random rules, in any week of two years: every column adds up to its
@@ -273,15 +285,15 @@ void TestWeekSheet::generatedWeeksAddUp()
         int dayMinutes = 0;
         int dayHundredths = 0;
         for (int d = 1; d <= daysPerWeek; ++d) {
-            const int minutes = minutesIn(table[d][7]);
-            const int hundredths = hundredthsIn(table[d][8]);
+            const int minutes = minutesIn(hoursField(table[d + 1]));
+            const int hundredths = hundredthsIn(table[d + 1].last());
             QVERIFY2(std::abs(hundredths * 60 - minutes * 100) < 60, qPrintable(where));
             dayMinutes += minutes;
             dayHundredths += hundredths;
         }
         const QMap<QString, QStringList> rows = rowsByName(table);
-        const auto minutes = [&rows](const QString &line) { return minutesIn(rows[line][7]); };
-        const auto hundredths = [&rows](const QString &line) { return hundredthsIn(rows[line][8]); };
+        const auto minutes = [&rows](const QString &line) { return minutesIn(hoursField(rows[line])); };
+        const auto hundredths = [&rows](const QString &line) { return hundredthsIn(rows[line].last()); };
         const int total = minutes("Total de la semaine");
         QCOMPARE(dayMinutes, total);
         QCOMPARE(dayHundredths, hundredths("Total de la semaine"));
@@ -294,15 +306,15 @@ void TestWeekSheet::generatedWeeksAddUp()
             QCOMPARE(hundredths("Total de la semaine") + hundredths("Heures manquantes"), hundredths(reference));
         } else {
             // The two tiers' rows by place: equal rates give them the same label.
-            const QStringList firstRow = table[daysPerWeek + 3];
-            const QStringList secondRow = table[daysPerWeek + 4];
-            QCOMPARE(minutes(reference) + minutesIn(firstRow[7]) + minutesIn(secondRow[7]), total);
-            QCOMPARE(hundredths(reference) + hundredthsIn(firstRow[8]) + hundredthsIn(secondRow[8]),
+            const QStringList firstRow = table[daysPerWeek + 4];
+            const QStringList secondRow = table[daysPerWeek + 5];
+            QCOMPARE(minutes(reference) + minutesIn(hoursField(firstRow)) + minutesIn(hoursField(secondRow)), total);
+            QCOMPARE(hundredths(reference) + hundredthsIn(firstRow.last()) + hundredthsIn(secondRow.last()),
                      hundredths("Total de la semaine"));
             for (const QStringList &tier : {firstRow, secondRow})
-                QVERIFY2(std::abs(hundredthsIn(tier[8]) * 60 - minutesIn(tier[7]) * 100) < 60, qPrintable(where));
-            paidExact = rules.referenceMinutes * 100 + minutesIn(firstRow[7]) * (100 + rules.firstTierRate)
-                        + minutesIn(secondRow[7]) * (100 + rules.secondTierRate);
+                QVERIFY2(std::abs(hundredthsIn(tier.last()) * 60 - minutesIn(hoursField(tier)) * 100) < 60, qPrintable(where));
+            paidExact = rules.referenceMinutes * 100 + minutesIn(hoursField(firstRow)) * (100 + rules.firstTierRate)
+                        + minutesIn(hoursField(secondRow)) * (100 + rules.secondTierRate);
         }
         QVERIFY2(std::abs(minutes("Heures à payer") * 100 - paidExact) <= 50, qPrintable(where));
         QVERIFY2(std::abs(hundredths("Heures à payer") * 60 - paidExact) <= 30, qPrintable(where));
@@ -348,34 +360,46 @@ void TestWeekSheet::tapeValues()
     QCOMPARE(tapeMinutes(computeWeek(weekOf(days), WeekRules(), monday, paris)), values);
 }
 
+// The copy and the CSV give the week's rules in a line, then each clock time as typed and as
+// counted (rounded here to 15 minutes).
 void TestWeekSheet::copyAndCsvTexts()
 {
     WeekTimes week;
-    week[0] = DayTimes{QStringLiteral("8h00"), QStringLiteral("12h00"), QStringLiteral("13:30"),
-                       QStringLiteral("17.45"), QStringLiteral("0h15")};
+    week[0] = DayTimes{QStringLiteral("8h07"), QStringLiteral("12h00"), QStringLiteral("13:30"),
+                       QStringLiteral("17.52"), QStringLiteral("0h15")};
     week[1] = DayTimes{QStringLiteral(" 830"), QStringLiteral("a;\"b\"\tc"), {}, {}, {}};
-    const WeekSheetState state = weekSheetState(monday, week, WeekRules(), paris);
+    WeekRules rules;
+    rules.rounding = Rounding{15, RoundingWay::Nearest};
+    const WeekSheetState state = weekSheetState(monday, week, rules, paris);
+    const QString rulesLine = QStringLiteral("Règles de la semaine : référence 35h00 ; première tranche d'heures "
+                                             "supplémentaires 8h00 majorée de 25\u00a0%, au-delà 50\u00a0% ; "
+                                             "pointages arrondis à 15 minutes au plus proche");
+    QCOMPARE(state.rulesText, rulesLine);
     const QString tab = weekTabText(state);
     const QStringList lines = tab.split(u'\n');
-    QCOMPARE(lines.size(), 1 + 7 + 4 + 1);
-    QCOMPARE(lines[0], QStringLiteral("Jour\tDate\tMatin début\tMatin fin\tAprès-midi début\tAprès-midi fin\tPause\t"
-                                      "Total\tCentièmes"));
-    QCOMPARE(lines[1], QStringLiteral("Lundi\t14/12/2026\t8h00\t12h00\t13:30\t17.45\t0h15\t8h00\t8,00"));
-    QCOMPARE(lines[2], QStringLiteral("Mardi\t15/12/2026\t830\ta;\"b\" c\t\t\t\t0h00\t0,00"));
-    QCOMPARE(lines[3], QStringLiteral("Mercredi\t16/12/2026\t\t\t\t\t\t\t"));
-    QCOMPARE(lines[8], QStringLiteral("Total de la semaine\t\t\t\t\t\t\t8h00\t8,00"));
-    QCOMPARE(lines[10], QStringLiteral("Heures manquantes\t\t\t\t\t\t\t27h00\t27,00"));
-    QCOMPARE(lines[12], QString());
+    QCOMPARE(lines.size(), 1 + 1 + 7 + 4 + 1);
+    QCOMPARE(lines[0], rulesLine);
+    QCOMPARE(lines[1], QStringLiteral("Jour\tDate\tMatin début\tMatin début retenu\tMatin fin\tMatin fin retenue\t"
+                                      "Après-midi début\tAprès-midi début retenu\tAprès-midi fin\t"
+                                      "Après-midi fin retenue\tPause\tTotal\tCentièmes"));
+    QCOMPARE(lines[2], QStringLiteral("Lundi\t14/12/2026\t8h07\t8h00\t12h00\t12h00\t13:30\t13h30\t17.52\t17h45\t0h15\t"
+                                      "8h00\t8,00"));
+    QCOMPARE(lines[3], QStringLiteral("Mardi\t15/12/2026\t830\t\ta;\"b\" c\t\t\t\t\t\t\t0h00\t0,00"));
+    QCOMPARE(lines[4], QStringLiteral("Mercredi\t16/12/2026") + QString(11, u'\t'));
+    QCOMPARE(lines[9], QStringLiteral("Total de la semaine") + QString(11, u'\t') + QStringLiteral("8h00\t8,00"));
+    QCOMPARE(lines[11], QStringLiteral("Heures manquantes") + QString(11, u'\t') + QStringLiteral("27h00\t27,00"));
+    QCOMPARE(lines[13], QString());
 
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
     QVERIFY(writeWeekCsv(state, csv));
     const QList<QByteArray> rows = csv.data().split('\n');
-    QVERIFY(csv.data().startsWith("\xEF\xBB\xBFJour;Date;Matin début;Matin fin;Après-midi début;"));
-    QCOMPARE(rows[1], QByteArray("Lundi;14/12/2026;8h00;12h00;13:30;17.45;0h15;8h00;8,00\r"));
-    QCOMPARE(rows[2], QByteArray("Mardi;15/12/2026;830;\"a;\"\"b\"\"\tc\";;;;0h00;0,00\r"));
-    QCOMPARE(rows[11], QByteArray("Heures à payer;;;;;;;8h00;8,00\r"));
-    QCOMPARE(rows.size(), 13);
+    QCOMPARE(rows[0], "\xEF\xBB\xBF\"" + rulesLine.toUtf8() + "\"\r");
+    QVERIFY(rows[1].startsWith("Jour;Date;Matin début;Matin début retenu;Matin fin;Matin fin retenue;"));
+    QCOMPARE(rows[2], QByteArray("Lundi;14/12/2026;8h07;8h00;12h00;12h00;13:30;13h30;17.52;17h45;0h15;8h00;8,00\r"));
+    QCOMPARE(rows[3], QByteArray("Mardi;15/12/2026;830;;\"a;\"\"b\"\"\tc\";;;;;;;0h00;0,00\r"));
+    QCOMPARE(rows[12], "Heures à payer" + QByteArray(11, ';') + "8h00;8,00\r");
+    QCOMPARE(rows.size(), 14);
 }
 
 void TestWeekSheet::rulesFromSettings_data()
@@ -422,8 +446,8 @@ void TestWeekSheet::everyEditIsKept()
     rig.type(0, WeekCell::MorningEnd, "12h30");
     QCOMPARE(rig.view.shown, 4);
     QCOMPARE(rig.view.last.days[0].total, QStringLiteral("4h30"));
-    QCOMPARE(rig.fileWeek(monday)[0][1], QStringLiteral("12h30"));
-    QCOMPARE(rig.fileWeek(monday)[0][0], QStringLiteral("8h"));
+    QCOMPARE(rig.fileWeek(monday).times[0][1], QStringLiteral("12h30"));
+    QCOMPARE(rig.fileWeek(monday).times[0][0], QStringLiteral("8h"));
     // The same text again changes nothing.
     rig.type(0, WeekCell::MorningEnd, "12h30");
     QCOMPARE(rig.view.shown, 4);
@@ -445,25 +469,42 @@ void TestWeekSheet::weeksShownApart()
     QCOMPARE(rig.view.last.days[0].cells[0].text, QString());
     rig.sheet.thisWeek();
     QCOMPARE(rig.view.last.days[0].cells[0].text, QStringLiteral("8h00"));
-    QCOMPARE(rig.fileWeek(QDate(2026, 12, 21))[0][0], QStringLiteral("9h00"));
-    QCOMPARE(rig.fileWeek(monday)[0][0], QStringLiteral("8h00"));
+    QCOMPARE(rig.fileWeek(QDate(2026, 12, 21)).times[0][0], QStringLiteral("9h00"));
+    QCOMPARE(rig.fileWeek(monday).times[0][0], QStringLiteral("8h00"));
     // Opened again, the sheet stays on the week left on screen.
     rig.sheet.nextWeek();
     rig.sheet.open();
     QCOMPARE(rig.view.last.monday, QDate(2026, 12, 21));
 }
 
+void TestWeekSheet::damagedFileOpensEmptyWithMessage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("aside");
+    QTest::newRow("the one file of earlier versions")
+        << "semaines.json" << QByteArray(R"({"version": 1, "weeks": {"2026-12-14": [)")
+        << "semaines.illisible-20261217-130501.json";
+    QTest::newRow("the week's file") << "semaines/2026-12-14.json"
+                                     << QByteArray(R"({"version": 2, "monday": "2026-12-14", "days": [)")
+                                     << "2026-12-14.illisible-20261217-130501.json";
+}
+
 void TestWeekSheet::damagedFileOpensEmptyWithMessage()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, aside);
     SheetRig rig;
     {
-        QFile file(rig.path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"version\": 1, \"weeks\": {\"2026-12-14\": [");
+        QDir().mkpath(rig.folder.filePath(QStringLiteral("semaines")));
+        QFile damaged(rig.folder.filePath(file));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(bytes);
     }
     rig.sheet.open();
     QCOMPARE(rig.boxes.messages.size(), 1);
-    QVERIFY(rig.boxes.messages[0].second.contains(QStringLiteral("semaines.illisible-20261217-130501.json")));
+    QVERIFY2(rig.boxes.messages[0].second.contains(aside), qPrintable(rig.boxes.messages[0].second));
     QVERIFY(isEmpty(rig.sheet.times()));
     QCOMPARE(rig.view.last.monday, monday);
 }
@@ -486,10 +527,14 @@ void TestWeekSheet::fullDiskKeepsWeekOnScreen()
     }
     // Told once, shown all along, the typing on screen.
     QCOMPARE(rig.boxes.messages.size(), 1);
-    QVERIFY(rig.boxes.messages[0].second.startsWith(QStringLiteral("La semaine n'a pas pu être enregistrée")));
+    // Named by its cause: here the file size limit, as a full disk would be "plus de place sur le disque".
+    QCOMPARE(rig.boxes.messages[0].second,
+             QStringLiteral("La semaine n'a pas pu être enregistrée (%1 : fichier trop gros (taille des fichiers "
+                            "limitée)). Ce qui est tapé reste affiché.")
+                 .arg(rig.path));
     QVERIFY(rig.view.last.saveProblem.startsWith(QStringLiteral("Semaine non enregistrée")));
     QCOMPARE(rig.view.last.days[1].total, QStringLiteral("3h30"));
-    QCOMPARE(rig.fileWeek(monday)[0][1], QString());
+    QCOMPARE(rig.fileWeek(monday).times[0][1], QString());
     // Going to another week and back still shows it.
     rig.sheet.nextWeek();
     rig.sheet.previousWeek();
@@ -497,7 +542,7 @@ void TestWeekSheet::fullDiskKeepsWeekOnScreen()
 
     rig.type(2, WeekCell::Pause, "0h00");
     QCOMPARE(rig.view.last.saveProblem, QString());
-    QCOMPARE(rig.fileWeek(monday)[1][1], QStringLiteral("12h00"));
+    QCOMPARE(rig.fileWeek(monday).times[1][1], QStringLiteral("12h00"));
     QCOMPARE(rig.boxes.messages.size(), 1);
 }
 
@@ -515,10 +560,138 @@ void TestWeekSheet::rulesChangedAreKept()
     QCOMPARE(rig.settings.commitsAfterWrites.size(), 1);
     WeekRules rules = rig.view.last.rules;
     rules.firstTierRate = 10;
-    rig.sheet.setRules(rules);
+    rig.sheet.setRules(rules, RulesScope::WeeksToType);
     QCOMPARE(rig.view.last.summary[2].label, QStringLiteral("Heures manquantes"));
     QCOMPARE(rig.settings.values.value(QStringLiteral("FirstTierRate")), QStringLiteral("10"));
     QCOMPARE(readWeekRules(rig.settings), rules);
+}
+
+// Each week keeps the rules it was typed under: a change applies to the week on screen and to the
+// weeks not typed yet, and says so; a week may have rules of its own (a public holiday's reference).
+void TestWeekSheet::weekKeepsItsRules()
+{
+    SheetRig rig;
+    rig.sheet.open();
+    rig.type(0, WeekCell::MorningStart, "8h00");
+    rig.type(0, WeekCell::MorningEnd, "17h07");
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("35h00"));
+    QCOMPARE(rig.view.last.rulesNote, QString());
+
+    rig.sheet.nextWeek();
+    WeekRules rules = rig.view.last.rules;
+    rules.referenceMinutes = 39 * 60;
+    rig.sheet.setRules(rules, RulesScope::WeeksToType);
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("39h00"));
+    QCOMPARE(rig.view.last.rulesNote, QStringLiteral("Règles appliquées à cette semaine et aux semaines pas encore "
+                                                     "tapées ; les semaines déjà tapées gardent les leurs."));
+    QCOMPARE(rig.settings.values.value(QStringLiteral("Reference")), QStringLiteral("39h00"));
+
+    rig.sheet.previousWeek();
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("35h00"));
+    QVERIFY(rig.view.last.rulesText.contains(QStringLiteral("référence 35h00")));
+    QVERIFY(rig.view.last.rulesNote.startsWith(QStringLiteral("Règles gardées depuis la saisie de cette semaine")));
+    QCOMPARE(rig.view.last.days[0].total, QStringLiteral("9h07"));
+
+    // The rounding changes for this week and the weeks to type; the reference this week keeps stays.
+    rig.sheet.setRounding(Rounding{15, RoundingWay::Nearest});
+    QCOMPARE(rig.view.last.days[0].cells[1].used, QStringLiteral("17h00"));
+    QCOMPARE(rig.view.last.days[0].total, QStringLiteral("9h00"));
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("35h00"));
+    QVERIFY(rig.view.last.rulesNote.startsWith(QStringLiteral("Arrondi appliqué à cette semaine et aux semaines pas "
+                                                              "encore tapées")));
+    rig.sheet.nextWeek();
+    QCOMPARE(rig.view.last.rules.referenceMinutes, 39 * 60);
+    QCOMPARE(rig.view.last.rules.rounding.step, 15);
+
+    // This week alone: the weeks to type keep the settings' reference.
+    rules.referenceMinutes = 28 * 60;
+    rig.sheet.setRules(rules, RulesScope::ThisWeekOnly);
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("28h00"));
+    QCOMPARE(rig.view.last.rulesNote, QStringLiteral("Règles appliquées à cette semaine seulement ; les autres "
+                                                     "semaines gardent les leurs."));
+    QCOMPARE(rig.settings.values.value(QStringLiteral("Reference")), QStringLiteral("39h00"));
+    rig.sheet.nextWeek();
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("39h00"));
+
+    // A new run finds each week's own rules.
+    const StoredWeek typed = rig.fileWeek(monday);
+    QCOMPARE(typed.rules->referenceMinutes, 35 * 60);
+    QCOMPARE(typed.rules->rounding.step, 15);
+    const StoredWeek holiday = rig.fileWeek(monday.addDays(7));
+    QCOMPARE(holiday.rules->referenceMinutes, 28 * 60);
+    QVERIFY(holiday.ownRules && isEmpty(holiday.times));
+    QCOMPARE(rig.fileWeek(monday.addDays(14)), StoredWeek());
+    QVERIFY(rig.boxes.messages.isEmpty());
+}
+
+// A week file of earlier versions opens; its weeks take the rules of the settings when it is first
+// read, and keep them when the rules change afterwards.
+void TestWeekSheet::oldWeeksTakeTheRulesOfToday()
+{
+    SheetRig rig;
+    {
+        QFile old(rig.folder.filePath(QStringLiteral("semaines.json")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(R"({"version": 1, "weeks": {"2026-12-14": [["8h00", "17h00", "", "", ""], ["", "", "", "", ""],)"
+                  R"( ["", "", "", "", ""], ["", "", "", "", ""], ["", "", "", "", ""], ["", "", "", "", ""],)"
+                  R"( ["", "", "", "", ""]]}})");
+    }
+    rig.settings.values.insert(QStringLiteral("Reference"), QStringLiteral("39h00"));
+    rig.sheet.open();
+    QCOMPARE(rig.view.last.days[0].total, QStringLiteral("9h00"));
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("39h00"));
+    rig.sheet.nextWeek();
+    WeekRules rules = rig.view.last.rules;
+    rules.referenceMinutes = 35 * 60;
+    rig.sheet.setRules(rules, RulesScope::WeeksToType);
+    rig.type(0, WeekCell::MorningStart, "8h00");
+    rig.sheet.previousWeek();
+    QCOMPARE(rig.view.last.summary[1].hours, QStringLiteral("39h00"));
+    QCOMPARE(rig.fileWeek(monday).rules->referenceMinutes, 39 * 60);
+    QCOMPARE(rig.fileWeek(monday.addDays(7)).rules->referenceMinutes, 35 * 60);
+}
+
+// A week typed while its file could not be written, the cause then gone, and nothing typed after:
+// the close writes it; when it still cannot, the close says what is lost.
+void TestWeekSheet::closeWritesWhatWasLeft_data()
+{
+    QTest::addColumn<bool>("stillFull");
+    QTest::newRow("the disk has room again") << false;
+    QTest::newRow("the disk is still full") << true;
+}
+
+void TestWeekSheet::closeWritesWhatWasLeft()
+{
+    QFETCH(bool, stillFull);
+    SheetRig rig;
+    rig.sheet.open();
+    rig.type(0, WeekCell::MorningStart, "8h00");
+    const QByteArray before = [&rig] {
+        QFile file(rig.path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    {
+        const FileSizeLimit full(rlim_t(before.size()));
+        rig.type(0, WeekCell::MorningEnd, "12h00");
+    }
+    QCOMPARE(rig.boxes.messages.size(), 1);
+    QString lost;
+    {
+        const FileSizeLimit full(rlim_t(stillFull ? before.size() : RLIM_INFINITY));
+        lost = rig.sheet.writeBeforeClose();
+    }
+    if (stillFull) {
+        QVERIFY2(lost.contains(QStringLiteral("fichier trop gros")) && lost.endsWith(QStringLiteral("il est perdu.")),
+                 qPrintable(lost));
+        QCOMPARE(rig.fileWeek(monday).times[0][1], QString());
+    } else {
+        QCOMPARE(lost, QString());
+        QCOMPARE(rig.fileWeek(monday).times[0][1], QStringLiteral("12h00"));
+    }
+    // Nothing left: nothing to write.
+    SheetRig idle;
+    idle.sheet.open();
+    QCOMPARE(idle.sheet.writeBeforeClose(), QString());
 }
 
 void TestWeekSheet::sendsWeekToTape()
@@ -551,7 +724,7 @@ void TestWeekSheet::exportsCsv()
     QVERIFY(rig.sheet.exportCsv(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().startsWith("\xEF\xBB\xBFJour;Date;"));
+    QVERIFY(file.readAll().startsWith("\xEF\xBB\xBF\"Règles de la semaine : "));
     QVERIFY(rig.boxes.messages.isEmpty());
 
     const QString nowhere = rig.folder.filePath(QStringLiteral("absent/semaine.csv"));
